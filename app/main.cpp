@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+    std::puts("wildmane: the desktop game is not built yet");
+    return 0;
+}

@@ -1,0 +1,44 @@
+#include "platform/EngineComponents.h"
+
+#include "platform/core/Registry.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextInput.h"
+#include "platform/ui/TouchZone.h"
+#include "platform/ui/UiRect.h"
+#include "platform/world/Animator.h"
+#include "platform/world/AudioSource.h"
+#include "platform/world/Camera.h"
+#include "platform/world/Collider.h"
+#include "platform/world/Ground.h"
+#include "platform/world/Locomotion.h"
+#include "platform/world/MeshRenderer.h"
+#include "platform/world/NavAgent.h"
+#include "platform/world/RigidBody.h"
+
+namespace wm {
+
+void registerEngineComponents(ComponentRegistry& registry) {
+    registry.add<BoxCollider>();
+    registry.add<SphereCollider>();
+    registry.add<CapsuleCollider>();
+    registry.add<RigidBody>();
+    registry.add<Ground>();
+    registry.add<NavAgent>();
+    registry.add<Animator>();
+    registry.add<AudioSource>();
+    registry.add<Camera>();
+    registry.add<FreeLookCamera>();
+    registry.add<LocomotionController>();
+    registry.add<InputListener>();
+    registry.add<MeshRenderer>();
+    registry.add<UiRect>();
+    registry.add<Label>();
+    registry.add<Image>();
+    registry.add<Button>();
+    registry.add<TextInput>();
+    registry.add<TouchZone>();
+}
+
+} // namespace wm

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/core/GameClock.h"
+#include "platform/core/Math.h"
+#include "platform/core/Services.h"
+
+namespace wm {
+
+class Engine;
+class Scene;
+class InputAxes;
+class PointerRouter;
+
+// Where scenes come from: the scene file loader in the game, hand-built scenes in tests.
+class SceneSource {
+public:
+    virtual ~SceneSource() = default;
+    // Builds the scene called `name`, not yet begun; nullptr with `error` set when it can't.
+    [[nodiscard]] virtual std::unique_ptr<Scene> load(std::string_view name, Engine& engine, std::string& error) = 0;
+    // The scene name at a build index, or nothing.
+    [[nodiscard]] virtual std::optional<std::string> nameOf(int buildIndex) const = 0;
+    // The build index of a scene name, or -1.
+    [[nodiscard]] virtual int indexOf(std::string_view name) const = 0;
+};
+
+// Runs the game: the current scene, the clock, input, and the frame in a fixed order
+// (Frame.cpp). Headless: backends feed it input and real time and draw what it holds.
+class Engine {
+public:
+    Engine(Services services, SceneSource& scenes);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    [[nodiscard]] Services& services() { return services_; }
+    [[nodiscard]] GameClock& clock() { return clock_; }
+    [[nodiscard]] const GameClock& clock() const { return clock_; }
+    [[nodiscard]] InputAxes& axes() { return *axes_; }
+    [[nodiscard]] PointerRouter& pointer() { return *pointer_; }
+    [[nodiscard]] Scene* scene() const { return scene_.get(); }
+    [[nodiscard]] SceneSource& scenes() { return *scenes_; }
+
+    // Scene changes requested by the game: they take effect at the end of the frame.
+    void loadScene(std::string_view name);
+    void loadScene(int buildIndex);
+    void reloadScene();
+    [[nodiscard]] bool sceneChangePending() const { return !pendingScene_.empty(); }
+
+    // Loads a scene right now, outside a frame (start-up, tools). False with an error
+    // message (also on the diagnostic log) when it cannot be loaded.
+    bool loadSceneNow(std::string_view name, std::string* error = nullptr);
+
+    // One frame of `realSeconds` of real time.
+    void step(float realSeconds);
+
+    // Size of the UI canvas in canvas units: 720 high, as wide as the window's aspect
+    // gives (1280 for 16:9). Backends set it when the window changes.
+    [[nodiscard]] Vec2 canvasSize() const { return canvasSize_; }
+    void setCanvasSize(Vec2 size) { canvasSize_ = size; }
+
+    // The last scene load that failed, or empty.
+    [[nodiscard]] const std::string& lastLoadError() const { return lastLoadError_; }
+
+private:
+    void applySceneChange();
+
+    Services services_;
+    SceneSource* scenes_;
+    GameClock clock_;
+    std::unique_ptr<InputAxes> axes_;
+    std::unique_ptr<PointerRouter> pointer_;
+    std::unique_ptr<Scene> scene_;
+    std::string pendingScene_;
+    std::string lastLoadError_;
+    Vec2 canvasSize_{1280, 720};
+};
+
+} // namespace wm

@@ -1,0 +1,117 @@
+#include "platform/core/GameObject.h"
+
+#include <algorithm>
+
+#include "platform/core/Registry.h"
+#include "platform/core/Scene.h"
+
+namespace wm {
+
+GameObject::GameObject(Scene& scene, std::string name)
+    : scene_(&scene), name_(std::move(name)), id_(scene.nextObjectId_++) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::setActive(bool active) {
+    if (active_ == active || destroyed_) return;
+    bool wasShown = activeInHierarchy();
+    active_ = active;
+    bool nowShown = activeInHierarchy();
+    if (!wasShown && nowShown) scene_->objectShown(*this);
+    if (wasShown && !nowShown) scene_->objectHidden(*this);
+}
+
+bool GameObject::activeInHierarchy() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+        if (!o->active_) return false;
+    return !destroyed_;
+}
+
+GameObject& GameObject::root() {
+    GameObject* o = this;
+    while (o->parent_) o = o->parent_;
+    return *o;
+}
+
+GameObject* GameObject::child(std::size_t index) const {
+    return index < children_.size() ? children_[index] : nullptr;
+}
+
+GameObject* GameObject::findChild(std::string_view name) const {
+    for (auto* c : children_)
+        if (c->name_ == name) return c;
+    return nullptr;
+}
+
+void GameObject::setParent(GameObject* parent, bool keepWorldPosition) {
+    Vec3 worldPos = position();
+    Quat worldRot = rotation();
+    bool wasShown = activeInHierarchy();
+    scene_->detach(*this);
+    parent_ = parent;
+    if (parent) parent->children_.push_back(this);
+    else scene_->roots_.push_back(this);
+    if (keepWorldPosition) {
+        setPosition(worldPos);
+        setRotation(worldRot);
+    }
+    bool nowShown = activeInHierarchy();
+    if (!wasShown && nowShown) scene_->objectShown(*this);
+    if (wasShown && !nowShown) scene_->objectHidden(*this);
+}
+
+std::string GameObject::path() const {
+    std::string p = "/" + name_;
+    for (const GameObject* o = parent_; o; o = o->parent_) p = "/" + o->name_ + p;
+    return p;
+}
+
+Vec3 GameObject::position() const {
+    return parent_ ? parent_->transformPoint(transform_.localPosition) : transform_.localPosition;
+}
+
+void GameObject::setPosition(Vec3 world) {
+    transform_.localPosition = parent_ ? parent_->inverseTransformPoint(world) : world;
+}
+
+Quat GameObject::rotation() const {
+    return parent_ ? (parent_->rotation() * transform_.localRotation).normalized() : transform_.localRotation;
+}
+
+void GameObject::setRotation(Quat world) {
+    transform_.localRotation = parent_ ? (parent_->rotation().inverse() * world).normalized() : world.normalized();
+}
+
+Vec3 GameObject::lossyScale() const {
+    return parent_ ? parent_->lossyScale().scaled(transform_.localScale) : transform_.localScale;
+}
+
+Vec3 GameObject::transformPoint(Vec3 local) const {
+    Vec3 p = transform_.localPosition + transform_.localRotation.rotate(local.scaled(transform_.localScale));
+    return parent_ ? parent_->transformPoint(p) : p;
+}
+
+Vec3 GameObject::inverseTransformPoint(Vec3 world) const {
+    Vec3 p = parent_ ? parent_->inverseTransformPoint(world) : world;
+    Vec3 r = transform_.localRotation.inverse().rotate(p - transform_.localPosition);
+    auto safe = [](float v) { return std::abs(v) < 1e-9f ? 1.0f : v; };
+    return {r.x / safe(transform_.localScale.x), r.y / safe(transform_.localScale.y),
+            r.z / safe(transform_.localScale.z)};
+}
+
+void GameObject::lookAt(Vec3 target) {
+    Vec3 d = target - position();
+    if (d.length() < 1e-6f) return;
+    setRotation(Quat::lookRotation(d));
+}
+
+Component& GameObject::addComponent(std::unique_ptr<Component> component, const ComponentType& type) {
+    component->object_ = this;
+    component->type_ = &type;
+    auto& ref = *component;
+    components_.push_back(std::move(component));
+    if (scene_->running() && activeInHierarchy()) scene_->objectShown(*this);
+    return ref;
+}
+
+} // namespace wm

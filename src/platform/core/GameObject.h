@@ -1,0 +1,128 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace wm {
+
+class Scene;
+
+// Position, rotation and scale of an object relative to its parent.
+struct Transform {
+    Vec3 localPosition;
+    Quat localRotation;
+    Vec3 localScale = Vec3::one();
+};
+
+// A node of the scene tree. It is shown when it and all its parents are active.
+// Objects are owned by their scene; a destroyed object stays allocated (inert, hidden)
+// until the scene ends, so references to it never dangle.
+class GameObject {
+public:
+    GameObject(Scene& scene, std::string name);
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+    ~GameObject();
+
+    [[nodiscard]] const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+    [[nodiscard]] std::uint64_t id() const { return id_; }
+    [[nodiscard]] Scene& scene() const { return *scene_; }
+
+    std::string tag;
+    int layer = 0;
+
+    [[nodiscard]] bool activeSelf() const { return active_; }
+    // Shows or hides the object; components of every object whose shown state changes
+    // get awake/onEnable or onDisable at once.
+    void setActive(bool active);
+    [[nodiscard]] bool activeInHierarchy() const;
+    [[nodiscard]] bool destroyed() const { return destroyed_; }
+
+    // Tree.
+    [[nodiscard]] GameObject* parent() const { return parent_; }
+    [[nodiscard]] GameObject& root();
+    [[nodiscard]] std::size_t childCount() const { return children_.size(); }
+    // Child by position; nullptr when there is none.
+    [[nodiscard]] GameObject* child(std::size_t index) const;
+    [[nodiscard]] GameObject* findChild(std::string_view name) const;
+    [[nodiscard]] const std::vector<GameObject*>& children() const { return children_; }
+    // Moves this object under `parent` (nullptr: the scene root), at the end of its children.
+    void setParent(GameObject* parent, bool keepWorldPosition = true);
+    // Path from the scene root, "/A/B/C".
+    [[nodiscard]] std::string path() const;
+
+    // Transform.
+    [[nodiscard]] Transform& transform() { return transform_; }
+    [[nodiscard]] const Transform& transform() const { return transform_; }
+    [[nodiscard]] Vec3 position() const;
+    void setPosition(Vec3 world);
+    [[nodiscard]] Quat rotation() const;
+    void setRotation(Quat world);
+    [[nodiscard]] Vec3 lossyScale() const;
+    [[nodiscard]] Vec3 forward() const { return rotation().forward(); }
+    [[nodiscard]] Vec3 right() const { return rotation().right(); }
+    [[nodiscard]] Vec3 transformPoint(Vec3 local) const;
+    [[nodiscard]] Vec3 inverseTransformPoint(Vec3 world) const;
+    // Turns the object so that its forward axis points at `target`, keeping it upright.
+    void lookAt(Vec3 target);
+
+    // Components.
+    [[nodiscard]] const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    template <class T> [[nodiscard]] T* getComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T> [[nodiscard]] T* getComponentInChildren() const {
+        if (auto* t = getComponent<T>()) return t;
+        for (auto* c : children_)
+            if (auto* t = c->getComponentInChildren<T>()) return t;
+        return nullptr;
+    }
+    // Adds a component made elsewhere (by the registry); it wakes when the object is shown.
+    Component& addComponent(std::unique_ptr<Component> component, const ComponentType& type);
+    // Adds a registered component type; see ComponentRegistry.
+    template <class T> T& addComponent();
+
+    // The template this object was copied from, when it is a copy.
+    [[nodiscard]] GameObject* copiedFrom() const { return copiedFrom_; }
+
+private:
+    friend class Scene;
+
+    Scene* scene_;
+    std::string name_;
+    std::uint64_t id_;
+    bool active_ = true;
+    bool destroyed_ = false;
+    GameObject* parent_ = nullptr;
+    GameObject* copiedFrom_ = nullptr;
+    std::vector<GameObject*> children_;
+    Transform transform_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+// Null-safe helpers for scene references that may be missing.
+inline void setShown(GameObject* object, bool shown) {
+    if (object && !object->destroyed()) object->setActive(shown);
+}
+inline void show(GameObject* object) { setShown(object, true); }
+inline void hide(GameObject* object) { setShown(object, false); }
+[[nodiscard]] inline bool isShown(const GameObject* object) {
+    return object && !object->destroyed() && object->activeInHierarchy();
+}
+[[nodiscard]] inline GameObject* childOf(const GameObject* object, std::size_t index) {
+    return object ? object->child(index) : nullptr;
+}
+// The object a component is on, or nullptr.
+[[nodiscard]] inline GameObject* objectOf(const Component* c) { return c ? &c->gameObject() : nullptr; }
+
+} // namespace wm

@@ -1,0 +1,260 @@
+#pragma once
+
+#include <concepts>
+#include <functional>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Value.h"
+
+namespace wm {
+
+// A scene field of a component type: its name, declared type and accessors.
+struct FieldInfo {
+    std::string name;
+    FieldType type;
+    std::function<Value(const Component&)> get;
+    // The value has already been checked against `type` (the loader and runner convert).
+    std::function<void(Component&, const Value&)> set;
+};
+
+// A public operation: bound to buttons, called by name after a delay, from the runner.
+// Operations of one name may be overloaded by argument count (0 or 1).
+struct OperationInfo {
+    std::string name;
+    std::vector<FieldType> arguments; // empty or one entry
+    std::function<void(Component&, std::span<const Value>)> call;
+};
+
+// Everything the engine knows of one component class, declared once next to the class
+// by its static `reflect` function.
+class ComponentType {
+public:
+    ComponentType(std::string name, std::function<std::unique_ptr<Component>()> create)
+        : name_(std::move(name)), create_(std::move(create)) {}
+
+    [[nodiscard]] const std::string& name() const { return name_; }
+    [[nodiscard]] std::unique_ptr<Component> create() const;
+    [[nodiscard]] const std::vector<FieldInfo>& fields() const { return fields_; }
+    [[nodiscard]] const FieldInfo* field(std::string_view name) const;
+    // Every overload of the operation, or empty.
+    [[nodiscard]] std::vector<const OperationInfo*> operations(std::string_view name) const;
+    // The overload taking `argumentCount` arguments, or nullptr.
+    [[nodiscard]] const OperationInfo* operation(std::string_view name, std::size_t argumentCount) const;
+    [[nodiscard]] const std::vector<OperationInfo>& allOperations() const { return operations_; }
+
+    void addField(FieldInfo field) { fields_.push_back(std::move(field)); }
+    void addOperation(OperationInfo op) { operations_.push_back(std::move(op)); }
+
+private:
+    std::string name_;
+    std::function<std::unique_ptr<Component>()> create_;
+    std::vector<FieldInfo> fields_;
+    std::vector<OperationInfo> operations_;
+};
+
+// How a C++ field type maps to a scene value.
+template <class T, class = void> struct FieldTraits;
+
+template <> struct FieldTraits<bool> {
+    static FieldType type() { return {ValueKind::Bool}; }
+    static Value to(bool v) { return v; }
+    static bool from(const Value& v) { return *v.get<bool>(); }
+};
+template <> struct FieldTraits<int> {
+    static FieldType type() { return {ValueKind::Int}; }
+    static Value to(int v) { return v; }
+    static int from(const Value& v) { return v.get<int>() ? *v.get<int>() : static_cast<int>(v.number()); }
+};
+template <> struct FieldTraits<float> {
+    static FieldType type() { return {ValueKind::Float}; }
+    static Value to(float v) { return v; }
+    static float from(const Value& v) { return v.number(); }
+};
+template <> struct FieldTraits<std::string> {
+    static FieldType type() { return {ValueKind::Text}; }
+    static Value to(const std::string& v) { return v; }
+    static std::string from(const Value& v) { return *v.get<std::string>(); }
+};
+template <> struct FieldTraits<Vec3> {
+    static FieldType type() { return {ValueKind::Vector}; }
+    static Value to(Vec3 v) { return v; }
+    static Vec3 from(const Value& v) { return *v.get<Vec3>(); }
+};
+// Two-dimensional values travel as vectors whose z is 0.
+template <> struct FieldTraits<Vec2> {
+    static FieldType type() { return {ValueKind::Vector}; }
+    static Value to(Vec2 v) { return Vec3{v.x, v.y, 0}; }
+    static Vec2 from(const Value& v) { return {v.get<Vec3>()->x, v.get<Vec3>()->y}; }
+};
+template <> struct FieldTraits<Color> {
+    static FieldType type() { return {ValueKind::Color}; }
+    static Value to(Color v) { return v; }
+    static Color from(const Value& v) { return *v.get<Color>(); }
+};
+template <> struct FieldTraits<GameObject*> {
+    static FieldType type() { return {ValueKind::Object}; }
+    static Value to(GameObject* v) { return v; }
+    static GameObject* from(const Value& v) {
+        if (auto* o = v.get<GameObject*>()) return *o;
+        if (auto* c = v.get<Component*>()) return *c ? &(*c)->gameObject() : nullptr;
+        return nullptr;
+    }
+};
+// References to components of a class: every component class names itself with
+// `static constexpr const char* TypeName`.
+template <class C>
+struct FieldTraits<C*, std::enable_if_t<std::is_base_of_v<Component, C>>> {
+    static FieldType type() {
+        FieldType t{ValueKind::Component};
+        t.componentName = C::TypeName;
+        t.findOn = [](GameObject& o) -> Component* { return o.getComponent<C>(); };
+        return t;
+    }
+    static Value to(C* v) { return static_cast<Component*>(v); }
+    static C* from(const Value& v) {
+        if (auto* c = v.get<Component*>()) return dynamic_cast<C*>(*c);
+        return nullptr;
+    }
+};
+template <class E>
+struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
+    static FieldType type() { return {ValueKind::Int}; }
+    static Value to(E v) { return static_cast<int>(v); }
+    static E from(const Value& v) { return static_cast<E>(*v.get<int>()); }
+};
+template <class T> struct FieldTraits<std::vector<T>> {
+    static FieldType type() {
+        FieldType t{ValueKind::List};
+        t.element = std::make_shared<FieldType>(FieldTraits<T>::type());
+        return t;
+    }
+    static Value to(const std::vector<T>& v) {
+        Value::List list;
+        list.reserve(v.size());
+        for (const auto& e : v) list.push_back(FieldTraits<T>::to(e));
+        return list;
+    }
+    static std::vector<T> from(const Value& v) {
+        std::vector<T> out;
+        for (const auto& e : *v.get<Value::List>()) out.push_back(FieldTraits<T>::from(e));
+        return out;
+    }
+};
+
+template <class T> using Bare = std::remove_cvref_t<T>;
+
+// Declares the fields and operations of component class C:
+//
+//     static void reflect(Reflect<GameplayHandlerScript>& r) {
+//         r.field("Testing", &GameplayHandlerScript::Testing);
+//         r.operation("AddHealth", &GameplayHandlerScript::AddHealth);
+//     }
+template <class C> class Reflect {
+public:
+    explicit Reflect(ComponentType& type) : type_(type) {}
+
+    template <class T, class B>
+        requires std::derived_from<C, B>
+    Reflect& field(std::string name, T B::*member) {
+        type_.addField({std::move(name), FieldTraits<T>::type(),
+                        [member](const Component& c) { return FieldTraits<T>::to(static_cast<const C&>(c).*member); },
+                        [member](Component& c, const Value& v) { static_cast<C&>(c).*member = FieldTraits<T>::from(v); }});
+        return *this;
+    }
+
+    // An enum field, set in scenes by the names of its values in declaration order.
+    template <class E, class B>
+        requires std::is_enum_v<E> && std::derived_from<C, B>
+    Reflect& field(std::string name, E B::*member, std::string enumName, std::vector<std::string> valueNames) {
+        FieldType t{ValueKind::Int};
+        t.enumInfo = std::make_shared<EnumInfo>(EnumInfo{std::move(enumName), std::move(valueNames)});
+        type_.addField({std::move(name), t,
+                        [member](const Component& c) { return Value(static_cast<int>(static_cast<const C&>(c).*member)); },
+                        [member](Component& c, const Value& v) { static_cast<C&>(c).*member = static_cast<E>(*v.get<int>()); }});
+        return *this;
+    }
+
+    // A field read and written through accessors (a setter that clamps, for example).
+    template <class T, class B, class S>
+        requires std::derived_from<C, B>
+    Reflect& property(std::string name, T (B::*getter)() const, void (S::*setter)(T)) {
+        type_.addField({std::move(name), FieldTraits<Bare<T>>::type(),
+                        [getter](const Component& c) { return FieldTraits<Bare<T>>::to((static_cast<const C&>(c).*getter)()); },
+                        [setter](Component& c, const Value& v) { (static_cast<C&>(c).*setter)(FieldTraits<Bare<T>>::from(v)); }});
+        return *this;
+    }
+
+    // A public operation with no argument or one. One returning a Sequence starts it.
+    template <class R, class B, class... A>
+        requires std::derived_from<C, B> && (sizeof...(A) <= 1)
+    Reflect& operation(std::string name, R (B::*fn)(A...)) {
+        OperationInfo op{std::move(name), {FieldTraits<Bare<A>>::type()...}, {}};
+        op.call = [fn](Component& c, std::span<const Value> args) {
+            auto& self = static_cast<C&>(c);
+            if constexpr (sizeof...(A) == 0) {
+                if constexpr (std::is_void_v<R>) (self.*fn)();
+                else finish(self, (self.*fn)());
+            } else {
+                using Arg = Bare<std::tuple_element_t<0, std::tuple<A...>>>;
+                if constexpr (std::is_void_v<R>) (self.*fn)(FieldTraits<Arg>::from(args[0]));
+                else finish(self, (self.*fn)(FieldTraits<Arg>::from(args[0])));
+            }
+        };
+        type_.addOperation(std::move(op));
+        return *this;
+    }
+
+private:
+    template <class R> static void finish(C& self, R&& result) {
+        if constexpr (std::is_same_v<Bare<R>, Sequence>) self.startSequence(std::move(result));
+    }
+    ComponentType& type_;
+};
+
+// Every component class the game knows, by name.
+class ComponentRegistry {
+public:
+    ComponentRegistry();
+
+    // Registers C under C::TypeName with the fields and operations of C::reflect.
+    template <class C> ComponentType& add() {
+        auto type = std::make_unique<ComponentType>(C::TypeName, [] { return std::make_unique<C>(); });
+        addEnabledField(*type);
+        Reflect<C> r(*type);
+        C::reflect(r);
+        return insert(std::move(type), typeid(C));
+    }
+
+    [[nodiscard]] const ComponentType* find(std::string_view name) const;
+    [[nodiscard]] const ComponentType* typeOf(const std::type_info& cls) const;
+    template <class C> [[nodiscard]] const ComponentType& typeOf() const { return *typeOf(typeid(C)); }
+    [[nodiscard]] std::vector<const ComponentType*> all() const;
+
+    // The registry that objects and scenes of this process use.
+    [[nodiscard]] static ComponentRegistry& global();
+
+private:
+    static void addEnabledField(ComponentType& type);
+    ComponentType& insert(std::unique_ptr<ComponentType> type, const std::type_info& cls);
+
+    std::map<std::string, std::unique_ptr<ComponentType>, std::less<>> byName_;
+    std::map<std::type_index, const ComponentType*> byClass_;
+};
+
+template <class T> T& GameObject::addComponent() {
+    const ComponentType* type = ComponentRegistry::global().typeOf(typeid(T));
+    auto& c = addComponent(type->create(), *type);
+    return static_cast<T&>(c);
+}
+
+} // namespace wm

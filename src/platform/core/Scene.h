@@ -1,0 +1,166 @@
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Sequence.h"
+#include "platform/core/Value.h"
+
+namespace wm {
+
+class Engine;
+class GameClock;
+class Collider;
+class PhysicsWorld;
+class InputAxes;
+struct OperationInfo;
+struct Services;
+
+// One loaded scene: the object tree, its delayed calls and sequences, and the world
+// systems that act on it. Created by the scene loader, run by the Engine's frame.
+class Scene {
+public:
+    Scene(std::string name, int buildIndex, Engine& engine);
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    ~Scene();
+
+    [[nodiscard]] const std::string& name() const { return name_; }
+    [[nodiscard]] int buildIndex() const { return buildIndex_; }
+    [[nodiscard]] Engine& engine() const { return *engine_; }
+    [[nodiscard]] Services& services() const;
+    [[nodiscard]] const GameClock& clock() const;
+    [[nodiscard]] PhysicsWorld& physics() const { return *physics_; }
+    [[nodiscard]] InputAxes& axes() const;
+
+    // --- Objects -----------------------------------------------------------------------
+    // Makes a new object (active) under `parent`, or at the root when parent is nullptr.
+    // While the scene is running, a new active object under a shown parent wakes at once.
+    GameObject& createObject(std::string name, GameObject* parent = nullptr);
+    [[nodiscard]] const std::vector<GameObject*>& roots() const { return roots_; }
+    // Resolves "/A/B/C" from the root, or a path without the leading "/" from `base`
+    // ("..", "." allowed). A segment names a child; a segment of digits that names no
+    // child is the child at that position. nullptr, with the reason in `error`, when
+    // nothing matches or a name is shared by two siblings.
+    [[nodiscard]] GameObject* find(std::string_view path, std::string* error = nullptr,
+                                   const GameObject* base = nullptr) const;
+    // Every live object in scene order (depth first).
+    [[nodiscard]] std::vector<GameObject*> objects() const;
+
+    // Copies `original` with its children and components (references inside the copy's
+    // tree point at the copy) under `parent`; the copy wakes at once when shown.
+    GameObject& instantiate(const GameObject& original, GameObject* parent = nullptr);
+    GameObject& instantiate(const GameObject& original, Vec3 position, Quat rotation, GameObject* parent = nullptr);
+    // Number of live copies made from `original`.
+    [[nodiscard]] int liveCopies(const GameObject& original) const;
+    // Destroys the object (with its children) at the destruction step of the frame
+    // in which `delaySeconds` of game time have passed.
+    void destroy(GameObject& object, float delaySeconds = 0);
+
+    // --- Components --------------------------------------------------------------------
+    // Components of class T on live objects, in scene order (shown or not).
+    template <class T> [[nodiscard]] std::vector<T*> findAll() const {
+        std::vector<T*> out;
+        for (auto* o : objects())
+            for (auto& c : o->components())
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    // The one component of class T; nullptr, with a diagnostic line, when there are none or several.
+    template <class T> [[nodiscard]] T* findOne() const {
+        auto all = findAll<T>();
+        if (all.size() == 1) return all.front();
+        reportFindOne(T::TypeName, all.size());
+        return nullptr;
+    }
+
+    // --- Running -------------------------------------------------------------------------
+    // Wakes every shown object: awake and onEnable per component, parents first.
+    void begin();
+    [[nodiscard]] bool running() const { return running_; }
+    // Ends the scene: onDisable for everything shown, sequences and delayed calls dropped.
+    void end();
+
+    // The phases of a frame, in the order Frame.cpp runs them.
+    void physicsStep(float dt);
+    void updateStep();
+    void delayedCallStep();
+    void sequenceStep();
+    void lateUpdateStep();
+    void destructionStep();
+
+    // Delivers a trigger contact to both sides: the components of `mover`'s object get
+    // `volume`, those of `volume`'s object get `mover`.
+    void deliverTriggerEnter(Collider& mover, Collider& volume);
+
+    // Delayed calls by operation name (checked by the caller: see Component::invoke).
+    void schedule(Component& target, const OperationInfo& operation, float seconds);
+    [[nodiscard]] std::size_t pendingCalls() const { return calls_.size(); }
+    // Sequences: the scene owns the coroutine from here on.
+    void startSequence(Component& owner, Sequence sequence);
+    [[nodiscard]] std::size_t runningSequences() const;
+
+    void log(std::string_view line) const;
+
+    // Called by GameObject when shown state changes.
+    void objectShown(GameObject& object);
+    void objectHidden(GameObject& object);
+    void componentEnabledChanged(Component& component);
+
+private:
+    struct DelayedCall {
+        std::uint64_t order;
+        double due;
+        Component* target;
+        const OperationInfo* operation;
+    };
+    struct RunningSequence {
+        Component* owner;
+        Sequence::Handle handle;
+        bool cancelled = false;
+    };
+    struct PendingDestroy {
+        GameObject* object;
+        double due;
+    };
+
+    void reportFindOne(std::string_view type, std::size_t count) const;
+    void wake(Component& c);
+    void enableComponent(Component& c);
+    void disableComponent(Component& c);
+    void cancelSequences(const GameObject& object);
+    void collect(GameObject* object, std::vector<GameObject*>& out) const;
+    void collectShownComponents(std::vector<Component*>& out) const;
+    void destroyNow(GameObject& object);
+    GameObject& copyTree(const GameObject& original, GameObject* parent,
+                         std::map<const GameObject*, GameObject*>& mapping);
+    void detach(GameObject& object);
+    void resume(std::size_t index);
+    void sweepSequences();
+
+    std::string name_;
+    int buildIndex_;
+    Engine* engine_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::vector<std::unique_ptr<GameObject>> owned_;
+    std::vector<GameObject*> roots_;
+    bool running_ = false;
+
+    std::uint64_t nextCallOrder_ = 0;
+    std::vector<DelayedCall> calls_;
+    std::vector<RunningSequence> sequences_;
+    std::vector<PendingDestroy> destroys_;
+    std::vector<Component*> frameComponents_; // reused buffer for update loops
+    int resuming_ = 0;                         // sequences being resumed right now
+
+    friend class GameObject;
+    std::uint64_t nextObjectId_ = 1;
+};
+
+} // namespace wm

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Registry.h"
+
+namespace wm {
+
+enum class FillMethod { None, Horizontal, Vertical, Radial };
+
+// A coloured or textured rectangle; with a fill method only `fillAmount` (0 to 1) of it
+// is drawn, as for bars. An image that is a raycast target blocks the pointer.
+class Image : public Component {
+public:
+    static constexpr const char* TypeName = "Image";
+
+    Color color{1, 1, 1, 1};
+    std::string texture;
+    FillMethod fillMethod = FillMethod::None;
+    bool raycastTarget = true;
+    float cornerRadius = 0; // canvas units, for rounded panels
+
+    [[nodiscard]] float fillAmount() const { return fill_; }
+    // Clamped into 0..1; NaN counts as 0.
+    void setFillAmount(float amount);
+
+    static void reflect(Reflect<Image>& r);
+
+private:
+    float fill_ = 1.0f;
+};
+
+} // namespace wm

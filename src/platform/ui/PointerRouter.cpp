@@ -1,0 +1,125 @@
+#include "platform/ui/PointerRouter.h"
+
+#include <algorithm>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/TextInput.h"
+#include "platform/ui/TouchZone.h"
+#include "platform/ui/UiRect.h"
+#include "platform/world/Camera.h"
+#include "platform/world/PhysicsWorld.h"
+
+namespace wm {
+
+namespace {
+bool takesPointer(const GameObject& o) {
+    for (auto& c : o.components()) {
+        if (!c->enabled()) continue;
+        if (auto* image = dynamic_cast<const Image*>(c.get()); image && image->raycastTarget) return true;
+        if (dynamic_cast<const Button*>(c.get()) || dynamic_cast<const TextInput*>(c.get()) ||
+            dynamic_cast<const TouchZone*>(c.get()))
+            return true;
+    }
+    return false;
+}
+
+void topmost(GameObject& o, Vec2 p, GameObject*& hit) {
+    if (!o.activeSelf() || o.destroyed()) return;
+    if (auto* rect = o.getComponent<UiRect>(); rect && rect->enabled() && takesPointer(o) && rect->canvasBox().contains(p))
+        hit = &o;
+    for (auto* c : o.children()) topmost(*c, p, hit);
+}
+
+template <class Hook> void deliverTo(GameObject* target, Hook hook) {
+    if (!target || target->destroyed() || !target->activeInHierarchy()) return;
+    for (std::size_t i = 0; i < target->components().size(); ++i) {
+        Component& c = *target->components()[i];
+        if (c.isActiveAndEnabled()) hook(c);
+    }
+}
+} // namespace
+
+void PointerRouter::press(Vec2 p, int id) { queue_.push_back({Kind::Press, p, id}); }
+void PointerRouter::move(Vec2 p, int id) { queue_.push_back({Kind::Move, p, id}); }
+void PointerRouter::release(Vec2 p, int id) { queue_.push_back({Kind::Release, p, id}); }
+void PointerRouter::hover(Vec2 p) { queue_.push_back({Kind::Hover, p, -1}); }
+
+void PointerRouter::reset() {
+    queue_.clear();
+    presses_.clear();
+}
+
+bool PointerRouter::isPressed(int id) const {
+    return std::any_of(presses_.begin(), presses_.end(), [id](const Press& p) { return p.pointerId == id; });
+}
+
+PointerRouter::Press* PointerRouter::findPress(int id) {
+    for (auto& p : presses_)
+        if (p.pointerId == id) return &p;
+    return nullptr;
+}
+
+GameObject* PointerRouter::uiHit(Scene& scene, Vec2 p) const {
+    GameObject* hit = nullptr;
+    for (auto* root : scene.roots()) topmost(*root, p, hit);
+    return hit;
+}
+
+GameObject* PointerRouter::hitTest(Scene& scene, Vec2 p) const {
+    if (GameObject* ui = uiHit(scene, p)) return ui;
+    Camera* camera = Camera::active(scene);
+    if (!camera) return nullptr;
+    Camera::Ray ray = camera->canvasPointToRay(p, engine_.canvasSize());
+    auto hit = scene.physics().raycast(ray.origin, ray.direction);
+    return hit ? hit->object : nullptr;
+}
+
+void PointerRouter::dispatch(Scene& scene) {
+    auto inputs = std::move(queue_);
+    queue_.clear();
+    for (auto& input : inputs) deliver(scene, input);
+}
+
+void PointerRouter::deliver(Scene& scene, const Input& input) {
+    switch (input.kind) {
+    case Kind::Press: {
+        if (findPress(input.pointerId)) return; // already down
+        GameObject* target = hitTest(scene, input.point);
+        presses_.push_back({input.pointerId, target, input.point, input.point});
+        PointerEvent e{input.point, {}, input.point, input.pointerId};
+        deliverTo(target, [&](Component& c) { c.onPointerDown(e); });
+        // Text inputs keep the focus until another press lands elsewhere.
+        for (auto* field : scene.findAll<TextInput>())
+            if (&field->gameObject() != target) field->setFocused(false);
+        break;
+    }
+    case Kind::Move: {
+        Press* press = findPress(input.pointerId);
+        if (!press) return;
+        PointerEvent e{input.point, input.point - press->lastPoint, press->pressPoint, input.pointerId};
+        press->lastPoint = input.point;
+        GameObject* target = press->target;
+        deliverTo(target, [&](Component& c) { c.onPointerDrag(e); });
+        break;
+    }
+    case Kind::Release: {
+        Press* press = findPress(input.pointerId);
+        if (!press) return;
+        PointerEvent e{input.point, input.point - press->lastPoint, press->pressPoint, input.pointerId};
+        GameObject* target = press->target;
+        std::erase_if(presses_, [&](const Press& p) { return p.pointerId == input.pointerId; });
+        deliverTo(target, [&](Component& c) { c.onPointerUp(e); });
+        break;
+    }
+    case Kind::Hover: {
+        GameObject* over = uiHit(scene, input.point);
+        for (auto* button : scene.findAll<Button>()) button->setHovered(&button->gameObject() == over);
+        break;
+    }
+    }
+}
+
+} // namespace wm

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Registry.h"
+
+namespace wm {
+
+// A one-line text field. The backend feeds typed text while it has the focus.
+class TextInput : public Component {
+public:
+    static constexpr const char* TypeName = "TextInput";
+
+    std::string text;
+    std::string placeholder;
+    int maxLength = 20;
+    float fontSize = 30.0f;
+
+    // Sets the text, cut to maxLength characters (UTF-8 aware).
+    void setText(std::string_view value);
+    [[nodiscard]] bool focused() const { return focused_; }
+    void setFocused(bool focused) { focused_ = focused; }
+
+    // Called when a pointer is pressed on the field: it takes the focus.
+    void onPointerDown(const PointerEvent& event) override;
+
+    static void reflect(Reflect<TextInput>& r) {
+        r.field("text", &TextInput::text)
+            .field("placeholder", &TextInput::placeholder)
+            .field("maxLength", &TextInput::maxLength)
+            .field("fontSize", &TextInput::fontSize);
+    }
+
+private:
+    bool focused_ = false;
+};
+
+} // namespace wm

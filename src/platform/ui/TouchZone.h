@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Registry.h"
+
+namespace wm {
+
+// An invisible area of the canvas that receives presses and drags for the components
+// of its object (the on-screen movement stick).
+class TouchZone : public Component {
+public:
+    static constexpr const char* TypeName = "TouchZone";
+    static void reflect(Reflect<TouchZone>&) {}
+};
+
+} // namespace wm

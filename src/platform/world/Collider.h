@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/Registry.h"
+
+namespace wm {
+
+// A collision shape on an object: solid, or a trigger volume that reports overlaps.
+// A hidden object or a disabled collider takes part in nothing.
+class Collider : public Component {
+public:
+    static constexpr const char* TypeName = "Collider";
+
+    bool isTrigger = false;
+    Vec3 center; // in the object's local space
+
+    // World-space bounds of the shape.
+    struct Bounds {
+        Vec3 min, max;
+    };
+    [[nodiscard]] virtual Bounds worldBounds() const = 0;
+
+    template <class D> static void reflectCollider(Reflect<D>& r) {
+        r.field("isTrigger", &Collider::isTrigger).field("center", &Collider::center);
+    }
+};
+
+// A box of `size` (local units, scaled by the object) around `center`.
+class BoxCollider : public Collider {
+public:
+    static constexpr const char* TypeName = "BoxCollider";
+    Vec3 size = Vec3::one();
+
+    [[nodiscard]] Bounds worldBounds() const override;
+    static void reflect(Reflect<BoxCollider>& r) {
+        reflectCollider(r);
+        r.field("size", &BoxCollider::size);
+    }
+};
+
+class SphereCollider : public Collider {
+public:
+    static constexpr const char* TypeName = "SphereCollider";
+    float radius = 0.5f;
+
+    [[nodiscard]] Bounds worldBounds() const override;
+    static void reflect(Reflect<SphereCollider>& r) {
+        reflectCollider(r);
+        r.field("radius", &SphereCollider::radius);
+    }
+};
+
+// An upright capsule (along the object's y axis) of `height` including both caps.
+class CapsuleCollider : public Collider {
+public:
+    static constexpr const char* TypeName = "CapsuleCollider";
+    float radius = 0.5f;
+    float height = 2.0f;
+
+    [[nodiscard]] Bounds worldBounds() const override;
+    static void reflect(Reflect<CapsuleCollider>& r) {
+        reflectCollider(r);
+        r.field("radius", &CapsuleCollider::radius).field("height", &CapsuleCollider::height);
+    }
+};
+
+} // namespace wm

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace wm {
+
+// A value that an on-screen control publishes under an axis name.
+struct VirtualAxis {
+    std::string name;
+    float value = 0;
+};
+
+// The registry of named input axes. The engine's own axes ("Horizontal", "Vertical" from
+// the keyboard, "Mouse X", "Mouse Y" from pointer motion) are set by the backend or the
+// runner; on-screen controls register virtual axes. A read takes the engine axis when its
+// magnitude is above 0.000001, else the first registered virtual axis of that name above
+// 0.000001, else 0.
+class InputAxes {
+public:
+    static constexpr float kDeadZone = 0.000001f;
+
+    void setEngineAxis(std::string_view name, float value);
+    [[nodiscard]] float engineAxis(std::string_view name) const;
+
+    // Registers an axis (a holder owned by the caller, which must unregister it before it goes).
+    void registerAxis(VirtualAxis& axis);
+    void unregisterAxis(VirtualAxis& axis);
+    [[nodiscard]] bool isRegistered(const VirtualAxis& axis) const;
+
+    [[nodiscard]] float read(std::string_view name) const;
+
+private:
+    std::map<std::string, float, std::less<>> engine_;
+    std::vector<VirtualAxis*> virtual_;
+};
+
+} // namespace wm

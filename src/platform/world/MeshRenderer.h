@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Registry.h"
+
+namespace wm {
+
+enum class MeshShape { Box, Sphere, Cylinder, Capsule, Cone, Plane };
+
+// Draws a simple shape at its object's transform (unit size, scaled by the object).
+class MeshRenderer : public Component {
+public:
+    static constexpr const char* TypeName = "MeshRenderer";
+
+    MeshShape mesh = MeshShape::Box;
+    Color color;
+    std::string texture;
+    bool castShadows = true;
+
+    static void reflect(Reflect<MeshRenderer>& r) {
+        r.field("mesh", &MeshRenderer::mesh, "MeshShape", {"Box", "Sphere", "Cylinder", "Capsule", "Cone", "Plane"})
+            .field("color", &MeshRenderer::color)
+            .field("texture", &MeshRenderer::texture)
+            .field("castShadows", &MeshRenderer::castShadows);
+    }
+};
+
+} // namespace wm
