@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GameComponents.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Scene.h"
+#include "platform/scripted/CodeSceneSource.h"
+#include "platform/scripted/ScriptedServices.h"
+#include "progress/MemoryStore.h"
+
+namespace wm::test {
+
+// An engine with scripted services and scenes built in code.
+struct EngineHarness {
+    EngineHarness() : services(std::make_unique<MemoryStore>()), engine(services.services(), scenes) {
+        registerGameComponents(ComponentRegistry::global());
+    }
+
+    // Adds a component of a registered class to an object.
+    template <class T> static T& add(GameObject& object) { return object.addComponent<T>(); }
+
+    void frames(int n, float dt = 1.0f / 60) {
+        for (int i = 0; i < n; ++i) engine.step(dt);
+    }
+    void seconds(float s, float dt = 1.0f / 60) {
+        double end = engine.clock().realTime() + s - 1e-9;
+        while (engine.clock().realTime() < end) engine.step(dt);
+    }
+    [[nodiscard]] Scene& scene() { return *engine.scene(); }
+
+    CodeSceneSource scenes;
+    ScriptedServices services;
+    Engine engine;
+};
+
+} // namespace wm::test
