@@ -15,6 +15,9 @@ using StoredValue = std::variant<int, float, std::string>;
 // Reads name their default; a key that is absent, or that holds another kind,
 // yields the default. Writes are cheap in-memory updates; `flush` makes them
 // permanent (implementations may also do so on their own schedule).
+// Key texts and defaults: src/progress/Keys.h (never spell a key anywhere else).
+// Implementations: wm::MemoryStore (tests, playtest runner) and wm::SqliteStore
+// (desktop; flushes in one transaction, see src/progress/SqliteStore.h).
 class Store {
 public:
     virtual ~Store() = default;

@@ -1,0 +1,165 @@
+#include "progress/MemoryStore.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+
+namespace wm {
+
+template <class V, class A>
+MemoryStore::Entry& MemoryStore::slot(std::string_view key, const A& initial, bool& created)
+{
+    if (auto it = entries_.find(key); it != entries_.end()) {
+        created = false;
+        return it->second;
+    }
+    created = true;
+    return entries_.emplace(std::string(key), Entry{StoredValue(std::in_place_type<V>, initial), false}).first->second;
+}
+
+void MemoryStore::markDirty(Entry& entry) noexcept
+{
+    if (!entry.dirty) {
+        entry.dirty = true;
+        ++dirtyCount_;
+    }
+}
+
+int MemoryStore::getInt(std::string_view key, int fallback) const
+{
+    const auto it = entries_.find(key);
+    if (it == entries_.end()) {
+        return fallback;
+    }
+    const int* value = std::get_if<int>(&it->second.value);
+    return value ? *value : fallback;
+}
+
+void MemoryStore::setInt(std::string_view key, int value)
+{
+    bool created = false;
+    Entry& entry = slot<int>(key, value, created);
+    if (!created) {
+        if (int* held = std::get_if<int>(&entry.value)) {
+            if (*held == value) {
+                return;
+            }
+            *held = value;
+        } else {
+            entry.value.emplace<int>(value);
+        }
+    }
+    markDirty(entry);
+}
+
+float MemoryStore::getFloat(std::string_view key, float fallback) const
+{
+    const auto it = entries_.find(key);
+    if (it == entries_.end()) {
+        return fallback;
+    }
+    const float* value = std::get_if<float>(&it->second.value);
+    return value ? *value : fallback;
+}
+
+void MemoryStore::setFloat(std::string_view key, float value)
+{
+    bool created = false;
+    Entry& entry = slot<float>(key, value, created);
+    if (!created) {
+        if (float* held = std::get_if<float>(&entry.value)) {
+            // Bit for bit, so that -0.0 over 0.0 (and NaN) still counts as a change.
+            if (std::bit_cast<std::uint32_t>(*held) == std::bit_cast<std::uint32_t>(value)) {
+                return;
+            }
+            *held = value;
+        } else {
+            entry.value.emplace<float>(value);
+        }
+    }
+    markDirty(entry);
+}
+
+std::string MemoryStore::getText(std::string_view key, std::string_view fallback) const
+{
+    const auto it = entries_.find(key);
+    if (it == entries_.end()) {
+        return std::string(fallback);
+    }
+    const std::string* value = std::get_if<std::string>(&it->second.value);
+    return value ? *value : std::string(fallback);
+}
+
+void MemoryStore::setText(std::string_view key, std::string_view value)
+{
+    bool created = false;
+    Entry& entry = slot<std::string>(key, value, created);
+    if (!created) {
+        if (std::string* held = std::get_if<std::string>(&entry.value)) {
+            if (*held == value) {
+                return;
+            }
+            held->assign(value); // reuses the buffer when it is large enough
+        } else {
+            entry.value.emplace<std::string>(value);
+        }
+    }
+    markDirty(entry);
+}
+
+void MemoryStore::flush()
+{
+    markAllClean();
+}
+
+std::optional<StoredValue> MemoryStore::find(std::string_view key) const
+{
+    const auto it = entries_.find(key);
+    if (it == entries_.end()) {
+        return std::nullopt;
+    }
+    return it->second.value;
+}
+
+std::vector<std::string> MemoryStore::keys() const
+{
+    std::vector<std::string> names;
+    names.reserve(entries_.size());
+    for (const auto& [key, entry] : entries_) {
+        names.push_back(key);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void MemoryStore::clear()
+{
+    entries_.clear();
+    dirtyCount_ = 0;
+    clearPending_ = true;
+}
+
+void MemoryStore::restore(std::string key, StoredValue value)
+{
+    if (auto it = entries_.find(key); it != entries_.end()) {
+        if (it->second.dirty) {
+            --dirtyCount_;
+        }
+        it->second = Entry{std::move(value), false};
+        return;
+    }
+    entries_.emplace(std::move(key), Entry{std::move(value), false});
+}
+
+void MemoryStore::markAllClean() noexcept
+{
+    if (dirtyCount_ != 0) {
+        for (auto& [key, entry] : entries_) {
+            entry.dirty = false;
+        }
+    }
+    dirtyCount_ = 0;
+    clearPending_ = false;
+}
+
+} // namespace wm

@@ -1,0 +1,490 @@
+#include "progress/SqliteStore.h"
+
+#include "TempFolder.h"
+#include "progress/Keys.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <cstdlib>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace wm {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TempFolder;
+
+fs::path dbFile(const TempFolder& folder) { return folder.path() / SqliteStore::kFileName; }
+
+void writeBytes(const fs::path& file, const std::string& bytes)
+{
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+std::string readBytes(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<fs::path> asideFiles(const TempFolder& folder)
+{
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder.path())) {
+        if (entry.path().filename().string().find(".corrupt-") != std::string::npos) {
+            found.push_back(entry.path());
+        }
+    }
+    return found;
+}
+
+// Counts the rows of the file through a connection of its own.
+int rowsOnDisk(const fs::path& file)
+{
+    sqlite3* db = nullptr;
+    int count = -1;
+    if (sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT count(*) FROM progress", -1, &stmt, nullptr) == SQLITE_OK
+            && sqlite3_step(stmt) == SQLITE_ROW) {
+            count = sqlite3_column_int(stmt, 0);
+        }
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return count;
+}
+
+TEST(SqliteStore, FreshFolderServesDefaults)
+{
+    TempFolder folder;
+    std::ostringstream log;
+    const fs::path nested = folder.path() / "data" / "wildmane";
+    auto store = SqliteStore::open(nested, log);
+    ASSERT_NE(store, nullptr);
+    EXPECT_TRUE(store->isPersistent());
+    EXPECT_TRUE(fs::exists(nested / "progress.sqlite3"));
+    EXPECT_EQ(store->path(), nested / "progress.sqlite3");
+    EXPECT_EQ(log.str(), "");
+    EXPECT_EQ(store->getInt(keys::Cash, keys::kDefaultCash), 0);
+    EXPECT_EQ(store->getText(keys::Name, keys::kDefaultName), "abc");
+    EXPECT_EQ(store->getFloat(keys::HealthGameplay, keys::kDefaultHealthGameplay), 100.0f);
+    EXPECT_EQ(store->getInt(keys::Quality), 0);
+    EXPECT_TRUE(store->keys().empty());
+}
+
+TEST(SqliteStore, PersistsAcrossReopen)
+{
+    TempFolder folder;
+    std::ostringstream log;
+    {
+        auto store = SqliteStore::open(folder.path(), log);
+        store->setInt(keys::Cash, 2150);
+        store->setInt(keys::busStatusKey(3), 1);
+        store->setInt("Negative", -2147483647 - 1);
+        store->setFloat(keys::Distance2, 0.1f);
+        store->setFloat(keys::Experience, -0.0f);
+        store->setFloat(keys::HealthGameplay, 3.4028235e38f);
+        store->setText(keys::Name, "Ænne ✓ 騎手");
+        store->setText(keys::HorseName, "");
+        store->setText("WithNul", std::string_view("a\0b", 3));
+        store->setInt("Mixed", 4);
+        store->setText("Mixed", "text now");
+        store->flush();
+        EXPECT_EQ(store->dirtyCount(), 0u);
+        EXPECT_EQ(rowsOnDisk(dbFile(folder)), 10); // durable before the store closes
+    }
+    auto store = SqliteStore::open(folder.path(), log);
+    EXPECT_EQ(log.str(), "");
+    EXPECT_EQ(store->dirtyCount(), 0u);
+    EXPECT_EQ(store->getInt(keys::Cash), 2150);
+    EXPECT_EQ(store->getInt("Bus3Status"), 1);
+    EXPECT_EQ(store->getInt("Negative"), -2147483647 - 1);
+    EXPECT_EQ(store->getFloat(keys::Distance2), 0.1f);
+    EXPECT_TRUE(std::signbit(store->getFloat(keys::Experience, 1.0f)));
+    EXPECT_EQ(store->getFloat(keys::HealthGameplay), 3.4028235e38f);
+    EXPECT_EQ(store->getText(keys::Name), "Ænne ✓ 騎手");
+    EXPECT_EQ(store->getText(keys::HorseName, "x"), "");
+    EXPECT_EQ(store->getText("WithNul"), std::string("a\0b", 3));
+    EXPECT_EQ(store->find("Mixed"), StoredValue(std::string("text now")));
+    // Kinds survive too.
+    EXPECT_EQ(store->getFloat(keys::Cash, -1.0f), -1.0f);
+    EXPECT_EQ(store->getInt(keys::Distance2, -1), -1);
+    EXPECT_EQ(store->keys().size(), 10u);
+}
+
+TEST(SqliteStore, DestructorFlushes)
+{
+    TempFolder folder;
+    {
+        auto store = SqliteStore::open(folder.path());
+        store->setInt(keys::CurrentLevel, 7);
+        store->setText(keys::LastChestOpen1, "638396640000000000");
+        EXPECT_EQ(store->dirtyCount(), 2u);
+        // no flush
+    }
+    // Closed cleanly: everything is in the one file, no log is left behind.
+    EXPECT_FALSE(fs::exists(folder.path() / "progress.sqlite3-wal"));
+    EXPECT_FALSE(fs::exists(folder.path() / "progress.sqlite3-shm"));
+    auto store = SqliteStore::open(folder.path());
+    EXPECT_EQ(store->getInt(keys::CurrentLevel, 1), 7);
+    EXPECT_EQ(store->getText(keys::LastChestOpen1, "0"), "638396640000000000");
+}
+
+TEST(SqliteStore, FlushedValuesSurviveAProcessThatDiesWithoutClosing)
+{
+    TempFolder folder;
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // No destructor runs: the file is left as a crash would leave it.
+        auto store = SqliteStore::open(folder.path());
+        store->setInt(keys::Cash, 1);
+        store->setText(keys::Name, "Flushed");
+        store->flush();
+        store->setInt(keys::Cash, 2); // never flushed
+        std::_Exit(store->lastFlushSucceeded() ? 0 : 3);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+
+    std::ostringstream log;
+    auto store = SqliteStore::open(folder.path(), log);
+    EXPECT_EQ(log.str(), "");
+    EXPECT_EQ(store->getInt(keys::Cash), 1);
+    EXPECT_EQ(store->getText(keys::Name), "Flushed");
+}
+
+TEST(SqliteStore, LaterWritesOverwrite)
+{
+    TempFolder folder;
+    {
+        auto store = SqliteStore::open(folder.path());
+        store->setInt(keys::Cash, 1);
+        store->flush();
+        store->setInt(keys::Cash, 2);
+        store->flush();
+        store->setInt(keys::Cash, 3);
+    }
+    auto store = SqliteStore::open(folder.path());
+    EXPECT_EQ(store->getInt(keys::Cash), 3);
+    EXPECT_EQ(store->keys().size(), 1u);
+}
+
+TEST(SqliteStore, ClearReachesTheFile)
+{
+    TempFolder folder;
+    {
+        auto store = SqliteStore::open(folder.path());
+        store->setInt("a", 1);
+        store->setInt("b", 2);
+    }
+    {
+        auto store = SqliteStore::open(folder.path());
+        ASSERT_EQ(store->keys().size(), 2u);
+        store->clear();
+        store->setInt("c", 3);
+    }
+    auto store = SqliteStore::open(folder.path());
+    EXPECT_EQ(store->keys(), std::vector<std::string>{"c"});
+}
+
+TEST(SqliteStore, SixtyDirtyKeysInOneTransaction)
+{
+    TempFolder folder;
+    std::ostringstream log;
+    auto store = SqliteStore::open(folder.path(), log);
+    int n = 0;
+    for (const keys::KeyInfo& info : keys::kFixedKeys) {
+        switch (info.kind) {
+        case keys::Kind::Int: store->setInt(info.name, ++n); break;
+        case keys::Kind::Float: store->setFloat(info.name, static_cast<float>(++n) + 0.5f); break;
+        case keys::Kind::Text: store->setText(info.name, "text " + std::to_string(++n)); break;
+        }
+    }
+    for (int horse = keys::kFirstBuyableHorse; horse <= keys::kLastHorse; ++horse) {
+        store->setInt(keys::busStatusKey(horse), 1);
+    }
+    store->setInt(keys::skillLockedKey(2), 1);
+    for (int i = 0; store->dirtyCount() < 60; ++i) {
+        store->setInt("Extra" + std::to_string(i), i);
+    }
+    ASSERT_EQ(store->dirtyCount(), 60u);
+
+    const auto before = store->committedFlushes();
+    store->flush();
+    EXPECT_EQ(store->committedFlushes(), before + 1);
+    EXPECT_EQ(store->dirtyCount(), 0u);
+    EXPECT_TRUE(store->lastFlushSucceeded());
+    EXPECT_EQ(rowsOnDisk(dbFile(folder)), 60);
+
+    store->flush(); // nothing dirty: no transaction at all
+    EXPECT_EQ(store->committedFlushes(), before + 1);
+    EXPECT_EQ(log.str(), "");
+
+    store.reset();
+    auto reopened = SqliteStore::open(folder.path(), log);
+    EXPECT_EQ(reopened->keys().size(), 60u);
+    EXPECT_EQ(reopened->getInt(keys::Cash), 1);
+    EXPECT_EQ(reopened->getInt("Bus6Status"), 1);
+    EXPECT_EQ(reopened->getInt("SkillLocked2"), 1);
+}
+
+std::string localStamp(std::time_t t)
+{
+    std::tm local{};
+    localtime_r(&t, &local);
+    char text[32];
+    return std::string(text, std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local));
+}
+
+TEST(SqliteStore, CorruptFileIsMovedAsideAndDefaultsServed)
+{
+    TempFolder folder;
+    const std::string garbage = "this is not an SQLite database, just some bytes \x01\x02\x03\xff";
+    writeBytes(dbFile(folder), garbage);
+    writeBytes(folder.path() / "progress.sqlite3-wal", "log of the broken file");
+    writeBytes(folder.path() / "progress.sqlite3-shm", "index of the broken file");
+
+    std::ostringstream log;
+    {
+        auto store = SqliteStore::open(folder.path(), log);
+        EXPECT_TRUE(store->isPersistent());
+        ASSERT_TRUE(store->movedAside().has_value());
+        const std::string asideName = store->movedAside()->filename().string();
+        EXPECT_TRUE(std::regex_match(asideName, std::regex(R"(progress\.sqlite3\.corrupt-\d{8}-\d{6})"))) << asideName;
+        EXPECT_EQ(readBytes(*store->movedAside()), garbage); // kept as it was
+        // Its log went with it (under the name SQLite looks for), its index was dropped.
+        fs::path asideLog = *store->movedAside();
+        asideLog += "-wal";
+        EXPECT_EQ(readBytes(asideLog), "log of the broken file");
+        EXPECT_FALSE(fs::exists(folder.path() / "progress.sqlite3-shm")
+                     && readBytes(folder.path() / "progress.sqlite3-shm") == "index of the broken file");
+
+        // One clear line naming both files.
+        const std::string message = log.str();
+        EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+        EXPECT_NE(message.find("could not be read"), std::string::npos) << message;
+        EXPECT_NE(message.find(asideName), std::string::npos) << message;
+        EXPECT_NE(message.find("default"), std::string::npos) << message;
+
+        EXPECT_EQ(store->getInt(keys::Cash, keys::kDefaultCash), 0);
+        EXPECT_EQ(store->getText(keys::Name, keys::kDefaultName), "abc");
+        EXPECT_TRUE(store->keys().empty());
+        store->setInt(keys::Cash, 500);
+    }
+    // The fresh file works.
+    std::ostringstream second;
+    auto store = SqliteStore::open(folder.path(), second);
+    EXPECT_EQ(second.str(), "");
+    EXPECT_FALSE(store->movedAside().has_value());
+    EXPECT_EQ(store->getInt(keys::Cash), 500);
+    EXPECT_EQ(asideFiles(folder).size(), 2u); // the file and its log
+}
+
+TEST(SqliteStore, AsideNameTakesACounterWhenTaken)
+{
+    TempFolder folder;
+    // Occupy the plain names of the next few seconds.
+    const std::time_t now = std::time(nullptr);
+    for (int s = 0; s < 5; ++s) {
+        writeBytes(folder.path() / ("progress.sqlite3.corrupt-" + localStamp(now + s)), "older");
+    }
+    writeBytes(dbFile(folder), std::string(4096, '\x5a'));
+    std::ostringstream log;
+    auto store = SqliteStore::open(folder.path(), log);
+    ASSERT_TRUE(store->movedAside().has_value());
+    const std::string name = store->movedAside()->filename().string();
+    EXPECT_TRUE(std::regex_match(name, std::regex(R"(progress\.sqlite3\.corrupt-\d{8}-\d{6}-2)"))) << name;
+    EXPECT_EQ(readBytes(*store->movedAside()), std::string(4096, '\x5a'));
+    EXPECT_EQ(asideFiles(folder).size(), 6u);
+}
+
+TEST(SqliteStore, DatabaseOfAnotherSchemaIsMovedAside)
+{
+    TempFolder folder;
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(dbFile(folder).string().c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE something(x); INSERT INTO something VALUES(1)", nullptr, nullptr,
+                               nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    std::ostringstream log;
+    auto store = SqliteStore::open(folder.path(), log);
+    EXPECT_TRUE(store->movedAside().has_value());
+    EXPECT_NE(log.str().find("not a Wildmane progress database"), std::string::npos) << log.str();
+    EXPECT_TRUE(store->keys().empty());
+    store->setInt(keys::Cash, 1);
+    store->flush();
+    EXPECT_TRUE(store->lastFlushSucceeded());
+}
+
+TEST(SqliteStore, RowOfAnUnknownKindMeansTheFileIsNotOurs)
+{
+    TempFolder folder;
+    {
+        auto store = SqliteStore::open(folder.path());
+        store->setInt(keys::Cash, 10);
+    }
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(dbFile(folder).string().c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, "UPDATE progress SET kind = 9", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    }
+    std::ostringstream log;
+    auto store = SqliteStore::open(folder.path(), log);
+    EXPECT_TRUE(store->movedAside().has_value());
+    EXPECT_EQ(store->getInt(keys::Cash), 0);
+}
+
+TEST(SqliteStore, TruncatedDatabaseIsMovedAside)
+{
+    TempFolder folder;
+    {
+        auto store = SqliteStore::open(folder.path());
+        for (int i = 0; i < 2000; ++i) {
+            store->setText("Key" + std::to_string(i), std::string(100, 'v'));
+        }
+    }
+    const std::string bytes = readBytes(dbFile(folder));
+    ASSERT_GT(bytes.size(), 8192u);
+    writeBytes(dbFile(folder), bytes.substr(0, bytes.size() / 2)); // a torn copy
+    std::ostringstream log;
+    auto store = SqliteStore::open(folder.path(), log);
+    EXPECT_TRUE(store->movedAside().has_value()) << log.str();
+    EXPECT_TRUE(store->keys().empty());
+}
+
+TEST(SqliteStore, EmptyFileIsANewDatabase)
+{
+    TempFolder folder;
+    writeBytes(dbFile(folder), "");
+    std::ostringstream log;
+    auto store = SqliteStore::open(folder.path(), log);
+    EXPECT_FALSE(store->movedAside().has_value());
+    EXPECT_EQ(log.str(), "");
+    store->setInt(keys::Cash, 3);
+    store->flush();
+    EXPECT_EQ(rowsOnDisk(dbFile(folder)), 1);
+}
+
+TEST(SqliteStore, FailedFlushKeepsValuesAndRetries)
+{
+    TempFolder folder;
+    std::ostringstream log;
+    auto store = SqliteStore::open(folder.path(), log);
+    store->setInt(keys::Cash, 1);
+    store->flush();
+
+    // Another connection holds the write lock, so the store's transaction cannot begin.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(dbFile(folder).string().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    store->setInt(keys::Cash, 2);
+    store->setInt(keys::Diamond, 5);
+    store->flush();
+    EXPECT_FALSE(store->lastFlushSucceeded());
+    EXPECT_EQ(store->dirtyCount(), 2u);
+    EXPECT_EQ(store->getInt(keys::Cash), 2); // still served from memory
+    EXPECT_NE(log.str().find("cannot save progress"), std::string::npos) << log.str();
+    const std::string afterFirstFailure = log.str();
+    store->flush(); // the same error again is not repeated
+    EXPECT_EQ(log.str(), afterFirstFailure);
+
+    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+
+    store->flush();
+    EXPECT_TRUE(store->lastFlushSucceeded());
+    EXPECT_EQ(store->dirtyCount(), 0u);
+    EXPECT_NE(log.str().find("again"), std::string::npos) << log.str();
+
+    store.reset();
+    auto reopened = SqliteStore::open(folder.path());
+    EXPECT_EQ(reopened->getInt(keys::Cash), 2);
+    EXPECT_EQ(reopened->getInt(keys::Diamond), 5);
+}
+
+TEST(SqliteStore, UnusableFolderLeavesAMemoryOnlyStore)
+{
+    TempFolder folder;
+    const fs::path notAFolder = folder.path() / "file";
+    writeBytes(notAFolder, "x");
+    std::ostringstream log;
+    auto store = SqliteStore::open(notAFolder, log);
+    ASSERT_NE(store, nullptr);
+    EXPECT_FALSE(store->isPersistent());
+    EXPECT_NE(log.str().find("will not be saved"), std::string::npos) << log.str();
+    store->setInt(keys::Cash, 9);
+    store->flush();
+    store->maybeFlush(100.0);
+    EXPECT_EQ(store->getInt(keys::Cash), 9);
+    EXPECT_EQ(readBytes(notAFolder), "x");
+}
+
+TEST(SqliteStore, MaybeFlushWaitsForTheInterval)
+{
+    TempFolder folder;
+    auto store = SqliteStore::open(folder.path());
+    EXPECT_EQ(store->flushInterval(), 3.0);
+
+    store->maybeFlush(1.0); // clean: nothing to do
+    EXPECT_EQ(store->committedFlushes(), 0u);
+
+    store->setFloat(keys::Distance2, 1.0f);
+    store->maybeFlush(10.0);
+    store->setFloat(keys::Distance2, 2.0f);
+    store->maybeFlush(12.9);
+    EXPECT_EQ(store->committedFlushes(), 0u);
+    EXPECT_EQ(store->dirtyCount(), 1u);
+    store->maybeFlush(13.0);
+    EXPECT_EQ(store->committedFlushes(), 1u);
+    EXPECT_EQ(store->dirtyCount(), 0u);
+
+    // Written every frame: one flush per interval.
+    for (int frame = 0; frame <= 600; ++frame) {
+        const double now = 20.0 + frame / 60.0; // 10 s at 60 frames a second
+        store->setFloat(keys::Distance2, static_cast<float>(frame));
+        store->maybeFlush(now);
+    }
+    EXPECT_EQ(store->committedFlushes(), 1u + 3u);
+
+    store->setFlushInterval(0.5);
+    store->setInt(keys::Cash, 1);
+    store->maybeFlush(100.0);
+    store->maybeFlush(100.5);
+    EXPECT_EQ(store->dirtyCount(), 0u);
+}
+
+TEST(SqliteStore, WorksThroughTheStoreInterface)
+{
+    TempFolder folder;
+    std::unique_ptr<Store> store = SqliteStore::open(folder.path());
+    store->setInt(keys::TotalLevels, 4);
+    store->flush();
+    EXPECT_EQ(store->find(keys::TotalLevels), StoredValue(4));
+    store.reset();
+    auto reopened = SqliteStore::open(folder.path());
+    EXPECT_EQ(reopened->getInt("totalLevels", 1), 4);
+}
+
+} // namespace
+} // namespace wm
