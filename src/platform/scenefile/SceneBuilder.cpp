@@ -1,0 +1,324 @@
+#include "platform/scenefile/SceneBuilder.h"
+
+#include "platform/core/Registry.h"
+#include "platform/core/Scene.h"
+#include "platform/scenefile/ClosestName.h"
+#include "platform/scenefile/NodeValue.h"
+#include "platform/scenefile/SceneFileError.h"
+#include "platform/scenefile/ScenePaths.h"
+#include "platform/ui/Button.h"
+
+namespace wm {
+
+namespace {
+constexpr const char* kDefaultTag = "Untagged";
+constexpr int kLayerCount = 32;
+// The key of a button component that lists the operations a click calls.
+constexpr const char* kBindingsKey = "onClick";
+
+std::vector<std::string> fieldNames(const Component& component) {
+    std::vector<std::string> names;
+    for (const auto& f : component.type().fields()) names.push_back(f.name);
+    if (dynamic_cast<const Button*>(&component)) names.push_back(kBindingsKey);
+    return names;
+}
+
+std::vector<std::string> operationNames(const ComponentType& type) {
+    std::vector<std::string> names;
+    for (const auto& op : type.allOperations()) names.push_back(op.name);
+    return names;
+}
+} // namespace
+
+SceneBuilder::SceneBuilder(Scene& scene, const ComponentRegistry& registry, std::filesystem::path scenesFolder)
+    : scene_(scene), registry_(registry), scenesFolder_(std::move(scenesFolder)) {}
+
+void SceneBuilder::build(const std::filesystem::path& path, const std::string& shownName) {
+    const std::string& file = fileName(shownName);
+    YAML::Node root = readYamlFile(path, file);
+    auto entries = readMap(root, file, "a scene");
+    rejectUnknownKeys(entries, file, {"objects"});
+    const MapEntry* objects = findEntry(entries, "objects");
+    if (!objects) fail(file, markOf(root), "a scene needs 'objects', the list of its root objects");
+    for (const auto& node : sequence(*objects, file, "a list of objects")) readObject(node, nullptr, file);
+    resolveDeferred();
+}
+
+// --- First pass: objects and components --------------------------------------------------
+
+GameObject& SceneBuilder::readObject(const YAML::Node& node, GameObject* parent, const std::string& file) {
+    auto entries = readMap(node, file, "an object");
+    if (findEntry(entries, "prefab")) return placePrefab(entries, parent, file);
+    rejectUnknownKeys(entries, file,
+                      {"name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"});
+    if (!findEntry(entries, "name")) fail(file, markOf(node), "an object needs a name");
+    GameObject& object = scene_.createObject({}, parent);
+    object.tag = kDefaultTag;
+    applyObjectKeys(object, entries, file);
+    if (auto* children = findEntry(entries, "children")) addChildren(object, *children, file);
+    return object;
+}
+
+// The prefab's own object comes first; then the keys beside `prefab` change its root,
+// `overrides` sets fields inside it, and `children` are appended to its root.
+GameObject& SceneBuilder::placePrefab(const std::vector<MapEntry>& entries, GameObject* parent,
+                                      const std::string& file) {
+    rejectUnknownKeys(entries, file,
+                      {"prefab", "name", "tag", "layer", "active", "position", "rotation", "scale", "components",
+                       "children", "overrides"});
+    const MapEntry& reference = *findEntry(entries, "prefab");
+    std::string rel;
+    YAML::Node document = prefabDocument(reference, file, rel);
+
+    std::string outerSite = site_;
+    site_ = placedAt(file, reference);
+    prefabStack_.push_back(rel);
+    GameObject& root = readObject(document, parent, fileName((scenesFolder_ / rel).string()));
+    prefabStack_.pop_back();
+    site_ = outerSite;
+
+    applyObjectKeys(root, entries, file);
+    if (auto* overrides = findEntry(entries, "overrides")) applyOverrides(root, *overrides, file);
+    if (auto* children = findEntry(entries, "children")) addChildren(root, *children, file);
+    return root;
+}
+
+YAML::Node SceneBuilder::prefabDocument(const MapEntry& reference, const std::string& file, std::string& rel) {
+    std::string written = readText(reference, file);
+    if (!isPrefabPath(written))
+        fail(file, reference.valueMark(),
+             "prefab path '" + written + "' must stay inside the scenes folder (no leading '/', no '..', no '\\')");
+    rel = std::filesystem::path(written).lexically_normal().generic_string();
+    for (std::size_t i = 0; i < prefabStack_.size(); ++i) {
+        if (prefabStack_[i] != rel) continue;
+        std::string chain;
+        for (std::size_t j = i; j < prefabStack_.size(); ++j) chain += prefabStack_[j] + " -> ";
+        fail(file, reference.valueMark(), "prefab cycle: " + chain + rel);
+    }
+    if (auto cached = prefabs_.find(rel); cached != prefabs_.end()) return cached->second;
+    std::error_code ec;
+    std::filesystem::path path = scenesFolder_ / rel;
+    if (!std::filesystem::is_regular_file(path, ec))
+        fail(file, reference.valueMark(), "no prefab file '" + rel + "' in " + scenesFolder_.string());
+    YAML::Node document;
+    try {
+        document = readYamlFile(path, fileName(path.string()));
+    } catch (const SceneFileError& e) {
+        throw SceneFileError(std::string(e.what()) + " (in the " + placedAt(file, reference) + ")");
+    }
+    prefabs_.emplace(rel, document);
+    return document;
+}
+
+std::string SceneBuilder::placedAt(const std::string& file, const MapEntry& reference) const {
+    return "prefab placed at " + location(file, reference.keyMark) + (site_.empty() ? "" : ", " + site_);
+}
+
+// Name, tag, layer, active flag, transform and components, in the order written.
+void SceneBuilder::applyObjectKeys(GameObject& object, const std::vector<MapEntry>& entries,
+                                   const std::string& file) {
+    for (const auto& entry : entries) {
+        if (entry.key == "name") {
+            std::string name = readText(entry, file);
+            if (name.empty() || name.find('/') != std::string::npos)
+                fail(file, entry.valueMark(), "an object name must be a non-empty text without '/'");
+            object.setName(std::move(name));
+        } else if (entry.key == "tag") {
+            object.tag = readText(entry, file);
+        } else if (entry.key == "layer") {
+            int layer = *readValue({ValueKind::Int}, entry, nullptr, file, "layer").get<int>();
+            if (layer < 0 || layer >= kLayerCount)
+                fail(file, entry.valueMark(), "layer " + std::to_string(layer) + " is outside 0..31");
+            object.layer = layer;
+        } else if (entry.key == "active") {
+            object.setActive(*readValue({ValueKind::Bool}, entry, nullptr, file, "active").get<bool>());
+        } else if (entry.key == "components") {
+            addComponents(object, entry, file);
+        } else if (entry.key == "position" || entry.key == "rotation" || entry.key == "scale") {
+            applyTransform(object, entry, file);
+        }
+    }
+}
+
+void SceneBuilder::applyTransform(GameObject& object, const MapEntry& entry, const std::string& file) {
+    Transform& t = object.transform();
+    if (entry.key == "position") {
+        t.localPosition = *readValue({ValueKind::Vector}, entry, nullptr, file, "position").get<Vec3>();
+    } else if (entry.key == "rotation") {
+        t.localRotation = Quat::fromEuler(*readValue({ValueKind::Vector}, entry, nullptr, file, "rotation").get<Vec3>());
+    } else if (entry.key == "scale" && entry.value.IsScalar()) {
+        float s = readValue({ValueKind::Float}, entry, nullptr, file, "scale").number();
+        t.localScale = {s, s, s};
+    } else if (entry.key == "scale") {
+        t.localScale = *readValue({ValueKind::Vector}, entry, nullptr, file, "scale").get<Vec3>();
+    }
+}
+
+void SceneBuilder::addChildren(GameObject& object, const MapEntry& entry, const std::string& file) {
+    for (const auto& node : sequence(entry, file, "a list of objects")) readObject(node, &object, file);
+}
+
+void SceneBuilder::addComponents(GameObject& object, const MapEntry& entry, const std::string& file) {
+    for (const auto& node : sequence(entry, file, "a list of components")) addComponent(object, node, file);
+}
+
+void SceneBuilder::addComponent(GameObject& object, const YAML::Node& node, const std::string& file) {
+    auto entries = readMap(node, file, "a component");
+    const MapEntry* typeEntry = findEntry(entries, "type");
+    if (!typeEntry) fail(file, markOf(node), "a component needs a type");
+    const ComponentType& type = componentType(readText(*typeEntry, file), file, typeEntry->valueMark());
+    Component& component = object.addComponent(type.create(), type);
+    for (const auto& entry : entries)
+        if (&entry != typeEntry) setValue(component, entry, file);
+}
+
+// Keys `[relative/path/]Component.field`, the path from the prefab's root.
+void SceneBuilder::applyOverrides(GameObject& root, const MapEntry& entry, const std::string& file) {
+    for (const auto& e : readMap(entry.value, file, "'overrides'")) {
+        std::size_t slash = e.key.rfind('/');
+        std::string path = slash == std::string::npos ? "." : e.key.substr(0, slash);
+        std::string member = slash == std::string::npos ? e.key : e.key.substr(slash + 1);
+        std::size_t dot = member.find('.');
+        if (dot == std::string::npos || dot == 0 || dot + 1 == member.size())
+            fail(file, e.keyMark, "override '" + e.key + "' should be [path/]Component.field");
+        if (path.starts_with('/'))
+            fail(file, e.keyMark, "override '" + e.key + "': the path is relative to the prefab's root");
+        std::string error;
+        GameObject* target = scene_.find(path, &error, &root);
+        if (!target) fail(file, e.keyMark, "override '" + e.key + "': " + error);
+        const ComponentType& type = componentType(member.substr(0, dot), file, e.keyMark);
+        setValue(componentOn(*target, type, file, e.keyMark), {member.substr(dot + 1), e.keyMark, e.value}, file);
+    }
+}
+
+// Plain values are set now; references and bindings wait for the second pass.
+void SceneBuilder::setValue(Component& component, const MapEntry& entry, const std::string& file) {
+    if (entry.key == kBindingsKey && dynamic_cast<Button*>(&component)) return defer(component, nullptr, entry, file);
+    const FieldInfo* field = component.type().field(entry.key);
+    if (!field)
+        fail(file, entry.keyMark,
+             "unknown field '" + entry.key + "' of " + component.type().name() +
+                 didYouMean(entry.key, fieldNames(component)));
+    if (refersToObjects(field->type)) return defer(component, field, entry, file);
+    field->set(component, readValue(field->type, entry, &component.gameObject(), file,
+                                    component.type().name() + "." + field->name));
+}
+
+// A later value for the same field (a prefab override) replaces the earlier one.
+void SceneBuilder::defer(Component& component, const FieldInfo* field, const MapEntry& entry,
+                         const std::string& file) {
+    Deferred d{&component, field, entry.value, entry.valueMark(), &file, site_};
+    auto [it, added] = deferredIndex_.emplace(std::make_pair(&component, entry.key), deferred_.size());
+    if (added) deferred_.push_back(std::move(d));
+    else deferred_[it->second] = std::move(d);
+}
+
+// --- Second pass: references and bindings ------------------------------------------------
+
+void SceneBuilder::resolveDeferred() {
+    for (const auto& d : deferred_) {
+        site_ = d.site;
+        if (!d.field) {
+            bindButton(d);
+            continue;
+        }
+        d.field->set(*d.component, readValue(d.field->type, {d.field->name, d.mark, d.value},
+                                             &d.component->gameObject(), *d.file,
+                                             d.component->type().name() + "." + d.field->name));
+    }
+    site_.clear();
+}
+
+void SceneBuilder::bindButton(const Deferred& bindings) {
+    if (!bindings.value.IsSequence())
+        fail(*bindings.file, bindings.mark,
+             "Button.onClick expects a list of bindings ({target, call, arg}), got " + describeNode(bindings.value));
+    for (const auto& node : bindings.value) addBinding(*bindings.component, node, *bindings.file);
+}
+
+// `target` is the object with the component, `call` is Component.operation, and the
+// optional `arg` is of the operation's argument type.
+void SceneBuilder::addBinding(Component& button, const YAML::Node& node, const std::string& file) {
+    auto entries = readMap(node, file, "a binding");
+    rejectUnknownKeys(entries, file, {"target", "call", "arg"});
+    const MapEntry* targetEntry = findEntry(entries, "target");
+    const MapEntry* callEntry = findEntry(entries, "call");
+    const MapEntry* argEntry = findEntry(entries, "arg");
+    if (!targetEntry || !callEntry) fail(file, markOf(node), "a binding needs a target and a call");
+
+    std::string error;
+    GameObject* target = scene_.find(readText(*targetEntry, file), &error, &button.gameObject());
+    if (!target) fail(file, targetEntry->valueMark(), "binding target: " + error);
+
+    std::string call = readText(*callEntry, file);
+    std::size_t dot = call.find('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == call.size())
+        fail(file, callEntry->valueMark(), "call '" + call + "' should be Component.operation");
+    const ComponentType& type = componentType(call.substr(0, dot), file, callEntry->valueMark());
+    std::string name = call.substr(dot + 1);
+    auto overloads = type.operations(name);
+    if (overloads.empty())
+        fail(file, callEntry->valueMark(),
+             type.name() + " has no operation '" + name + "'" + didYouMean(name, operationNames(type)));
+    const OperationInfo* operation = type.operation(name, argEntry ? 1 : 0);
+    if (!operation && argEntry) fail(file, argEntry->keyMark, call + " takes no argument");
+    if (!operation)
+        fail(file, callEntry->valueMark(), call + " needs an argument (" + overloads.front()->arguments.front().describe() + ")");
+
+    ButtonBinding binding{&componentOn(*target, type, file, targetEntry->valueMark()), operation, std::nullopt};
+    if (argEntry)
+        binding.argument = readValue(operation->arguments.front(), *argEntry, &button.gameObject(), file,
+                                     "argument of " + call);
+    static_cast<Button&>(button).addBinding(std::move(binding));
+}
+
+// --- Helpers ------------------------------------------------------------------------------
+
+const ComponentType& SceneBuilder::componentType(const std::string& name, const std::string& file,
+                                                 const YAML::Mark& mark) const {
+    if (const ComponentType* type = registry_.find(name)) return *type;
+    std::vector<std::string> names;
+    for (const auto* t : registry_.all()) names.push_back(t->name());
+    fail(file, mark, "unknown component type '" + name + "'" + didYouMean(name, names));
+}
+
+Component& SceneBuilder::componentOn(GameObject& object, const ComponentType& type, const std::string& file,
+                                     const YAML::Mark& mark) const {
+    Component* found = nullptr;
+    for (const auto& c : object.components()) {
+        if (c->type().name() != type.name()) continue;
+        if (found) fail(file, mark, object.path() + " has two " + type.name() + " components: which one is meant?");
+        found = c.get();
+    }
+    if (!found) fail(file, mark, object.path() + " has no " + type.name());
+    return *found;
+}
+
+const YAML::Node& SceneBuilder::sequence(const MapEntry& entry, const std::string& file,
+                                         std::string_view what) const {
+    if (!entry.value.IsSequence())
+        fail(file, entry.valueMark(), "'" + entry.key + "' expects " + std::string(what) + ", got " +
+                                          describeNode(entry.value));
+    return entry.value;
+}
+
+Value SceneBuilder::readValue(const FieldType& type, const MapEntry& entry, const GameObject* base,
+                              const std::string& file, const std::string& what) const {
+    Value out;
+    std::string error;
+    YAML::Mark where = entry.valueMark();
+    if (!parseValueNode(scene_, type, entry.value, base, out, error, where)) fail(file, where, what + ": " + error);
+    return out;
+}
+
+const std::string& SceneBuilder::fileName(std::string name) {
+    for (const auto& known : fileNames_)
+        if (known == name) return known;
+    return fileNames_.emplace_back(std::move(name));
+}
+
+void SceneBuilder::fail(const std::string& file, const YAML::Mark& mark, const std::string& message) const {
+    throw SceneFileError(file, mark, site_.empty() ? message : message + " (in the " + site_ + ")");
+}
+
+} // namespace wm

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <yaml-cpp/yaml.h>
+
+#include "platform/core/Value.h"
+#include "platform/scenefile/YamlFile.h"
+
+namespace wm {
+
+class Scene;
+class GameObject;
+class Component;
+class ComponentRegistry;
+class ComponentType;
+struct FieldInfo;
+
+// Fills a fresh scene from its file in two passes: first every object and component
+// with its plain field values (prefabs expanded where they are placed), then every
+// reference and button binding, so that a value may name an object anywhere in the
+// scene. Throws SceneFileError at the first fault.
+class SceneBuilder {
+public:
+    SceneBuilder(Scene& scene, const ComponentRegistry& registry, std::filesystem::path scenesFolder);
+
+    // Builds the objects of the scene file `path`; messages name it `shownName`.
+    void build(const std::filesystem::path& path, const std::string& shownName);
+
+private:
+    // A value that names objects, converted once every object exists.
+    struct Deferred {
+        Component* component;
+        const FieldInfo* field; // nullptr for the bindings of a button
+        YAML::Node value;
+        YAML::Mark mark;
+        const std::string* file;
+        std::string site;
+    };
+
+    GameObject& readObject(const YAML::Node& node, GameObject* parent, const std::string& file);
+    GameObject& placePrefab(const std::vector<MapEntry>& entries, GameObject* parent, const std::string& file);
+    [[nodiscard]] YAML::Node prefabDocument(const MapEntry& reference, const std::string& file, std::string& rel);
+    // "prefab placed at FILE:L:C", followed by the placements around this one.
+    [[nodiscard]] std::string placedAt(const std::string& file, const MapEntry& reference) const;
+    void applyObjectKeys(GameObject& object, const std::vector<MapEntry>& entries, const std::string& file);
+    void applyTransform(GameObject& object, const MapEntry& entry, const std::string& file);
+    void addChildren(GameObject& object, const MapEntry& entry, const std::string& file);
+    void addComponents(GameObject& object, const MapEntry& entry, const std::string& file);
+    void addComponent(GameObject& object, const YAML::Node& node, const std::string& file);
+    void applyOverrides(GameObject& root, const MapEntry& entry, const std::string& file);
+    void setValue(Component& component, const MapEntry& entry, const std::string& file);
+    void defer(Component& component, const FieldInfo* field, const MapEntry& entry, const std::string& file);
+    void resolveDeferred();
+    void bindButton(const Deferred& bindings);
+    void addBinding(Component& button, const YAML::Node& node, const std::string& file);
+
+    [[nodiscard]] const ComponentType& componentType(const std::string& name, const std::string& file,
+                                                     const YAML::Mark& mark) const;
+    [[nodiscard]] Component& componentOn(GameObject& object, const ComponentType& type, const std::string& file,
+                                         const YAML::Mark& mark) const;
+    [[nodiscard]] const YAML::Node& sequence(const MapEntry& entry, const std::string& file,
+                                             std::string_view what) const;
+    // A value of `entry` converted to `type`; `what` heads the message on failure.
+    [[nodiscard]] Value readValue(const FieldType& type, const MapEntry& entry, const GameObject* base,
+                                  const std::string& file, const std::string& what) const;
+    [[nodiscard]] const std::string& fileName(std::string name);
+    // Throws the fault, naming the prefab placements it lies in.
+    [[noreturn]] void fail(const std::string& file, const YAML::Mark& mark, const std::string& message) const;
+
+    Scene& scene_;
+    const ComponentRegistry& registry_;
+    std::filesystem::path scenesFolder_;
+    std::deque<std::string> fileNames_;                  // stable, Deferred points at them
+    std::map<std::string, YAML::Node> prefabs_;          // by path relative to the scenes folder
+    std::vector<std::string> prefabStack_;               // prefabs being expanded, outermost first
+    std::string site_;                                   // "prefab placed at FILE:L:C, ..." while expanding
+    std::vector<Deferred> deferred_;
+    std::map<std::pair<Component*, std::string>, std::size_t> deferredIndex_;
+};
+
+} // namespace wm

@@ -1,0 +1,93 @@
+#include "platform/scenefile/SceneLoader.h"
+
+#include <algorithm>
+
+#include "platform/core/Scene.h"
+#include "platform/scenefile/SceneBuilder.h"
+#include "platform/scenefile/SceneFileError.h"
+#include "platform/scenefile/ScenePaths.h"
+#include "platform/scenefile/YamlFile.h"
+
+namespace wm {
+
+SceneLoader::SceneLoader(std::filesystem::path assets, const ComponentRegistry& registry)
+    : scenesFolder_(std::move(assets) / "scenes"), registry_(registry) {
+    readBuildList();
+}
+
+// scenes: [Loading, MainMenu, ...], each a scene name, each once.
+void SceneLoader::readBuildList() {
+    std::filesystem::path path = scenesFolder_ / "build.yaml";
+    std::string file = path.string();
+    try {
+        YAML::Node root = readYamlFile(path, file);
+        auto entries = readMap(root, file, "the build list");
+        rejectUnknownKeys(entries, file, {"scenes"});
+        const MapEntry* scenes = findEntry(entries, "scenes");
+        if (!scenes || !scenes->value.IsSequence())
+            throw SceneFileError(file, scenes ? scenes->valueMark() : markOf(root),
+                                 "the build list needs 'scenes', a list of scene names");
+        for (const auto& node : scenes->value) {
+            std::string name = node.IsScalar() ? node.Scalar() : std::string();
+            if (!isSceneName(name))
+                throw SceneFileError(file, markOf(node),
+                                     "a scene name must be a file name without '/', '\\' or '..', got " +
+                                         describeNode(node));
+            if (indexOf(name) >= 0) throw SceneFileError(file, node.Mark(), "scene '" + name + "' is listed twice");
+            buildList_.push_back(std::move(name));
+        }
+    } catch (const SceneFileError& e) {
+        buildList_.clear();
+        buildListError_ = e.what();
+    }
+}
+
+std::unique_ptr<Scene> SceneLoader::load(std::string_view name, Engine& engine, std::string& error) {
+    if (!buildListError_.empty()) {
+        error = buildListError_;
+        return nullptr;
+    }
+    if (!isSceneName(name)) {
+        error = "scene name '" + std::string(name) + "' must be a file name without '/', '\\' or '..'";
+        return nullptr;
+    }
+    std::filesystem::path file = scenesFolder_ / (std::string(name) + ".yaml");
+    std::error_code ec;
+    if (indexOf(name) < 0 && !std::filesystem::is_regular_file(file, ec)) {
+        error = "no scene '" + std::string(name) + "': it is not in the build list and there is no " + file.string();
+        return nullptr;
+    }
+    return build(std::string(name), file, engine, error);
+}
+
+std::unique_ptr<Scene> SceneLoader::loadFile(const std::filesystem::path& file, Engine& engine, std::string& error) {
+    return build(file.stem().string(), file, engine, error);
+}
+
+std::optional<std::string> SceneLoader::nameOf(int buildIndex) const {
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(buildList_.size())) return std::nullopt;
+    return buildList_[static_cast<std::size_t>(buildIndex)];
+}
+
+int SceneLoader::indexOf(std::string_view name) const {
+    auto it = std::find(buildList_.begin(), buildList_.end(), name);
+    return it == buildList_.end() ? -1 : static_cast<int>(it - buildList_.begin());
+}
+
+std::unique_ptr<Scene> SceneLoader::build(std::string name, const std::filesystem::path& file, Engine& engine,
+                                          std::string& error) const {
+    int index = indexOf(name);
+    auto scene = std::make_unique<Scene>(std::move(name), index, engine);
+    try {
+        SceneBuilder(*scene, registry_, scenesFolder_).build(file, file.string());
+    } catch (const YAML::Exception& e) {
+        error = location(file.string(), e.mark) + ": " + e.msg;
+        return nullptr;
+    } catch (const std::exception& e) {
+        error = e.what();
+        return nullptr;
+    }
+    return scene;
+}
+
+} // namespace wm

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Engine.h"
+
+namespace wm {
+
+class ComponentRegistry;
+
+// Loads scenes from the YAML files of an assets folder: `scenes/NAME.yaml`, with the
+// build indices of `scenes/build.yaml` and prefabs from files under `scenes/`. Every
+// name a file uses is checked against the component registry; the first fault stops
+// the load with "FILE:LINE:COLUMN: what is wrong".
+class SceneLoader : public SceneSource {
+public:
+    // Reads the build list at once; a fault in it is kept in `buildListError` and
+    // returned by every `load`.
+    SceneLoader(std::filesystem::path assets, const ComponentRegistry& registry);
+
+    // The scene of the build list called `name`, or the file scenes/NAME.yaml. Names
+    // with '/', '\' or ".." are refused.
+    [[nodiscard]] std::unique_ptr<Scene> load(std::string_view name, Engine& engine, std::string& error) override;
+    // The scene of any file, named after the file; prefabs still come from scenes/.
+    [[nodiscard]] std::unique_ptr<Scene> loadFile(const std::filesystem::path& file, Engine& engine,
+                                                  std::string& error);
+
+    [[nodiscard]] std::optional<std::string> nameOf(int buildIndex) const override;
+    [[nodiscard]] int indexOf(std::string_view name) const override;
+    // The scene names by build index.
+    [[nodiscard]] const std::vector<std::string>& buildList() const { return buildList_; }
+    // The fault of scenes/build.yaml, or empty.
+    [[nodiscard]] const std::string& buildListError() const { return buildListError_; }
+    [[nodiscard]] const std::filesystem::path& scenesFolder() const { return scenesFolder_; }
+
+private:
+    void readBuildList();
+    [[nodiscard]] std::unique_ptr<Scene> build(std::string name, const std::filesystem::path& file, Engine& engine,
+                                               std::string& error) const;
+
+    std::filesystem::path scenesFolder_;
+    const ComponentRegistry& registry_;
+    std::vector<std::string> buildList_;
+    std::string buildListError_;
+};
+
+} // namespace wm

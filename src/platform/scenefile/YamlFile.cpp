@@ -1,0 +1,88 @@
+#include "platform/scenefile/YamlFile.h"
+
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "platform/scenefile/ClosestName.h"
+#include "platform/scenefile/SceneFileError.h"
+
+namespace wm {
+
+YAML::Node readYamlFile(const std::filesystem::path& path, const std::string& shownName) {
+    std::error_code ec;
+    std::ifstream in;
+    if (std::filesystem::is_regular_file(path, ec)) in.open(path, std::ios::binary);
+    if (!in) throw SceneFileError(shownName, YAML::Mark::null_mark(), "cannot open the file");
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::vector<YAML::Node> documents;
+    try {
+        documents = YAML::LoadAll(text.str());
+    } catch (const YAML::Exception& e) {
+        throw SceneFileError(shownName, e.mark, "not valid YAML: " + e.msg);
+    }
+    if (documents.size() > 1)
+        throw SceneFileError(shownName, markOf(documents[1]), "a second YAML document: the file must hold one");
+    if (documents.empty() || documents.front().IsNull())
+        throw SceneFileError(shownName, YAML::Mark(), "the file is empty");
+    return documents.front();
+}
+
+std::string describeNode(const YAML::Node& node) {
+    if (node.IsMap()) return "a map";
+    if (node.IsSequence()) return "a list";
+    if (node.IsScalar()) return "'" + node.Scalar() + "'";
+    return "nothing";
+}
+
+YAML::Mark markOf(const YAML::Node& node) { return node.IsDefined() ? node.Mark() : YAML::Mark::null_mark(); }
+
+YAML::Mark MapEntry::valueMark() const { return value.IsNull() ? keyMark : value.Mark(); }
+
+std::vector<MapEntry> readMap(const YAML::Node& node, const std::string& file, std::string_view what) {
+    if (!node.IsMap())
+        throw SceneFileError(file, markOf(node), "expected " + std::string(what) + " (a map of keys), got " + describeNode(node));
+    std::vector<MapEntry> entries;
+    for (auto it = node.begin(); it != node.end(); ++it) {
+        if (!it->first.IsScalar())
+            throw SceneFileError(file, it->first.Mark(), "a key must be a name, got " + describeNode(it->first));
+        MapEntry entry{it->first.Scalar(), it->first.Mark(), it->second};
+        if (findEntry(entries, entry.key))
+            throw SceneFileError(file, entry.keyMark, "key '" + entry.key + "' is given twice");
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+void rejectUnknownKeys(const std::vector<MapEntry>& entries, const std::string& file,
+                       std::initializer_list<std::string_view> allowed) {
+    for (const auto& entry : entries) {
+        bool known = false;
+        for (auto key : allowed) known = known || key == entry.key;
+        if (known) continue;
+        std::vector<std::string> names(allowed.begin(), allowed.end());
+        std::string hint = didYouMean(entry.key, names);
+        if (hint.empty()) {
+            hint = " (expected one of:";
+            for (auto& n : names) hint += " " + n;
+            hint += ")";
+        }
+        throw SceneFileError(file, entry.keyMark, "unknown key '" + entry.key + "'" + hint);
+    }
+}
+
+const MapEntry* findEntry(const std::vector<MapEntry>& entries, std::string_view key) {
+    for (const auto& entry : entries)
+        if (entry.key == key) return &entry;
+    return nullptr;
+}
+
+std::string readText(const MapEntry& entry, const std::string& file) {
+    if (!entry.value.IsScalar())
+        throw SceneFileError(file, entry.valueMark(),
+                             "'" + entry.key + "' expects a text, got " + describeNode(entry.value));
+    return entry.value.Scalar();
+}
+
+} // namespace wm

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <yaml-cpp/yaml.h>
+
+namespace wm {
+
+// Reading helpers for the scene loader's YAML files. Every fault throws SceneFileError
+// with the file name and position.
+
+// The single document of a file. A file that cannot be read, is empty, is not YAML or
+// holds more than one document is a fault.
+[[nodiscard]] YAML::Node readYamlFile(const std::filesystem::path& path, const std::string& shownName);
+
+// Where a node stands in its file.
+[[nodiscard]] YAML::Mark markOf(const YAML::Node& node);
+
+// A node as messages name it: "a map", "a list", "'text'" or "nothing".
+[[nodiscard]] std::string describeNode(const YAML::Node& node);
+
+// One key of a YAML map with its value. A key without a value (`key:`) has a null value
+// whose position is the key's.
+struct MapEntry {
+    std::string key;
+    YAML::Mark keyMark;
+    YAML::Node value;
+    [[nodiscard]] YAML::Mark valueMark() const;
+};
+
+// The entries of a map in file order. A fault when `node` is not a map ("`what` must be
+// a map"), a key is not text, or a key is given twice.
+[[nodiscard]] std::vector<MapEntry> readMap(const YAML::Node& node, const std::string& file, std::string_view what);
+
+// A fault for the first entry whose key is not one of `allowed`, naming the closest one.
+void rejectUnknownKeys(const std::vector<MapEntry>& entries, const std::string& file,
+                       std::initializer_list<std::string_view> allowed);
+
+// The entry of `key`, or nullptr.
+[[nodiscard]] const MapEntry* findEntry(const std::vector<MapEntry>& entries, std::string_view key);
+
+// The text of a scalar value; a fault when it is missing, a list or a map.
+[[nodiscard]] std::string readText(const MapEntry& entry, const std::string& file);
+
+} // namespace wm
