@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,24 +11,29 @@
 namespace wm {
 
 // An animation state machine: named boolean parameters and named states, declared in
-// the scene. The renderer reads them to pose the character. An unknown name is reported
-// on the diagnostic log.
+// the scene. The renderer reads them to pose the character. Setting an undeclared
+// parameter or playing an undeclared state changes nothing and writes a diagnostic line.
 class Animator : public Component {
 public:
     static constexpr const char* TypeName = "Animator";
 
     std::vector<std::string> parameters;
     std::vector<std::string> states;
-    std::string defaultState;
+    std::string defaultState; // empty: the first of `states`
 
     void setBool(std::string_view parameter, bool value);
+    // The parameter's value; false for an undeclared one.
     [[nodiscard]] bool getBool(std::string_view parameter) const;
     void play(std::string_view state);
     [[nodiscard]] const std::string& currentState() const { return current_; }
     // Seconds of game time since the current state was entered (for posing).
     [[nodiscard]] float stateTime() const;
 
-    // Called once, when the object is first shown: enters the default state.
+    [[nodiscard]] bool hasParameter(std::string_view parameter) const;
+    [[nodiscard]] bool hasState(std::string_view state) const;
+
+    // Called once, when the object is first shown: enters the default state unless game
+    // code already played one.
     void awake() override;
 
     static void reflect(Reflect<Animator>& r) {
@@ -37,7 +43,9 @@ public:
     }
 
 private:
-    std::vector<bool> values_;
+    void enter(std::string_view state);
+
+    std::map<std::string, bool, std::less<>> values_;
     std::string current_;
     double enteredAt_ = 0;
 };

@@ -7,7 +7,9 @@
 
 namespace wm {
 
-// A sound source: the model that the desktop backend plays.
+// A sound source: the model that the desktop backend plays. Only a shown, enabled source
+// plays (hiding a sound's object is how a scene keeps it quiet). Sounds count real time,
+// so they keep playing while the game is paused.
 class AudioSource : public Component {
 public:
     static constexpr const char* TypeName = "AudioSource";
@@ -19,11 +21,14 @@ public:
     // Length of the clip in seconds; a one-shot stops playing after it (0: until stopped).
     float length = 1.0f;
 
+    // Starts the clip from its beginning (again, when it is already playing).
     void play();
     void stop();
     [[nodiscard]] bool isPlaying() const;
-    // Counts every play() so a backend can restart a clip that is played again.
+    // Counts every play() that started the clip, so a backend can restart a clip played again.
     [[nodiscard]] int playCount() const { return playCount_; }
+    // Seconds of real time since the clip last started.
+    [[nodiscard]] float playTime() const;
 
     // Called each time the source becomes shown and enabled: starts it when playOnAwake.
     void onEnable() override;

@@ -3,6 +3,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Registry.h"
+#include "platform/world/Geometry.h"
 
 namespace wm {
 
@@ -15,36 +16,37 @@ public:
     bool isTrigger = false;
     Vec3 center; // in the object's local space
 
+    using Bounds = Aabb;
+    // The shape where the object stands now, in world space.
+    [[nodiscard]] virtual Shape worldShape() const = 0;
     // World-space bounds of the shape.
-    struct Bounds {
-        Vec3 min, max;
-    };
-    [[nodiscard]] virtual Bounds worldBounds() const = 0;
+    [[nodiscard]] Bounds worldBounds() const { return boundsOf(worldShape()); }
 
     template <class D> static void reflectCollider(Reflect<D>& r) {
         r.field("isTrigger", &Collider::isTrigger).field("center", &Collider::center);
     }
 };
 
-// A box of `size` (local units, scaled by the object) around `center`.
+// A box of `size` (local units, scaled by the object) around `center`, turned with the object.
 class BoxCollider : public Collider {
 public:
     static constexpr const char* TypeName = "BoxCollider";
     Vec3 size = Vec3::one();
 
-    [[nodiscard]] Bounds worldBounds() const override;
+    [[nodiscard]] Shape worldShape() const override;
     static void reflect(Reflect<BoxCollider>& r) {
         reflectCollider(r);
         r.field("size", &BoxCollider::size);
     }
 };
 
+// A ball of `radius`, scaled by the object's largest scale.
 class SphereCollider : public Collider {
 public:
     static constexpr const char* TypeName = "SphereCollider";
     float radius = 0.5f;
 
-    [[nodiscard]] Bounds worldBounds() const override;
+    [[nodiscard]] Shape worldShape() const override;
     static void reflect(Reflect<SphereCollider>& r) {
         reflectCollider(r);
         r.field("radius", &SphereCollider::radius);
@@ -58,7 +60,7 @@ public:
     float radius = 0.5f;
     float height = 2.0f;
 
-    [[nodiscard]] Bounds worldBounds() const override;
+    [[nodiscard]] Shape worldShape() const override;
     static void reflect(Reflect<CapsuleCollider>& r) {
         reflectCollider(r);
         r.field("radius", &CapsuleCollider::radius).field("height", &CapsuleCollider::height);

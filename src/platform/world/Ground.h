@@ -8,8 +8,10 @@
 namespace wm {
 
 // Walkable ground that characters, agents and dynamic bodies stand on: a flat plane at
-// the object's height, or a height field of `columns` x `rows` samples (row-major,
-// heights relative to the object) spread over `size` (x, z) centred on the object.
+// the object's height, or a height field of `columns` x `rows` samples (row-major from
+// the -z edge, each row from the -x edge; heights relative to the object) spread over
+// `size` (x, z) centred on the object. The object's scale stretches it; its rotation is
+// not used (ground is always level in its layout).
 class Ground : public Component {
 public:
     static constexpr const char* TypeName = "Ground";
@@ -19,8 +21,14 @@ public:
     int rows = 0;
     std::vector<float> heights;
 
-    // World height at (x, z), or nothing when outside the ground.
+    // World height at (x, z); false when the point lies outside the ground.
     [[nodiscard]] bool heightAt(float x, float z, float& height) const;
+    // True when columns, rows and heights describe a height field (else it is a plane).
+    [[nodiscard]] bool isHeightField() const;
+
+    // Called once, when the object is first shown: reports a height field whose sample
+    // count does not match, which is then used as a plane.
+    void awake() override;
 
     static void reflect(Reflect<Ground>& r) {
         r.field("size", &Ground::size)
@@ -28,6 +36,9 @@ public:
             .field("rows", &Ground::rows)
             .field("heights", &Ground::heights);
     }
+
+private:
+    [[nodiscard]] float sample(int column, int row) const;
 };
 
 } // namespace wm

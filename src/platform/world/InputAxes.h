@@ -25,7 +25,8 @@ public:
     void setEngineAxis(std::string_view name, float value);
     [[nodiscard]] float engineAxis(std::string_view name) const;
 
-    // Registers an axis (a holder owned by the caller, which must unregister it before it goes).
+    // Registers an axis (a holder owned by the caller, which must unregister it before it
+    // goes); registering one already registered changes nothing. Reads go in registration order.
     void registerAxis(VirtualAxis& axis);
     void unregisterAxis(VirtualAxis& axis);
     [[nodiscard]] bool isRegistered(const VirtualAxis& axis) const;

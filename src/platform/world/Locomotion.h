@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -10,21 +12,28 @@ namespace wm {
 class InputListener;
 
 // Moves its character over the ground at the speed of its current speed index (index 1
-// walk, 2 trot, 4 gallop, 5 sprint in the game's speed sets), turning it toward the input
-// direction relative to the active camera, and sets the animator parameters "Moving" and
-// "Speed<index>" (and the float-free "Running" for indexes 4 and above). Disabled, it
-// moves nothing.
+// walk, 2 trot, 4 gallop, 5 sprint in the game's speed sets; a half-pushed stick goes at
+// half that speed), steered by its InputListener: the input is relative to the active
+// camera's heading (up on the stick is away from the camera). The character turns toward
+// the way it is steered at `turnSpeed` and walks the way it faces. It follows the ground,
+// unless a dynamic RigidBody on it carries it up and down. It sets the animator
+// parameters "Moving" and one per gait ("Walk", "Trot", "Canter", "Gallop", "Sprint" for
+// indexes 1 to 5), each only when the animator declares it. Disabled, or without an
+// enabled listener, it moves nothing.
 class LocomotionController : public Component {
 public:
     static constexpr const char* TypeName = "LocomotionController";
+    static constexpr std::array<const char*, 6> kGaitParameters{"", "Walk", "Trot", "Canter", "Gallop", "Sprint"};
 
     int speedIndex = 1;
     std::vector<float> speeds{0.0f, 1.5f, 4.0f, 6.0f, 9.0f, 13.0f}; // units per second by index
     float turnSpeed = 240.0f; // degrees per second
 
-    // The input direction this frame (x right, y forward, each -1 .. 1), set by the listener.
-    void setInput(Vec2 input) { input_ = input; }
+    // The listener that steers this character (set by the listener when it wakes).
+    void setListener(InputListener* listener) { listener_ = listener; }
+    // The input used at the last physics step (x right, y forward, each -1 .. 1).
     [[nodiscard]] Vec2 input() const { return input_; }
+    // Units per second at the current speed index; 0 for an index without a speed.
     [[nodiscard]] float currentSpeed() const;
     [[nodiscard]] bool isMoving() const { return moving_; }
 
@@ -40,24 +49,31 @@ public:
     }
 
 private:
+    // The way to go in the world for a stick input, from the active camera's heading.
+    [[nodiscard]] Vec3 worldDirection(Vec2 input) const;
+    void moveAlong(Vec3 direction, float amount, float dt);
+    void showGait(bool moving);
+    void reportMissingSpeed();
+
+    InputListener* listener_ = nullptr;
     Vec2 input_;
     bool moving_ = false;
+    std::optional<int> reportedIndex_; // the last speed index without a speed that was reported
 };
 
 // Passes "Horizontal" and "Vertical" to the locomotion controller of its own character
-// (on the same object, or `controller` when set) only while it is enabled.
+// (on the same object, or `controller` when set) only while it is shown and enabled.
 class InputListener : public Component {
 public:
     static constexpr const char* TypeName = "InputListener";
 
     LocomotionController* controller = nullptr;
 
-    // Called once, when the object is first shown: finds the character's controller.
+    // The axes now, each clamped to -1 .. 1; (0, 0) while the listener is hidden or disabled.
+    [[nodiscard]] Vec2 input() const;
+
+    // Called once, when the object is first shown: attaches to the character's controller.
     void awake() override;
-    // Called every frame while shown and enabled, before the physics step moves the character.
-    void physicsUpdate(float dt) override;
-    // Called each time it stops being shown or enabled: releases the controls.
-    void onDisable() override;
 
     static void reflect(Reflect<InputListener>& r) { r.field("controller", &InputListener::controller); }
 };

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/core/Component.h"
 #include "platform/core/Registry.h"
 
 namespace wm {
 
-// Walks its object over the ground towards `destination`, turning to face its way, and
-// stops when the destination is reached (within `stoppingDistance`) or is its own position.
+// Walks its object over the ground straight towards `destination` at `speed`, turning to
+// face its way at `angularSpeed`, and stops once it is within `stoppingDistance` of the
+// destination (measured over the ground, so a destination above or below its own
+// position, or its own position, means standing still).
 class NavAgent : public Component {
 public:
     static constexpr const char* TypeName = "NavAgent";
@@ -15,18 +19,28 @@ public:
     float angularSpeed = 360.0f; // degrees per second
     float stoppingDistance = 0.1f;
 
+    // Sets where to walk; the agent sets off at the next physics step.
     void setDestination(Vec3 destination);
     [[nodiscard]] Vec3 destination() const { return destination_; }
+    // True while it has a destination it has not reached.
     [[nodiscard]] bool hasPath() const { return hasDestination_; }
+    // True when it moved at the last physics step.
     [[nodiscard]] bool isMoving() const { return moving_; }
+    // Distance over the ground to the destination; 0 without one.
+    [[nodiscard]] float remainingDistance() const;
 
     // Called at the physics step while shown and enabled: moves toward the destination.
     void physicsUpdate(float dt) override;
+    // Called each time it stops being shown or enabled: it stands still.
+    void onDisable() override;
+    // Called on a copy after its scene fields were copied: a copy heads where the original heads.
+    void copyUnlistedState(const Component& original, const std::function<Component*(Component*)>& remap) override;
 
     static void reflect(Reflect<NavAgent>& r) {
         r.field("speed", &NavAgent::speed)
             .field("angularSpeed", &NavAgent::angularSpeed)
-            .field("stoppingDistance", &NavAgent::stoppingDistance);
+            .field("stoppingDistance", &NavAgent::stoppingDistance)
+            .property("destination", &NavAgent::destination, &NavAgent::setDestination);
     }
 
 private:

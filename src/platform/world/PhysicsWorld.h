@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/world/Geometry.h"
 
 namespace wm {
 
@@ -15,10 +16,13 @@ class GameObject;
 
 struct RayHit {
     Collider* collider = nullptr;
-    GameObject* object = nullptr;
+    GameObject* object = nullptr; // carries the collider; its tag tells what was hit
     float distance = 0;
     Vec3 point;
 };
+
+// Whether a ray test also meets trigger volumes.
+enum class RayTriggers { Hit, Ignore };
 
 // The physics of one scene: trigger contacts, ground, ray tests. Owned by the scene and
 // stepped in the physics phase of every frame, after the bodies and controllers moved.
@@ -27,25 +31,57 @@ public:
     explicit PhysicsWorld(Scene& scene) : scene_(scene) {}
 
     // Finds colliders that started overlapping a trigger volume since the last step and
-    // delivers each contact once, in a stable order (scene order of the pair).
+    // delivers each contact once, in a stable order (scene order of the pair). A pair
+    // fires again only after it has stopped overlapping (or one side was hidden or
+    // disabled) and overlaps anew. Colliders of one object, or of an object and its
+    // descendants, never touch each other.
     void detectContacts();
 
-    // The nearest shown, enabled collider along the ray (unlimited length when maxDistance <= 0).
-    [[nodiscard]] std::optional<RayHit> raycast(Vec3 origin, Vec3 direction, float maxDistance = 0) const;
-
-    // Height of the walkable ground under (x, z): the highest ground below `fromY`, or 0
-    // when the scene has no ground.
-    [[nodiscard]] float groundHeight(float x, float z, float fromY = 1e9f) const;
-
-    // Forgets that a pair overlapped, so the next overlap fires again (the runner's
-    // scripted contacts use this).
+    // Delivers a contact now, as if `mover` had just entered `volume` (scripted contacts).
+    // The pair then counts as overlapping, so the physics step does not fire it again
+    // until the two have parted.
+    void enterContact(Collider& mover, Collider& volume);
+    // Forgets that a pair overlapped, so the next overlap fires again.
     void forgetContact(const Collider* a, const Collider* b);
+    // Whether the pair overlapped at the last step (or was entered by enterContact).
+    [[nodiscard]] bool inContact(const Collider* a, const Collider* b) const;
+
+    // The nearest shown, enabled collider along the ray, of unlimited length when
+    // maxDistance <= 0. A collider the ray starts inside is not met. On equal distances
+    // the first collider in scene order wins.
+    [[nodiscard]] std::optional<RayHit> raycast(Vec3 origin, Vec3 direction, float maxDistance = 0,
+                                                RayTriggers triggers = RayTriggers::Hit) const;
+
+    // Height of the walkable ground under (x, z): the highest shown ground at or below
+    // `fromY`; when every ground there lies above `fromY`, the lowest of them; 0 when no
+    // ground covers the point.
+    [[nodiscard]] float groundHeight(float x, float z, float fromY = 1e9f) const;
+    // The ground that something walking with its feet at `feet` stands on: it climbs up
+    // to kStepHeight and follows the ground down.
+    [[nodiscard]] float walkHeight(Vec3 feet) const;
+    // What a falling body with the given footprint lands on: the ground, or the top of a
+    // solid box collider under it, whichever is highest at or below `fromY`. Colliders of
+    // `body` and its descendants are left out.
+    [[nodiscard]] float supportHeight(const Aabb& footprint, float fromY, const GameObject& body) const;
 
     static constexpr float kGravity = -9.81f;
+    static constexpr float kStepHeight = 0.5f;
 
 private:
+    using Pair = std::pair<const Collider*, const Collider*>;
+    struct Live {
+        Collider* collider;
+        Shape shape;
+        Aabb bounds;
+    };
+
+    // Shown, enabled colliders in scene order, with their world shapes.
+    [[nodiscard]] std::vector<Live> liveColliders() const;
+    [[nodiscard]] static Pair key(const Collider* a, const Collider* b);
+    void deliver(Collider& a, Collider& b);
+
     Scene& scene_;
-    std::set<std::pair<const Collider*, const Collider*>> overlapping_;
+    std::set<Pair> overlapping_;
 };
 
 } // namespace wm

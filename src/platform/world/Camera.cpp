@@ -1,0 +1,76 @@
+#include "platform/world/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/GameClock.h"
+#include "platform/core/Scene.h"
+#include "platform/world/InputAxes.h"
+
+namespace wm {
+
+namespace {
+// Half the view's height and width at one unit in front of the camera.
+Vec2 halfViewAtUnitDistance(float fieldOfView, Vec2 canvasSize) {
+    float tanHalf = std::tan(fieldOfView * kDegToRad * 0.5f);
+    float aspect = canvasSize.y > 0 ? canvasSize.x / canvasSize.y : 1.0f;
+    return {tanHalf * aspect, tanHalf};
+}
+} // namespace
+
+void Camera::setLayerCullDistances(std::vector<float> distances) {
+    distances.resize(kLayers, 0.0f);
+    layerCullDistances = std::move(distances);
+}
+
+float Camera::cullDistance(int layer) const {
+    if (layer < 0 || static_cast<std::size_t>(layer) >= layerCullDistances.size()) return farClip;
+    float d = layerCullDistances[static_cast<std::size_t>(layer)];
+    return d > 0 ? std::min(d, farClip) : farClip;
+}
+
+Camera::Ray Camera::canvasPointToRay(Vec2 point, Vec2 canvasSize) const {
+    Vec2 half = halfViewAtUnitDistance(fieldOfView, canvasSize);
+    float ndcX = canvasSize.x > 0 ? point.x / canvasSize.x * 2 - 1 : 0;
+    float ndcY = canvasSize.y > 0 ? 1 - point.y / canvasSize.y * 2 : 0;
+    Vec3 local{ndcX * half.x, ndcY * half.y, 1};
+    const GameObject& o = gameObject();
+    Quat rotation = o.rotation();
+    // Starts on the near plane, as the view does.
+    return {o.position() + rotation.rotate(local * nearClip), rotation.rotate(local).normalized()};
+}
+
+bool Camera::worldToCanvasPoint(Vec3 world, Vec2 canvasSize, Vec2& point) const {
+    const GameObject& o = gameObject();
+    Vec3 local = o.rotation().inverse().rotate(world - o.position());
+    if (local.z <= 1e-6f) return false;
+    Vec2 half = halfViewAtUnitDistance(fieldOfView, canvasSize);
+    float ndcX = local.x / (local.z * half.x), ndcY = local.y / (local.z * half.y);
+    point = {(ndcX + 1) / 2 * canvasSize.x, (1 - ndcY) / 2 * canvasSize.y};
+    return true;
+}
+
+Camera* Camera::active(const Scene& scene) {
+    Camera* best = nullptr;
+    for (Camera* c : scene.findAll<Camera>())
+        if (c->isActiveAndEnabled() && (!best || c->depth > best->depth)) best = c;
+    return best;
+}
+
+void FreeLookCamera::lateUpdate() {
+    GameObject* target = follow ? follow : lookAt;
+    if (!target) return;
+    const InputAxes& axes = scene().axes();
+    float dt = clock().deltaTime();
+    horizontalAngle += axes.read("Mouse X") * horizontalSpeed * dt;
+    verticalAngle -= axes.read("Mouse Y") * verticalSpeed * dt;
+    verticalAngle = std::clamp(verticalAngle, minVerticalAngle, std::max(minVerticalAngle, maxVerticalAngle));
+    Vec3 lift{0, height, 0};
+    Quat orbit = Quat::fromEuler({verticalAngle, horizontalAngle, 0});
+    GameObject& self = gameObject();
+    self.setPosition(target->position() + lift - orbit.forward() * distance);
+    self.setRotation(orbit);
+    self.lookAt((lookAt ? lookAt : target)->position() + lift);
+}
+
+} // namespace wm
