@@ -4,6 +4,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/SceneLink.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/TouchZone.h"
 #include "platform/ui/UiRect.h"
@@ -39,6 +40,7 @@ void registerEngineComponents(ComponentRegistry& registry) {
     registry.add<Button>();
     registry.add<TextInput>();
     registry.add<TouchZone>();
+    registry.add<SceneLink>();
 }
 
 } // namespace wm

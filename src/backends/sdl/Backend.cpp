@@ -1,1 +1,0 @@
-// The desktop backend is being written.

@@ -1,0 +1,24 @@
+#include "platform/ui/SceneLink.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+
+namespace wm {
+
+void SceneLink::Open() {
+    if (scene.empty()) {
+        log("SceneLink: no scene to open");
+        return;
+    }
+    bool digits = std::all_of(scene.begin(), scene.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+    if (digits && scene.size() <= 9) {
+        Component::scene().engine().loadScene(std::stoi(scene));
+    } else {
+        Component::scene().engine().loadScene(scene);
+    }
+}
+
+} // namespace wm

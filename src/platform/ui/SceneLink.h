@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Registry.h"
+
+namespace wm {
+
+// A link to another scene, for buttons of simple screens: `Open` asks the engine to load
+// `scene` (a scene name, or a build index written in digits) at the end of the frame.
+class SceneLink : public Component {
+public:
+    static constexpr const char* TypeName = "SceneLink";
+
+    std::string scene;
+
+    // Requests the scene change. An empty name only writes a diagnostic line.
+    void Open();
+
+    static void reflect(Reflect<SceneLink>& r) {
+        r.field("scene", &SceneLink::scene).operation("Open", &SceneLink::Open);
+    }
+};
+
+} // namespace wm
