@@ -100,18 +100,15 @@ YAML::Node SceneBuilder::prefabDocument(const MapEntry& reference, const std::st
     std::filesystem::path path = scenesFolder_ / rel;
     if (!std::filesystem::is_regular_file(path, ec))
         fail(file, reference.valueMark(), "no prefab file '" + rel + "' in " + scenesFolder_.string());
-    YAML::Node document;
     try {
-        document = readYamlFile(path, fileName(path.string()));
+        return prefabs_.emplace(rel, readYamlFile(path, fileName(path.string()))).first->second;
     } catch (const SceneFileError& e) {
         throw SceneFileError(std::string(e.what()) + " (in the " + placedAt(file, reference) + ")");
     }
-    prefabs_.emplace(rel, document);
-    return document;
 }
 
 std::string SceneBuilder::placedAt(const std::string& file, const MapEntry& reference) const {
-    return "prefab placed at " + location(file, reference.keyMark) + (site_.empty() ? "" : ", " + site_);
+    return "prefab placed at " + location(file, reference.keyMark) + (site_.empty() ? "" : ", in the " + site_);
 }
 
 // Name, tag, layer, active flag, transform and components, in the order written.
@@ -140,18 +137,22 @@ void SceneBuilder::applyObjectKeys(GameObject& object, const std::vector<MapEntr
     }
 }
 
+// Position, rotation (Euler degrees) and scale take three numbers; scale also one.
 void SceneBuilder::applyTransform(GameObject& object, const MapEntry& entry, const std::string& file) {
     Transform& t = object.transform();
-    if (entry.key == "position") {
-        t.localPosition = *readValue({ValueKind::Vector}, entry, nullptr, file, "position").get<Vec3>();
-    } else if (entry.key == "rotation") {
-        t.localRotation = Quat::fromEuler(*readValue({ValueKind::Vector}, entry, nullptr, file, "rotation").get<Vec3>());
-    } else if (entry.key == "scale" && entry.value.IsScalar()) {
+    if (entry.key == "scale" && entry.value.IsScalar()) {
         float s = readValue({ValueKind::Float}, entry, nullptr, file, "scale").number();
         t.localScale = {s, s, s};
-    } else if (entry.key == "scale") {
-        t.localScale = *readValue({ValueKind::Vector}, entry, nullptr, file, "scale").get<Vec3>();
+        return;
     }
+    if (!entry.value.IsSequence() || entry.value.size() != 3)
+        fail(file, entry.valueMark(),
+             entry.key + ": expected [x, y, z], got " +
+                 (entry.value.IsSequence() ? std::to_string(entry.value.size()) + " entries" : describeNode(entry.value)));
+    Vec3 v = *readValue({ValueKind::Vector}, entry, nullptr, file, entry.key).get<Vec3>();
+    if (entry.key == "position") t.localPosition = v;
+    else if (entry.key == "rotation") t.localRotation = Quat::fromEuler(v);
+    else t.localScale = v;
 }
 
 void SceneBuilder::addChildren(GameObject& object, const MapEntry& entry, const std::string& file) {
@@ -204,19 +205,23 @@ void SceneBuilder::setValue(Component& component, const MapEntry& entry, const s
                                     component.type().name() + "." + field->name));
 }
 
-// A later value for the same field (a prefab override) replaces the earlier one.
+// A later value for the same field (a prefab override) supersedes the earlier one.
+// (Entries are never assigned over: assigning a YAML::Node rewrites the node it shares
+// with the cached prefab document.)
 void SceneBuilder::defer(Component& component, const FieldInfo* field, const MapEntry& entry,
                          const std::string& file) {
-    Deferred d{&component, field, entry.value, entry.valueMark(), &file, site_};
-    auto [it, added] = deferredIndex_.emplace(std::make_pair(&component, entry.key), deferred_.size());
-    if (added) deferred_.push_back(std::move(d));
-    else deferred_[it->second] = std::move(d);
+    auto key = std::make_pair(&component, entry.key);
+    if (auto earlier = deferredIndex_.find(key); earlier != deferredIndex_.end())
+        deferred_[earlier->second].superseded = true;
+    deferredIndex_[key] = deferred_.size();
+    deferred_.push_back({&component, field, entry.value, entry.valueMark(), &file, site_});
 }
 
 // --- Second pass: references and bindings ------------------------------------------------
 
 void SceneBuilder::resolveDeferred() {
     for (const auto& d : deferred_) {
+        if (d.superseded) continue;
         site_ = d.site;
         if (!d.field) {
             bindButton(d);

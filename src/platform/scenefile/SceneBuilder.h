@@ -41,12 +41,13 @@ private:
         YAML::Mark mark;
         const std::string* file;
         std::string site;
+        bool superseded = false;
     };
 
     GameObject& readObject(const YAML::Node& node, GameObject* parent, const std::string& file);
     GameObject& placePrefab(const std::vector<MapEntry>& entries, GameObject* parent, const std::string& file);
     [[nodiscard]] YAML::Node prefabDocument(const MapEntry& reference, const std::string& file, std::string& rel);
-    // "prefab placed at FILE:L:C", followed by the placements around this one.
+    // "prefab placed at FILE:L:C, in the prefab placed at ...": this placement and the ones around it.
     [[nodiscard]] std::string placedAt(const std::string& file, const MapEntry& reference) const;
     void applyObjectKeys(GameObject& object, const std::vector<MapEntry>& entries, const std::string& file);
     void applyTransform(GameObject& object, const MapEntry& entry, const std::string& file);
@@ -79,7 +80,7 @@ private:
     std::deque<std::string> fileNames_;                  // stable, Deferred points at them
     std::map<std::string, YAML::Node> prefabs_;          // by path relative to the scenes folder
     std::vector<std::string> prefabStack_;               // prefabs being expanded, outermost first
-    std::string site_;                                   // "prefab placed at FILE:L:C, ..." while expanding
+    std::string site_;                                   // placedAt() of the prefab being expanded
     std::vector<Deferred> deferred_;
     std::map<std::pair<Component*, std::string>, std::size_t> deferredIndex_;
 };

@@ -9,19 +9,24 @@
 
 namespace wm {
 
+namespace {
+std::vector<YAML::Node> parseDocuments(const std::string& text, const std::string& shownName) {
+    try {
+        return YAML::LoadAll(text);
+    } catch (const YAML::Exception& e) {
+        throw SceneFileError(shownName, e.mark, "not valid YAML: " + e.msg);
+    }
+}
+} // namespace
+
 YAML::Node readYamlFile(const std::filesystem::path& path, const std::string& shownName) {
     std::error_code ec;
     std::ifstream in;
     if (std::filesystem::is_regular_file(path, ec)) in.open(path, std::ios::binary);
-    if (!in) throw SceneFileError(shownName, YAML::Mark::null_mark(), "cannot open the file");
+    if (!in.is_open()) throw SceneFileError(shownName, YAML::Mark::null_mark(), "cannot open the file");
     std::ostringstream text;
     text << in.rdbuf();
-    std::vector<YAML::Node> documents;
-    try {
-        documents = YAML::LoadAll(text.str());
-    } catch (const YAML::Exception& e) {
-        throw SceneFileError(shownName, e.mark, "not valid YAML: " + e.msg);
-    }
+    std::vector<YAML::Node> documents = parseDocuments(text.str(), shownName);
     if (documents.size() > 1)
         throw SceneFileError(shownName, markOf(documents[1]), "a second YAML document: the file must hold one");
     if (documents.empty() || documents.front().IsNull())

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "SceneLoaderFixture.h"
+
+namespace wm::test {
+namespace {
+
+// A broken scene/main file, where its fault is reported and a phrase of the message.
+struct Broken {
+    const char* label;
+    std::string text;
+    int line, column;
+    const char* phrase;
+    const char* file = "Main.yaml";
+};
+
+std::ostream& operator<<(std::ostream& out, const Broken& b) { return out << b.label; }
+
+// Object A with a Probe; a field written on line 5 starts at column 9.
+const std::string kProbe = "objects:\n  - name: A\n    components:\n      - type: Probe\n        ";
+// Object B, then A with a Probe and a Button whose one binding targets /A from line 8:
+// target's value at 8:21, call's value at 9:19, a third key at 10:13.
+const std::string kBinding = "objects:\n  - name: B\n  - name: A\n    components:\n      - type: Probe\n"
+                             "      - type: Button\n        onClick:\n          - target: ";
+const std::string kPrefab = "objects:\n  - prefab: ";
+const std::string kPost = "objects:\n  - prefab: prefabs/Post.yaml\n    overrides:\n      ";
+
+const Broken kCases[] = {
+    // The file itself.
+    {"not YAML", "objects:\n  - name: [A\n", 3, 1, "not valid YAML"},
+    {"empty file", "", 1, 1, "the file is empty"},
+    {"two documents", "objects: []\n---\nobjects: []\n", 3, 1, "second YAML document"},
+    {"not a map", "- name: A\n", 1, 1, "expected a scene (a map of keys), got a list"},
+    {"unknown top key", "objcts: []\n", 1, 1, "unknown key 'objcts' (did you mean 'objects'?)"},
+    {"no objects", "{}\n", 1, 1, "needs 'objects'"},
+    {"duplicate key", "objects:\n  - name: A\n    name: B\n", 3, 5, "key 'name' is given twice"},
+    // Objects.
+    {"unknown object key", "objects:\n  - name: A\n    positon: [0, 0, 0]\n", 3, 5, "did you mean 'position'?"},
+    {"unknown key far from any", "objects:\n  - name: A\n    zzzzzzzz: 1\n", 3, 5, "expected one of: name tag"},
+    {"missing name", "objects:\n  - tag: T\n", 2, 5, "an object needs a name"},
+    {"name with slash", "objects:\n  - name: a/b\n", 2, 11, "without '/'"},
+    {"layer too high", "objects:\n  - name: A\n    layer: 32\n", 3, 12, "layer 32 is outside 0..31"},
+    {"layer negative", "objects:\n  - name: A\n    layer: -1\n", 3, 12, "layer -1 is outside 0..31"},
+    {"layer not whole", "objects:\n  - name: A\n    layer: 2.5\n", 3, 12, "layer: expected a whole number"},
+    {"active not bool", "objects:\n  - name: A\n    active: maybe\n", 3, 13, "expected true or false"},
+    {"position of two", "objects:\n  - name: A\n    position: [1, 2]\n", 3, 15, "expected [x, y, z], got 2 entries"},
+    {"scale text", "objects:\n  - name: A\n    scale: big\n", 3, 12, "scale: expected a number"},
+    {"children not a list", "objects:\n  - name: A\n    children: 3\n", 3, 15, "expects a list of objects"},
+    {"components a map", "objects:\n  - name: A\n    components: {type: Probe}\n", 3, 17, "a list of components"},
+    // Components and fields.
+    {"unknown component", "objects:\n  - name: A\n    components:\n      - type: Prob\n", 4, 15,
+     "unknown component type 'Prob' (did you mean 'Probe'?)"},
+    {"component without type", "objects:\n  - name: A\n    components:\n      - count: 3\n", 4, 9,
+     "a component needs a type"},
+    {"component not a map", "objects:\n  - name: A\n    components:\n      - Probe\n", 4, 9,
+     "expected a component (a map of keys), got 'Probe'"},
+    {"unknown field", kProbe + "cont: 3\n", 5, 9, "unknown field 'cont' of Probe (did you mean 'count'?)"},
+    {"int given a fraction", kProbe + "count: 2.5\n", 5, 16, "Probe.count: expected a whole number, got '2.5'"},
+    {"int out of range", kProbe + "count: 99999999999\n", 5, 16, "out of the range of a whole number"},
+    {"int given a map", kProbe + "count: {a: 1}\n", 5, 16, "expected an int, got a map"},
+    {"value missing", kProbe + "count:\n", 5, 9, "no value given"},
+    {"bool given yes", kProbe + "flag: yes\n", 5, 15, "expected true or false, got 'yes'"},
+    {"float given text", kProbe + "speed: fast\n", 5, 16, "expected a number, got 'fast'"},
+    {"vector of four", kProbe + "offset: [1, 2, 3, 4]\n", 5, 17, "2 or 3 numbers"},
+    {"vector with text", kProbe + "offset: [1, x, 3]\n", 5, 21, "expected a number, got 'x'"},
+    {"vector as one number", kProbe + "offset: 3\n", 5, 17, "expected a vector"},
+    {"colour channel above 1", kProbe + "tint: [1, 0, 2]\n", 5, 22, "from 0 to 1"},
+    {"colour of five digits", kProbe + "tint: \"#12345\"\n", 5, 15, "expected a colour"},
+    {"colour not hex", kProbe + "tint: \"#12345g\"\n", 5, 15, "not a hex digit"},
+    {"list as scalar", kProbe + "numbers: 3\n", 5, 18, "expected a list"},
+    {"list entry a map", kProbe + "numbers: [1, {a: 1}]\n", 5, 22, "got a map"},
+    {"unknown enum value", kProbe + "mood: Angry\n", 5, 15, "unknown Mood value 'Angry' (valid: Calm, Wild, Sleepy)"},
+    // References.
+    {"unresolved reference", kProbe + "target: /Nowhere\n", 5, 17, "Probe.target: no object 'Nowhere' under the scene root"},
+    {"unresolved relative", kProbe + "target: Child\n", 5, 17, "no object 'Child' under /A"},
+    {"component missing on target", kProbe + "partner: /A\n", 5, 18, "/A has no Target"},
+    {"reference given a list", kProbe + "partner: [/A]\n", 5, 18, "expected a Target reference, got a list"},
+    {"bad entry of a list", kProbe + "markers: [/A, /B]\n", 5, 23, "no object 'B'"},
+    {"ambiguous path",
+     "objects:\n  - name: Twin\n  - name: Twin\n  - name: A\n    components:\n      - type: Probe\n"
+     "        target: /Twin\n",
+     7, 17, "ambiguous"},
+    // Button bindings.
+    {"bindings not a list", "objects:\n  - name: A\n    components:\n      - type: Button\n        onClick: x\n", 5, 18,
+     "expects a list of bindings"},
+    {"binding without call", kBinding + "/A\n", 8, 13, "a binding needs a target and a call"},
+    {"binding unknown key", kBinding + "/A\n            call: Probe.Poke\n            args: 1\n", 10, 13,
+     "unknown key 'args' (did you mean 'arg'?)"},
+    {"binding target missing", kBinding + "/Nowhere\n            call: Probe.Poke\n", 8, 21, "no object 'Nowhere'"},
+    {"binding target lacks component", kBinding + "/B\n            call: Probe.Poke\n", 8, 21, "/B has no Probe"},
+    {"call without dot", kBinding + "/A\n            call: Poke\n", 9, 19, "should be Component.operation"},
+    {"call of unknown type", kBinding + "/A\n            call: Prob.Poke\n", 9, 19, "unknown component type 'Prob'"},
+    {"unknown operation", kBinding + "/A\n            call: Probe.Pok\n", 9, 19,
+     "Probe has no operation 'Pok' (did you mean 'Poke'?)"},
+    {"argument to none", kBinding + "/A\n            call: Probe.Nudge\n            arg: 1\n", 10, 13,
+     "Probe.Nudge takes no argument"},
+    {"argument missing", kBinding + "/A\n            call: Probe.Follow\n", 9, 19, "needs an argument (object)"},
+    {"argument of wrong kind", kBinding + "/A\n            call: Probe.Poke\n            arg: abc\n", 10, 18,
+     "argument of Probe.Poke: expected a whole number"},
+    {"argument unresolved", kBinding + "/A\n            call: Probe.Follow\n            arg: /Nowhere\n", 10, 18,
+     "no object 'Nowhere'"},
+    // Prefabs.
+    {"missing prefab", kPrefab + "prefabs/Nope.yaml\n", 2, 13, "no prefab file 'prefabs/Nope.yaml'"},
+    {"prefab climbs out", kPrefab + "../Main.yaml\n", 2, 13, "must stay inside the scenes folder"},
+    {"prefab absolute", kPrefab + "/etc/hostname\n", 2, 13, "must stay inside the scenes folder"},
+    {"prefab not text", kPrefab + "[a]\n", 2, 13, "'prefab' expects a text"},
+    {"unknown key beside prefab", kPrefab + "prefabs/Post.yaml\n    overides: {}\n", 3, 5,
+     "did you mean 'overrides'?"},
+    {"prefab cycle", kPrefab + "prefabs/A.yaml\n", 3, 13, "prefab cycle: prefabs/A.yaml -> prefabs/B.yaml -> prefabs/A.yaml",
+     "prefabs/B.yaml"},
+    {"fault inside prefab", kPrefab + "prefabs/Bad.yaml\n", 4, 12, "Main.yaml:2:5)", "prefabs/Bad.yaml"},
+    {"reference inside prefab", kPrefab + "prefabs/BadRef.yaml\n", 4, 13, "no object 'Nowhere' under /R",
+     "prefabs/BadRef.yaml"},
+    {"prefab not YAML", kPrefab + "prefabs/Broken.yaml\n", 2, 1, "placed at", "prefabs/Broken.yaml"},
+    {"override without field", kPost + "hp: 3\n", 4, 7, "should be [path/]Component.field"},
+    {"override of unknown object", kPost + "Top/Target.hp: 3\n", 4, 7, "no object 'Top' under /Post"},
+    {"override of unknown field", kPost + "Target.hpp: 3\n", 4, 7, "unknown field 'hpp' of Target"},
+    {"override of missing component", kPost + "Probe.count: 1\n", 4, 7, "/Post has no Probe"},
+    {"override of wrong kind", kPost + "Target.hp: x\n", 4, 18, "Target.hp: expected a whole number"},
+};
+
+class SceneLoaderErrorsTest : public SceneLoaderFixture, public ::testing::WithParamInterface<Broken> {
+protected:
+    void SetUp() override {
+        write("prefabs/Post.yaml", "name: Post\ncomponents:\n  - type: Target\n");
+        write("prefabs/A.yaml", "name: A\nchildren:\n  - prefab: prefabs/B.yaml\n");
+        write("prefabs/B.yaml", "name: B\nchildren:\n  - prefab: prefabs/A.yaml\n");
+        write("prefabs/Bad.yaml", "name: Bad\ncomponents:\n  - type: Probe\n    count: x\n");
+        write("prefabs/BadRef.yaml", "name: R\ncomponents:\n  - type: Probe\n    target: Nowhere\n");
+        write("prefabs/Broken.yaml", "name: [Broken\n");
+    }
+};
+
+TEST_P(SceneLoaderErrorsTest, StopsWithTheFaultsPositionAndReason) {
+    const Broken& c = GetParam();
+    std::string error = loadError(c.text);
+    std::string prefix = shown(c.file) + ":" + std::to_string(c.line) + ":" + std::to_string(c.column) + ": ";
+    EXPECT_EQ(error.rfind(prefix, 0), 0u) << "expected prefix " << prefix << "\n got " << error;
+    EXPECT_NE(error.find(c.phrase), std::string::npos) << "expected '" << c.phrase << "' in\n " << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SceneLoaderErrorsTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) {
+                             std::string name = info.param.label;
+                             for (auto& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return name;
+                         });
+
+using SceneLoaderPrefabErrorTest = SceneLoaderFixture;
+
+TEST_F(SceneLoaderPrefabErrorTest, AFaultInsideNestedPrefabsNamesEveryPlacement) {
+    write("prefabs/Bad.yaml", "name: Bad\ncomponents:\n  - type: Probe\n    count: x\n");
+    write("prefabs/Holder.yaml", "name: Holder\nchildren:\n  - prefab: prefabs/Bad.yaml\n");
+    std::string error = loadError("objects:\n  - name: A\n  - prefab: prefabs/Holder.yaml\n");
+    EXPECT_EQ(error, shown("prefabs/Bad.yaml") + ":4:12: Probe.count: expected a whole number, got 'x'" +
+                         " (in the prefab placed at " + shown("prefabs/Holder.yaml") + ":3:5, in the prefab placed at " +
+                         shown("Main.yaml") + ":3:5)");
+}
+
+} // namespace
+} // namespace wm::test

@@ -1,0 +1,141 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "../progress/TempFolder.h"
+#include "platform/EngineComponents.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Scene.h"
+#include "platform/scenefile/SceneLoader.h"
+#include "platform/scripted/ScriptedServices.h"
+#include "progress/MemoryStore.h"
+
+namespace wm::test {
+
+enum class Mood { Calm, Wild, Sleepy };
+
+class Target;
+
+// A component with a field of every kind and a few operations for bindings.
+class Probe : public Component {
+public:
+    static constexpr const char* TypeName = "Probe";
+
+    bool flag = false;
+    int count = 0;
+    float speed = 0;
+    std::string label;
+    Vec3 offset;
+    Vec2 size;
+    Color tint;
+    Mood mood = Mood::Calm;
+    GameObject* target = nullptr;
+    Target* partner = nullptr;
+    std::vector<std::string> words;
+    std::vector<int> numbers;
+    std::vector<GameObject*> markers;
+    std::vector<Target*> partners;
+
+    int pokes = 0;
+    int lastPoke = -1;
+    GameObject* followed = nullptr;
+
+    void Poke() { ++pokes; }
+    void PokeBy(int amount) { lastPoke = amount; }
+    void Follow(GameObject* object) { followed = object; }
+    void Nudge() {}
+
+    static void reflect(Reflect<Probe>& r) {
+        r.field("flag", &Probe::flag)
+            .field("count", &Probe::count)
+            .field("speed", &Probe::speed)
+            .field("label", &Probe::label)
+            .field("offset", &Probe::offset)
+            .field("size", &Probe::size)
+            .field("tint", &Probe::tint)
+            .field("mood", &Probe::mood, "Mood", {"Calm", "Wild", "Sleepy"})
+            .field("target", &Probe::target)
+            .field("partner", &Probe::partner)
+            .field("words", &Probe::words)
+            .field("numbers", &Probe::numbers)
+            .field("markers", &Probe::markers)
+            .field("partners", &Probe::partners);
+        r.operation("Poke", &Probe::Poke)
+            .operation("Poke", &Probe::PokeBy)
+            .operation("Follow", &Probe::Follow)
+            .operation("Nudge", &Probe::Nudge);
+    }
+};
+
+// What Probe's component references point at.
+class Target : public Component {
+public:
+    static constexpr const char* TypeName = "Target";
+    int hp = 0;
+    static void reflect(Reflect<Target>& r) { r.field("hp", &Target::hp); }
+};
+
+// A temporary assets folder with a build list, a registry of the engine's components
+// and the two above, and an engine whose scenes come from the folder.
+class SceneLoaderFixture : public ::testing::Test {
+protected:
+    SceneLoaderFixture() {
+        registerEngineComponents(registry);
+        registry.add<Probe>();
+        registry.add<Target>();
+        write("build.yaml", "scenes: [Loading, Main]\n");
+        write("Loading.yaml", "objects: []\n");
+        loader = std::make_unique<SceneLoader>(folder.path(), registry);
+        engine = std::make_unique<Engine>(services.services(), *loader);
+    }
+
+    // Writes `text` to scenes/`rel`.
+    void write(const std::string& rel, const std::string& text) const {
+        std::filesystem::path path = scenesFolder() / rel;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << text;
+    }
+
+    [[nodiscard]] std::filesystem::path scenesFolder() const { return folder.path() / "scenes"; }
+    [[nodiscard]] std::string shown(const std::string& rel) const { return (scenesFolder() / rel).string(); }
+
+    // Writes scenes/Main.yaml and loads it through the engine (begun, as the game runs it).
+    [[nodiscard]] Scene* loadMain(const std::string& text) {
+        write("Main.yaml", text);
+        std::string error;
+        if (!engine->loadSceneNow("Main", &error)) {
+            ADD_FAILURE() << error;
+            return nullptr;
+        }
+        return engine->scene();
+    }
+
+    // Writes scenes/Main.yaml and returns the error of loading it.
+    [[nodiscard]] std::string loadError(const std::string& text) {
+        write("Main.yaml", text);
+        std::string error;
+        auto scene = loader->load("Main", *engine, error);
+        EXPECT_EQ(scene, nullptr);
+        return error;
+    }
+
+    TempFolder folder;
+    ComponentRegistry registry;
+    ScriptedServices services{std::make_unique<MemoryStore>()};
+    std::unique_ptr<SceneLoader> loader;
+    std::unique_ptr<Engine> engine;
+};
+
+template <class T> T* componentAt(const Scene& scene, const std::string& path) {
+    GameObject* object = scene.find(path);
+    return object ? object->getComponent<T>() : nullptr;
+}
+
+} // namespace wm::test

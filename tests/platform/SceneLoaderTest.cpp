@@ -1,0 +1,294 @@
+#include <gtest/gtest.h>
+
+#include "SceneLoaderFixture.h"
+#include "platform/ui/Button.h"
+#include "platform/world/MeshRenderer.h"
+
+namespace wm::test {
+namespace {
+
+using SceneLoaderTest = SceneLoaderFixture;
+
+constexpr const char* kEveryKind = R"(
+objects:
+  - name: Rider
+    tag: Player
+    layer: 5
+    position: [1, 2, 3]
+    rotation: [0, 90, 0]
+    scale: 2
+    components:
+      - type: Probe
+        flag: true
+        count: -3
+        speed: 4            # a whole number is a fine float
+        label: "Ride: to the lake"
+        offset: [1.5, 2, -3]
+        size: [640, 360]    # two numbers for a 2D value
+        tint: "#ff000080"
+        mood: Wild
+        target: /Later      # forward reference
+        partner: Saddle     # relative: the child of this object
+        words: [meadow, "a # b"]
+        numbers: [1, 2, 3]
+        markers: [/Markers/1, ../Markers/First, .]
+        partners: [Saddle, none]
+    children:
+      - name: Saddle
+        active: false
+        components:
+          - type: Target
+            enabled: false
+            hp: 7
+  - name: Markers
+    scale: [1, 2, 3]
+    children:
+      - name: First
+      - name: Second
+  - name: Later
+    components:
+      - type: MeshRenderer
+        mesh: Sphere
+        color: [0, 0.5, 1]
+)";
+
+TEST_F(SceneLoaderTest, EveryFieldKindAndObjectKeyArrivesOnTheObjects) {
+    Scene* scene = loadMain(kEveryKind);
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->name(), "Main");
+    EXPECT_EQ(scene->buildIndex(), 1);
+
+    GameObject& rider = *scene->find("/Rider");
+    EXPECT_EQ(rider.tag, "Player");
+    EXPECT_EQ(rider.layer, 5);
+    EXPECT_EQ(rider.transform().localPosition, (Vec3{1, 2, 3}));
+    EXPECT_EQ(rider.transform().localRotation, Quat::fromEuler({0, 90, 0}));
+    EXPECT_EQ(rider.transform().localScale, (Vec3{2, 2, 2}));
+    EXPECT_EQ(scene->find("/Markers")->transform().localScale, (Vec3{1, 2, 3}));
+    EXPECT_EQ(scene->find("/Markers")->tag, "Untagged");
+    EXPECT_TRUE(rider.activeSelf());
+
+    GameObject& saddle = *scene->find("/Rider/Saddle");
+    EXPECT_FALSE(saddle.activeSelf());
+    auto* target = saddle.getComponent<Target>();
+    EXPECT_FALSE(target->enabled());
+    EXPECT_EQ(target->hp, 7);
+
+    auto& p = *rider.getComponent<Probe>();
+    EXPECT_TRUE(p.flag);
+    EXPECT_EQ(p.count, -3);
+    EXPECT_FLOAT_EQ(p.speed, 4);
+    EXPECT_EQ(p.label, "Ride: to the lake");
+    EXPECT_EQ(p.offset, (Vec3{1.5f, 2, -3}));
+    EXPECT_EQ(p.size, (Vec2{640, 360}));
+    EXPECT_EQ(p.tint, (Color{1, 0, 0, 128 / 255.0f}));
+    EXPECT_EQ(p.mood, Mood::Wild);
+    EXPECT_EQ(p.target, scene->find("/Later"));
+    EXPECT_EQ(p.partner, target);
+    EXPECT_EQ(p.words, (std::vector<std::string>{"meadow", "a # b"}));
+    EXPECT_EQ(p.numbers, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(p.markers, (std::vector<GameObject*>{scene->find("/Markers/Second"), scene->find("/Markers/First"),
+                                                    &rider}));
+    EXPECT_EQ(p.partners, (std::vector<Target*>{target, nullptr}));
+
+    auto* mesh = componentAt<MeshRenderer>(*scene, "/Later");
+    EXPECT_EQ(mesh->mesh, MeshShape::Sphere);
+    EXPECT_EQ(mesh->color, (Color{0, 0.5f, 1, 1}));
+}
+
+TEST_F(SceneLoaderTest, TheSceneIsHandedOverNotYetBegun) {
+    write("Main.yaml", kEveryKind);
+    std::string error;
+    auto scene = loader->load("Main", *engine, error);
+    ASSERT_NE(scene, nullptr) << error;
+    EXPECT_FALSE(scene->running());
+}
+
+TEST_F(SceneLoaderTest, ButtonBindingsCallTheirOperationsWhenClicked) {
+    Scene* scene = loadMain(R"(
+objects:
+  - name: Canvas
+    children:
+      - name: Go
+        components:
+          - type: Button
+            interactable: true
+            onClick:
+              - target: /Controller
+                call: Probe.Poke
+              - target: ../../Controller
+                call: Probe.Poke
+                arg: 7
+              - target: /Controller
+                call: Probe.Follow
+                arg: ..
+  - name: Controller
+    components:
+      - type: Probe
+)");
+    ASSERT_NE(scene, nullptr);
+    auto* button = componentAt<Button>(*scene, "/Canvas/Go");
+    auto* probe = componentAt<Probe>(*scene, "/Controller");
+    ASSERT_EQ(button->bindings().size(), 3u);
+    EXPECT_TRUE(button->click());
+    EXPECT_EQ(probe->pokes, 1);
+    EXPECT_EQ(probe->lastPoke, 7);
+    // An object argument is relative to the button's object, like every path it carries.
+    EXPECT_EQ(probe->followed, scene->find("/Canvas"));
+}
+
+TEST_F(SceneLoaderTest, PrefabCopiesPointIntoThemselvesAndTakeOverrides) {
+    write("prefabs/Horse.yaml", R"(
+name: Horse
+components:
+  - type: Probe
+    count: 1
+    target: Saddle
+    partner: Saddle
+children:
+  - name: Saddle
+    components:
+      - type: Target
+        hp: 10
+  - name: Bell
+    components:
+      - type: Button
+        onClick:
+          - target: ..
+            call: Probe.Poke
+)");
+    Scene* scene = loadMain(R"(
+objects:
+  - prefab: prefabs/Horse.yaml
+    name: Horse1
+    position: [1, 0, 0]
+    overrides:
+      Probe.count: 5
+      Saddle/Target.hp: 20
+  - prefab: prefabs/Horse.yaml
+    name: Horse2
+    layer: 3
+    children:
+      - name: Foal
+    overrides:
+      Probe.target: /Horse1
+      Bell/Button.onClick:
+        - target: ..
+          call: Probe.Poke
+          arg: 2
+)");
+    ASSERT_NE(scene, nullptr);
+    auto& first = *componentAt<Probe>(*scene, "/Horse1");
+    auto& second = *componentAt<Probe>(*scene, "/Horse2");
+    EXPECT_EQ(scene->find("/Horse1")->transform().localPosition, (Vec3{1, 0, 0}));
+    EXPECT_EQ(scene->find("/Horse2")->layer, 3);
+
+    EXPECT_EQ(first.count, 5);
+    EXPECT_EQ(second.count, 1);
+    EXPECT_EQ(componentAt<Target>(*scene, "/Horse1/Saddle")->hp, 20);
+    EXPECT_EQ(componentAt<Target>(*scene, "/Horse2/Saddle")->hp, 10);
+
+    EXPECT_EQ(first.target, scene->find("/Horse1/Saddle"));
+    EXPECT_EQ(first.partner, componentAt<Target>(*scene, "/Horse1/Saddle"));
+    EXPECT_EQ(second.target, scene->find("/Horse1")); // replaced by the override
+    EXPECT_EQ(second.partner, componentAt<Target>(*scene, "/Horse2/Saddle"));
+
+    const auto& children = scene->find("/Horse2")->children();
+    ASSERT_EQ(children.size(), 3u);
+    EXPECT_EQ(children[2]->name(), "Foal");
+
+    // Each bell rings its own horse; the override replaced the second one's bindings.
+    componentAt<Button>(*scene, "/Horse1/Bell")->click();
+    EXPECT_EQ(first.pokes, 1);
+    EXPECT_EQ(second.pokes, 0);
+    ASSERT_EQ(componentAt<Button>(*scene, "/Horse2/Bell")->bindings().size(), 1u);
+    componentAt<Button>(*scene, "/Horse2/Bell")->click();
+    EXPECT_EQ(second.lastPoke, 2);
+    EXPECT_EQ(second.pokes, 0);
+}
+
+TEST_F(SceneLoaderTest, PrefabsNestAndAPrefabMayVaryAnother) {
+    write("prefabs/Post.yaml", "name: Post\ncomponents:\n  - type: Target\n    hp: 1\n");
+    write("prefabs/TallPost.yaml", "prefab: prefabs/Post.yaml\nscale: [1, 3, 1]\noverrides:\n  Target.hp: 3\n");
+    write("prefabs/Fence.yaml", R"(
+name: Fence
+children:
+  - prefab: prefabs/Post.yaml
+    name: Left
+  - prefab: prefabs/TallPost.yaml
+    name: Right
+)");
+    Scene* scene = loadMain("objects:\n  - prefab: prefabs/Fence.yaml\n  - prefab: prefabs/Fence.yaml\n    name: Fence2\n");
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(componentAt<Target>(*scene, "/Fence/Left")->hp, 1);
+    EXPECT_EQ(componentAt<Target>(*scene, "/Fence2/Right")->hp, 3);
+    EXPECT_EQ(scene->find("/Fence2/Right")->transform().localScale, (Vec3{1, 3, 1}));
+}
+
+TEST_F(SceneLoaderTest, BuildListGivesNamesAndIndices) {
+    EXPECT_EQ(loader->buildListError(), "");
+    EXPECT_EQ(loader->nameOf(0), "Loading");
+    EXPECT_EQ(loader->nameOf(1), "Main");
+    EXPECT_EQ(loader->nameOf(2), std::nullopt);
+    EXPECT_EQ(loader->nameOf(-1), std::nullopt);
+    EXPECT_EQ(loader->indexOf("Main"), 1);
+    EXPECT_EQ(loader->indexOf("Elsewhere"), -1);
+}
+
+TEST_F(SceneLoaderTest, AFileOutsideTheBuildListLoadsWithoutIndex) {
+    write("Extra.yaml", "objects: [{name: A}]\n");
+    std::string error;
+    auto scene = loader->load("Extra", *engine, error);
+    ASSERT_NE(scene, nullptr) << error;
+    EXPECT_EQ(scene->buildIndex(), -1);
+}
+
+TEST_F(SceneLoaderTest, SceneNamesCannotLeaveTheScenesFolder) {
+    write("../Secret.yaml", "objects: []\n");
+    write("prefabs/Inner.yaml", "objects: []\n");
+    for (const char* name : {"../Secret", "prefabs/Inner", "prefabs\\Inner", "..", "", "Nowhere"}) {
+        std::string error;
+        EXPECT_EQ(loader->load(name, *engine, error), nullptr) << name;
+        EXPECT_NE(error, "") << name;
+    }
+}
+
+struct BrokenBuildList {
+    const char* text;
+    int line, column;
+    const char* phrase;
+};
+
+class SceneLoaderBuildListTest : public SceneLoaderFixture, public ::testing::WithParamInterface<BrokenBuildList> {};
+
+TEST_P(SceneLoaderBuildListTest, AFaultyBuildListIsReportedByEveryLoad) {
+    const auto& c = GetParam();
+    write("build.yaml", c.text);
+    SceneLoader broken(folder.path(), registry);
+    std::string prefix = shown("build.yaml") + ":" + std::to_string(c.line) + ":" + std::to_string(c.column) + ": ";
+    EXPECT_EQ(broken.buildListError().rfind(prefix, 0), 0u) << broken.buildListError();
+    EXPECT_NE(broken.buildListError().find(c.phrase), std::string::npos) << broken.buildListError();
+    EXPECT_EQ(broken.nameOf(0), std::nullopt);
+    std::string error;
+    EXPECT_EQ(broken.load("Loading", *engine, error), nullptr);
+    EXPECT_EQ(error, broken.buildListError());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SceneLoaderBuildListTest,
+    ::testing::Values(BrokenBuildList{"scenes: [Loading, Loading]\n", 1, 19, "listed twice"},
+                      BrokenBuildList{"scenes: [Loading, ../Up]\n", 1, 19, "without '/'"},
+                      BrokenBuildList{"scenes: [Loading, [A]]\n", 1, 19, "got a list"},
+                      BrokenBuildList{"scene: [Loading]\n", 1, 1, "did you mean 'scenes'"},
+                      BrokenBuildList{"scenes: Loading\n", 1, 9, "a list of scene names"},
+                      BrokenBuildList{"scenes: [Loading\n", 2, 1, "not valid YAML"},
+                      BrokenBuildList{"", 1, 1, "empty"}));
+
+TEST_F(SceneLoaderTest, AMissingBuildListIsAnError) {
+    std::filesystem::remove(scenesFolder() / "build.yaml");
+    SceneLoader broken(folder.path(), registry);
+    EXPECT_EQ(broken.buildListError(), shown("build.yaml") + ": cannot open the file");
+}
+
+} // namespace
+} // namespace wm::test
