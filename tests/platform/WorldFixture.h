@@ -1,0 +1,89 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "EngineHarness.h"
+#include "platform/world/Collider.h"
+
+namespace wm::test {
+
+// Trigger contacts as "Receiver<-Other" lines, in the order they arrived.
+inline std::vector<std::string> contactJournal;
+
+// Writes every trigger contact of its object into the journal; hides `hideOnContact`
+// when it gets one, as game code hides volumes it has used.
+class ContactRecorder : public Component {
+public:
+    static constexpr const char* TypeName = "TestContactRecorder";
+    GameObject* hideOnContact = nullptr;
+
+    // Called when a collider of this object meets a trigger volume, or one enters ours.
+    void onTriggerEnter(Collider& other) override {
+        contactJournal.push_back(gameObject().name() + "<-" + other.gameObject().name());
+        hide(hideOnContact);
+    }
+    static void reflect(Reflect<ContactRecorder>& r) { r.field("hideOnContact", &ContactRecorder::hideOnContact); }
+};
+
+// A running scene that each test fills with objects. Components added to a shown object
+// of the running scene wake at once, so set fields that awake reads before adding the
+// next component, or build in `load`.
+class WorldTest : public ::testing::Test {
+protected:
+    WorldTest() {
+        ComponentRegistry::global().add<ContactRecorder>();
+        contactJournal.clear();
+    }
+
+    // Builds a scene with `build` and begins it, as a loaded scene begins.
+    Scene& load(CodeSceneSource::Builder build = [](Scene&) {}) {
+        std::string name = "World" + std::to_string(++loads_);
+        h.scenes.add(name, std::move(build));
+        EXPECT_TRUE(h.engine.loadSceneNow(name));
+        return h.scene();
+    }
+
+    static GameObject& make(Scene& scene, std::string name, Vec3 position = {}, GameObject* parent = nullptr) {
+        GameObject& o = scene.createObject(std::move(name), parent);
+        o.setPosition(position);
+        return o;
+    }
+    template <class T> static T& add(GameObject& object) { return object.addComponent<T>(); }
+
+    static BoxCollider& box(GameObject& object, Vec3 size = Vec3::one(), bool trigger = false) {
+        auto& c = add<BoxCollider>(object);
+        c.size = size;
+        c.isTrigger = trigger;
+        return c;
+    }
+    static SphereCollider& sphere(GameObject& object, float radius = 0.5f, bool trigger = false) {
+        auto& c = add<SphereCollider>(object);
+        c.radius = radius;
+        c.isTrigger = trigger;
+        return c;
+    }
+    static ContactRecorder& recorder(GameObject& object) { return add<ContactRecorder>(object); }
+
+    // Runs one frame of `dt` seconds.
+    void frame(float dt = 1.0f / 60) { h.engine.step(dt); }
+
+    [[nodiscard]] bool logged(const std::string& line) const { return h.services.log.contains(line); }
+
+    EngineHarness h;
+
+private:
+    int loads_ = 0;
+};
+
+// Position within `tolerance` of the expected one.
+inline ::testing::AssertionResult isNear(Vec3 actual, Vec3 expected, float tolerance = 0.01f) {
+    if (distance(actual, expected) <= tolerance) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ", " << actual.z
+                                         << ") is not within " << tolerance << " of (" << expected.x << ", "
+                                         << expected.y << ", " << expected.z << ")";
+}
+
+} // namespace wm::test
