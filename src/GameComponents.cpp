@@ -1,5 +1,6 @@
 #include "GameComponents.h"
 
+#include "gameplay/GameplayComponents.h"
 #include "platform/EngineComponents.h"
 #include "platform/core/Registry.h"
 
@@ -7,6 +8,7 @@ namespace wm {
 
 void registerGameComponents(ComponentRegistry& registry) {
     registerEngineComponents(registry);
+    registerGameplayComponents(registry);
 }
 
 } // namespace wm

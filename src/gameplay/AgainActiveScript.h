@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Registry.h"
+
+namespace wm {
+
+// Reveals the first child of its object 15 to 19 whole seconds after it becomes active,
+// once per scene.
+class AgainActiveScript : public Component {
+public:
+    static constexpr const char* TypeName = "AgainActiveScript";
+
+    // Called each time the component becomes shown and enabled: schedules the reveal.
+    void onEnable() override;
+
+    void Active();
+
+    static void reflect(Reflect<AgainActiveScript>& r);
+};
+
+} // namespace wm

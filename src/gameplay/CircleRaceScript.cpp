@@ -1,0 +1,32 @@
+#include "gameplay/CircleRaceScript.h"
+
+#include <string>
+
+#include "platform/core/GameObject.h"
+#include "platform/world/Collider.h"
+
+namespace wm {
+
+void CircleRaceScript::onTriggerEnter(Collider& other) {
+    const std::string& tag = other.gameObject().tag;
+    if (tag == "Animal" || tag == "Enemy") startRace();
+}
+
+void CircleRaceScript::startRace() {
+    show(Checkpoints);
+    startSequence(Endpointactive());
+}
+
+// The first race to end hides the volume, which also ends every later one.
+Sequence CircleRaceScript::Endpointactive() {
+    co_await Wait(8.0f);
+    show(endpoint);
+    hide(&gameObject());
+}
+
+void CircleRaceScript::reflect(Reflect<CircleRaceScript>& r) {
+    r.field("Checkpoints", &CircleRaceScript::Checkpoints).field("endpoint", &CircleRaceScript::endpoint);
+    r.operation("Endpointactive", &CircleRaceScript::Endpointactive);
+}
+
+} // namespace wm

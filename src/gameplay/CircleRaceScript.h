@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Sequence.h"
+
+namespace wm {
+
+// A race start volume: an animal or the enemy entering it reveals the course, and the
+// end point 8 s later, when the volume goes away.
+class CircleRaceScript : public Component {
+public:
+    static constexpr const char* TypeName = "CircleRaceScript";
+
+    GameObject* Checkpoints = nullptr; // the course markers
+    GameObject* endpoint = nullptr;
+
+    // Called when a collider enters the volume: "Animal" and "Enemy" start the race.
+    void onTriggerEnter(Collider& other) override;
+
+    Sequence Endpointactive();
+
+    static void reflect(Reflect<CircleRaceScript>& r);
+
+private:
+    void startRace();
+};
+
+} // namespace wm

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Sequence.h"
+
+namespace wm {
+
+class Label;
+
+// A 3-2-1 countdown display, started from the scene by name; it ends with "1" showing.
+class CountdownScript : public Component {
+public:
+    static constexpr const char* TypeName = "CountdownScript";
+
+    Label* countDown = nullptr;
+
+    Sequence CountDownfunc();
+
+    static void reflect(Reflect<CountdownScript>& r);
+
+private:
+    void showNumber(const char* text);
+};
+
+} // namespace wm

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Registry.h"
+
+namespace wm {
+
+// An effect that hides its own object 2 s after every showing.
+class DisabledParticals : public Component {
+public:
+    static constexpr const char* TypeName = "DisabledParticals";
+
+    // Called each time its object is shown (and the component enabled): schedules the hiding.
+    void onEnable() override;
+
+    void DisabledPartical();
+
+    static void reflect(Reflect<DisabledParticals>& r);
+};
+
+} // namespace wm

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Registry.h"
+
+namespace wm {
+
+class GameplayHandlerScript;
+
+// An end volume the player must reach first: the enemy arriving fails the level.
+class EndScript : public Component {
+public:
+    static constexpr const char* TypeName = "EndScript";
+
+    GameplayHandlerScript* Handler = nullptr;
+
+    // Called when a collider enters the volume: an "Enemy" fails the level.
+    void onTriggerEnter(Collider& other) override;
+
+    static void reflect(Reflect<EndScript>& r);
+};
+
+} // namespace wm

@@ -1,0 +1,16 @@
+#include "gameplay/EnemyEndingScript.h"
+
+#include "gameplay/GameplayHandlerScript.h"
+#include "platform/world/Collider.h"
+
+namespace wm {
+
+void EnemyEndingScript::onTriggerEnter(Collider& other) {
+    if (other.gameObject().tag != "Level1") return;
+    if (Handler) Handler->GameFail();
+    hide(&other.gameObject());
+}
+
+void EnemyEndingScript::reflect(Reflect<EnemyEndingScript>& r) { r.field("Handler", &EnemyEndingScript::Handler); }
+
+} // namespace wm

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Registry.h"
+
+namespace wm {
+
+class GameplayHandlerScript;
+
+// On the enemy rider: reaching a "Level1" volume before the player fails the level.
+class EnemyEndingScript : public Component {
+public:
+    static constexpr const char* TypeName = "EnemyEndingScript";
+
+    GameplayHandlerScript* Handler = nullptr;
+
+    // Called when the enemy's collider meets a trigger volume: "Level1" fails the level.
+    void onTriggerEnter(Collider& other) override;
+
+    static void reflect(Reflect<EnemyEndingScript>& r);
+};
+
+} // namespace wm

@@ -1,0 +1,32 @@
+#include "gameplay/GameplayComponents.h"
+
+#include "gameplay/AgainActiveScript.h"
+#include "gameplay/CircleRaceScript.h"
+#include "gameplay/CountdownScript.h"
+#include "gameplay/DestroyScript.h"
+#include "gameplay/DisabledParticals.h"
+#include "gameplay/EndScript.h"
+#include "gameplay/EnemyEndingScript.h"
+#include "gameplay/GameplayHandlerScript.h"
+#include "gameplay/NewObjectiveTxt.h"
+#include "gameplay/PlayerHandlerScript.h"
+#include "gameplay/checkpointscript.h"
+#include "platform/core/Registry.h"
+
+namespace wm {
+
+void registerGameplayComponents(ComponentRegistry& registry) {
+    registry.add<GameplayHandlerScript>();
+    registry.add<PlayerHandlerScript>();
+    registry.add<checkpointscript>();
+    registry.add<CircleRaceScript>();
+    registry.add<EndScript>();
+    registry.add<EnemyEndingScript>();
+    registry.add<NewObjectiveTxt>();
+    registry.add<CountdownScript>();
+    registry.add<AgainActiveScript>();
+    registry.add<DisabledParticals>();
+    registry.add<DestroyScript>();
+}
+
+} // namespace wm

@@ -1,0 +1,591 @@
+#include "gameplay/GameplayHandlerScript.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "gameplay/SceneRefs.h"
+#include "platform/Format.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Services.h"
+#include "platform/core/Store.h"
+#include "platform/world/Camera.h"
+#include "progress/Keys.h"
+
+namespace wm {
+
+namespace {
+
+constexpr std::string_view kMainMenuScene = "MainMenu";
+constexpr int kLastLevel = 15;
+constexpr float kMaxStamina = 100;
+constexpr float kFailHealth = 2; // a level fails when health falls below this
+constexpr int kCompletionReward = 1000;
+constexpr int kVideoReward = 500;
+constexpr int kDoubleReward = 1000;
+
+// Draw distances of the gameplay camera by layer; 0 leaves a layer to the far plane.
+std::vector<float> cullDistances() {
+    std::vector<float> distances(Camera::kLayers, 0.0f);
+    distances[6] = 50;
+    distances[7] = 300;
+    distances[8] = 300;
+    distances[9] = 100;
+    distances[10] = 100;
+    distances[11] = 50;
+    return distances;
+}
+
+// How a level begins: the horse alone (level 1), the rider on foot beside the hidden
+// horse, or the rider on the horse.
+enum class LevelStart { HorseAlone, OnFoot, Riding };
+
+struct LevelSetup {
+    LevelStart start;
+    float positionDelay; // seconds from scene start to UpdatePosition
+    int horseMarker;     // PlayerPos entry of the horse in riding levels, else -1
+};
+
+constexpr std::array<LevelSetup, kLastLevel> kLevelSetups{{
+    {LevelStart::HorseAlone, 0.2f, -1}, // 1
+    {LevelStart::OnFoot, 0.3f, -1},     // 2
+    {LevelStart::OnFoot, 0.3f, -1},     // 3
+    {LevelStart::OnFoot, 0.3f, -1},     // 4
+    {LevelStart::Riding, 0.3f, 4},      // 5
+    {LevelStart::Riding, 0.3f, 0},      // 6
+    {LevelStart::OnFoot, 0.3f, -1},     // 7
+    {LevelStart::Riding, 0.3f, 5},      // 8
+    {LevelStart::OnFoot, 0.3f, -1},     // 9
+    {LevelStart::Riding, 0.3f, 9},      // 10
+    {LevelStart::Riding, 0.3f, 7},      // 11
+    {LevelStart::Riding, 0.3f, 8},      // 12
+    {LevelStart::Riding, 0.3f, 12},     // 13
+    {LevelStart::OnFoot, 0.3f, -1},     // 14
+    {LevelStart::Riding, 0.3f, 13},     // 15
+}};
+
+// The set-up of a level; nullptr for numbers without one.
+const LevelSetup* setupOf(int level) {
+    if (level < 1 || level > kLastLevel) return nullptr;
+    return &kLevelSetups[static_cast<std::size_t>(level - 1)];
+}
+
+std::string ratioText(float value, float maximum) { return formatGeneral(value) + " / " + formatGeneral(maximum); }
+
+} // namespace
+
+Store& GameplayHandlerScript::store() const { return *services().store; }
+
+// --- Scene start ---------------------------------------------------------------------------
+
+void GameplayHandlerScript::start() {
+    services().ads->showBanner(BannerPosition::Top, BannerType::Standard);
+    show(Player);
+    setTimeScale(1);
+    Levels.clear();
+    if (LevelsObject) Levels = LevelsObject->children();
+    setUpCamera();
+    if (Testing) {
+        store().setInt(keys::CurrentLevel, testLevel);
+        store().setInt(keys::TotalLevels, testLevel);
+    }
+    curentLevel = store().getInt(keys::CurrentLevel, keys::kDefaultCurrentLevel);
+    isGameStart = false;
+    isGameComplete = false;
+    showStartCash();
+    health = currenthealth = store().getFloat(keys::HealthGameplay, keys::kDefaultHealthGameplay);
+    showStartExperience();
+    showLevel();
+    AddHealth(health);
+    setSpeedIndex(Player, 2);
+    setSpeedIndex(Rider, 1);
+    setShown(objectOf(GPSound), store().getInt(keys::Sound, keys::kDefaultSound) == 0);
+    hide(GameplayButtons);
+    startLevel();
+    currentLevelGA = store().getInt(keys::CurrentLevel, keys::kDefaultCurrentLevel);
+    services().analytics->progression(ProgressionStatus::Start, " Level Start " + std::to_string(currentLevelGA));
+}
+
+void GameplayHandlerScript::setUpCamera() {
+    if (!MainCamera) return;
+    MainCamera->fieldOfView = 60;
+    MainCamera->setLayerCullDistances(cullDistances());
+}
+
+void GameplayHandlerScript::showStartCash() {
+    showCash(" " + std::to_string(store().getInt(keys::Cash, keys::kDefaultCash)));
+}
+
+void GameplayHandlerScript::showStartExperience() {
+    Experience = store().getFloat(keys::Experience, keys::kDefaultExperience);
+    showExperience(store().getFloat(keys::TotalExperience, keys::kDefaultTotalExperience));
+}
+
+// The stored level number picks the level object and the objective. A number that the
+// lists do not reach (saved by something else) uses the nearest entry; the store keeps it.
+void GameplayHandlerScript::showLevel() {
+    long index = curentLevel - 1L;
+    CL = entryAt(Levels, clampedIndex(index, Levels.size()));
+    show(CL);
+    if (const auto* objective = valueAt(Objectives, clampedIndex(index, Objectives.size())))
+        showText(ObjectiveText, *objective);
+}
+
+// Step 16: what the level starts with, and when horse and rider are placed.
+void GameplayHandlerScript::startLevel() {
+    const LevelSetup* setup = setupOf(curentLevel);
+    if (!setup) return;
+    switch (setup->start) {
+    case LevelStart::HorseAlone:
+        show(Player);
+        hide(Rider);
+        setComponentEnabled(listenerOf(Player), true);
+        break;
+    case LevelStart::OnFoot:
+        show(GirlBtns);
+        hide(Player);
+        break;
+    case LevelStart::Riding:
+        show(HorseBtns);
+        break;
+    }
+    invoke("UpdatePosition", setup->positionDelay);
+}
+
+GameObject* GameplayHandlerScript::levelRiderMarker() const {
+    return entryAt(RiderPos, clampedIndex(curentLevel - 1L, RiderPos.size()));
+}
+
+// --- Placing horse and rider -----------------------------------------------------------------
+
+void GameplayHandlerScript::UpdatePosition() {
+    const LevelSetup* setup = setupOf(curentLevel);
+    if (!setup) return;
+    if (setup->start == LevelStart::HorseAlone) {
+        placeOnMarker(Player, levelRiderMarker());
+        aimCameraAt(HorseCameraTarget);
+        return;
+    }
+    hide(Rider);
+    if (setup->start == LevelStart::Riding) placeOnMarker(Player, entryAt(PlayerPos, setup->horseMarker));
+    placeOnMarker(Rider, levelRiderMarker());
+    if (setup->start == LevelStart::OnFoot) aimCameraAt(RiderCamTarget);
+    invoke("RiderActive", 0.2f);
+}
+
+void GameplayHandlerScript::RiderActive() {
+    show(Rider);
+    setComponentEnabled(listenerOf(Rider), true);
+    turnCameraTo(Rider);
+    show(entryAt(HorseItems, 0));
+}
+
+void GameplayHandlerScript::Mountfunc() {
+    show(HorseBtns);
+    setComponentEnabled(listenerOf(Player), false);
+    show(Player);
+    placeOnMarker(Player, entryAt(PlayerPos, 1));
+    placeOnMarker(Rider, entryAt(PlayerPos, 2));
+    invoke("DelyMount", 0.3f);
+    invoke("delyplayermove", 0.9f);
+}
+
+void GameplayHandlerScript::DelyMount() { RiderActive(); }
+
+void GameplayHandlerScript::delyplayermove() { setComponentEnabled(listenerOf(Player), true); }
+
+void GameplayHandlerScript::RiderPosRot() { placeOnMarker(Rider, levelRiderMarker()); }
+
+FreeLookCamera* GameplayHandlerScript::freeLook() const { return scene().findOne<FreeLookCamera>(); }
+
+void GameplayHandlerScript::aimCameraAt(GameObject* target) {
+    if (auto* camera = freeLook()) camera->follow = camera->lookAt = target;
+}
+
+void GameplayHandlerScript::turnCameraTo(const GameObject* yawSource) {
+    if (auto* camera = freeLook()) camera->horizontalAngle = headingOf(yawSource);
+}
+
+// --- Handing control to the player -------------------------------------------------------------
+
+void GameplayHandlerScript::ObjectiveOkBtnClicked() {
+    hide(CutSceneCamera);
+    setComponentEnabled(MainCamera, true);
+    hide(ObjectiveDialog);
+    show(GameplayButtons);
+    isGameStart = true;
+    show(cam);
+    const GameObject* yawSource = Rider;
+    if (curentLevel == 1) {
+        hide(GameplayButtons);
+        show(entryAt(TrainingObj, 1));
+        show(TutorialPanel);
+        yawSource = Player;
+    } else {
+        show(childOf(childOf(Rider, 0), 1));
+    }
+    turnCameraTo(yawSource);
+    if (curentLevel == 3) {
+        hide(btns);
+        show(WhistleBtn);
+    }
+    if (curentLevel == 11) startSequence(CountDownfunc());
+    show(childOf(CL, 0));
+}
+
+void GameplayHandlerScript::OkBtnClicked() {
+    setComponentEnabled(locomotionOf(Player), true);
+    if (auto* body = bodyOf(Player)) body->isKinematic = false;
+    if (auto* camera = CMCamera ? CMCamera->getComponent<FreeLookCamera>() : nullptr)
+        camera->follow = camera->lookAt = childOf(Player, 6);
+    if (curentLevel == 6 || curentLevel == 14) show(childOf(Opponent, 0));
+}
+
+void GameplayHandlerScript::Run() {
+    bool running = RunBtnVal == 0;
+    setSpeedIndex(Player, running ? 5 : 2);
+    RunBtnVal = running ? 1 : 0;
+    showRunHighlights(running);
+}
+
+void GameplayHandlerScript::showRunHighlights(bool shown) {
+    setShown(SpeedHighlight, shown);
+    if (curentLevel == 1) setShown(SpeedHighlight2, shown);
+}
+
+void GameplayHandlerScript::SetNewObjText(std::string text) {
+    showText(ObjectiveText, text);
+    store().setText(keys::ObjectiveText, text);
+    store().flush();
+}
+
+// --- The level-11 countdown ------------------------------------------------------------------
+
+Sequence GameplayHandlerScript::CountDownfunc() {
+    hide(btns);
+    co_await Wait(1.0f);
+    showCountdownStep("3");
+    co_await Wait(1.5f);
+    hideObjectOf(countDown);
+    showCountdownStep("2");
+    co_await Wait(1.5f);
+    hideObjectOf(countDown);
+    showCountdownStep("1");
+    co_await Wait(1.5f);
+    hideObjectOf(countDown);
+    showCountdownStep("Go");
+    co_await Wait(1.0f);
+    hideObjectOf(countDown);
+    playSound(GameStartSound);
+    show(btns);
+    co_await Wait(0.5f);
+    EnemyRider();
+}
+
+void GameplayHandlerScript::showCountdownStep(const char* text) {
+    showText(countDown, text);
+    playSound(countdownSound);
+    showObjectOf(countDown);
+}
+
+void GameplayHandlerScript::EnemyRider() {
+    show(Enemy);
+    show(entryAt(HorseItems, 1));
+    show(childOf(Enemy, 0));
+}
+
+// --- Health, stamina, experience, cash -------------------------------------------------------------
+
+// Heals up to the run's maximum health.
+void GameplayHandlerScript::AddHealth(float amount) {
+    currenthealth = std::min(currenthealth + amount, health);
+    showHealth();
+}
+
+void GameplayHandlerScript::DamageCall(float damage) {
+    if (currenthealth <= kFailHealth) {
+        GameFail();
+        return;
+    }
+    currenthealth -= damage;
+    showHealth();
+    show(DamageEffect);
+    invoke("DamageEffectCall", 0.3f);
+    if (currenthealth < kFailHealth) GameFail();
+}
+
+void GameplayHandlerScript::DamageEffectCall() { hide(DamageEffect); }
+
+void GameplayHandlerScript::showHealth() {
+    setFill(HealthBar, currenthealth / health);
+    showText(HealthText, ratioText(currenthealth, health));
+}
+
+// Points beyond the total are kept; the level-up comes with the next gain, which it drops.
+void GameplayHandlerScript::AddExperience(float amount) {
+    float total = store().getFloat(keys::TotalExperience, keys::kDefaultTotalExperience);
+    float gathered = store().getFloat(keys::Experience, keys::kDefaultExperience);
+    if (gathered >= total) {
+        store().setInt(keys::PlayerLevel, store().getInt(keys::PlayerLevel, keys::kDefaultPlayerLevel) + 1);
+        Experience = 0;
+    } else {
+        Experience = gathered + amount;
+    }
+    showExperience(total);
+    store().setFloat(keys::Experience, Experience);
+}
+
+void GameplayHandlerScript::showExperience(float total) {
+    setFill(ExpereinceBar, Experience / total);
+    showText(ExpereienceText, ratioText(Experience, total));
+}
+
+void GameplayHandlerScript::AddStamina(float amount) {
+    stamina = std::min(stamina + amount, kMaxStamina);
+    setFill(StaminaBar, stamina / kMaxStamina);
+    showText(StaminaText, formatGeneral(stamina) + " / 100");
+}
+
+void GameplayHandlerScript::AddCash(int amount) { Cash = depositCash(amount); }
+
+// Adds to the stored coins, shows the new total in every cash label and returns it.
+int GameplayHandlerScript::depositCash(int amount) {
+    int total = store().getInt(keys::Cash, keys::kDefaultCash) + amount;
+    store().setInt(keys::Cash, total);
+    showCash(std::to_string(total));
+    return total;
+}
+
+void GameplayHandlerScript::showCash(const std::string& text) {
+    for (Label* label : cashText) showText(label, text);
+}
+
+void GameplayHandlerScript::Comp() {
+    isGameComplete = true;
+    hide(GameplayButtons);
+    playSound(CompleteSound);
+    if (curentLevel == 11) hide(Enemy);
+    invoke("GameComplete", 2.0f);
+}
+
+// --- Level end ---------------------------------------------------------------------------------------
+
+// True the first time a level ends in this scene; a finished level never ends again
+// (no second reward, unlock or report, no completion after a failure or the reverse).
+bool GameplayHandlerScript::endLevel() {
+    if (levelEnded_) return false;
+    levelEnded_ = true;
+    return true;
+}
+
+void GameplayHandlerScript::GameComplete() {
+    if (!endLevel()) return;
+    Adcall();
+    showAdaptiveBanner();
+    show(CompleteDialog);
+    isGameStart = false;
+    setTimeScale(0);
+    curentLevel = store().getInt(keys::CurrentLevel, keys::kDefaultCurrentLevel);
+    totalLevels = store().getInt(keys::TotalLevels, keys::kDefaultTotalLevels);
+    unlockNextLevel();
+    AddCash(kCompletionReward);
+    services().analytics->progression(ProgressionStatus::Complete,
+                                      " Level Complete " + std::to_string(currentLevelGA));
+}
+
+// Playing the newest unlocked level moves the current level on and unlocks the next one
+// (up to the last level); replaying an older level stores nothing.
+void GameplayHandlerScript::unlockNextLevel() {
+    if (curentLevel != totalLevels || curentLevel > kLastLevel) return;
+    ++curentLevel;
+    if (totalLevels < kLastLevel) ++totalLevels;
+    store().setInt(keys::CurrentLevel, curentLevel);
+    store().setInt(keys::TotalLevels, totalLevels);
+}
+
+void GameplayHandlerScript::GameFail() {
+    if (!endLevel()) return;
+    Adcall();
+    showAdaptiveBanner();
+    show(FailDialog);
+    hide(GameplayButtons);
+    isGameStart = false;
+    playSound(FailSound);
+    services().analytics->progression(ProgressionStatus::Fail, " Level Fail " + std::to_string(currentLevelGA));
+}
+
+// --- Pause and leaving ---------------------------------------------------------------------------------
+
+void GameplayHandlerScript::setTimeScale(float scale) { scene().engine().clock().setTimeScale(scale); }
+
+void GameplayHandlerScript::PauseBtnClicked() {
+    setTimeScale(0);
+    show(PauseDialog);
+    Adcall();
+    showAdaptiveBanner();
+}
+
+void GameplayHandlerScript::ResumeBtnClicked() {
+    setTimeScale(1);
+    hide(PauseDialog);
+    showSimpleBanner();
+}
+
+// After the last level has been unlocked in this scene, restart leaves for the main menu.
+void GameplayHandlerScript::RestartBtnClicked() {
+    setTimeScale(1);
+    if (totalLevels >= kLastLevel) scene().engine().loadScene(kMainMenuScene);
+    else scene().engine().reloadScene();
+    services().ads->hideBanner();
+}
+
+void GameplayHandlerScript::NextBtnClicked() {
+    curentLevel = store().getInt(keys::CurrentLevel, keys::kDefaultCurrentLevel);
+    totalLevels = store().getInt(keys::TotalLevels, keys::kDefaultTotalLevels);
+    if (curentLevel > kLastLevel) scene().engine().loadScene(kMainMenuScene);
+    else scene().engine().reloadScene();
+}
+
+void GameplayHandlerScript::HomeBtnClicked() {
+    setTimeScale(1);
+    scene().engine().loadScene(kMainMenuScene);
+    services().ads->hideBanner();
+}
+
+// --- Ads -------------------------------------------------------------------------------------------------
+
+void GameplayHandlerScript::Adcall() {
+    if (services().ads->interstitialReady()) services().ads->showInterstitial();
+}
+
+void GameplayHandlerScript::showAdaptiveBanner() {
+    services().ads->hideBanner();
+    services().ads->showBanner(BannerPosition::Top, BannerType::Adaptive);
+}
+
+void GameplayHandlerScript::showSimpleBanner() {
+    services().ads->hideBanner();
+    services().ads->showBanner(BannerPosition::Top, BannerType::Standard);
+}
+
+void GameplayHandlerScript::VideoButtonClicked() {
+    if (!services().ads->rewardedReady()) return;
+    services().ads->showRewarded(guarded([this](bool completed) { CompleteMethod(completed); }));
+}
+
+void GameplayHandlerScript::CompleteMethod(bool completed) {
+    if (completed) depositCash(kVideoReward);
+}
+
+void GameplayHandlerScript::doublereward() {
+    if (services().ads->rewardedReady())
+        services().ads->showRewarded(guarded([this](bool completed) { CompleteDouble(completed); }));
+    hide(DoubleRewardBtn);
+}
+
+void GameplayHandlerScript::CompleteDouble(bool completed) {
+    if (completed) depositCash(kDoubleReward);
+}
+
+// --- Registry ----------------------------------------------------------------------------------------------
+
+void GameplayHandlerScript::reflect(Reflect<GameplayHandlerScript>& r) {
+    using G = GameplayHandlerScript;
+    r.field("Testing", &G::Testing)
+        .field("testLevel", &G::testLevel)
+        .field("Player", &G::Player)
+        .field("RiderCamTarget", &G::RiderCamTarget)
+        .field("HorseCameraTarget", &G::HorseCameraTarget)
+        .field("Enemy", &G::Enemy)
+        .field("PauseDialog", &G::PauseDialog)
+        .field("CompleteDialog", &G::CompleteDialog)
+        .field("FailDialog", &G::FailDialog)
+        .field("ObjectiveDialog", &G::ObjectiveDialog)
+        .field("GameplayButtons", &G::GameplayButtons)
+        .field("btns", &G::btns)
+        .field("Objectives", &G::Objectives)
+        .field("HealthText", &G::HealthText)
+        .field("StaminaText", &G::StaminaText)
+        .field("ExpereienceText", &G::ExpereienceText)
+        .field("HealthBar", &G::HealthBar)
+        .field("StaminaBar", &G::StaminaBar)
+        .field("ExpereinceBar", &G::ExpereinceBar)
+        .field("Experience", &G::Experience)
+        .field("cashText", &G::cashText)
+        .field("ObjectiveText", &G::ObjectiveText)
+        .field("TutorialPanel", &G::TutorialPanel)
+        .field("TrainingObj", &G::TrainingObj)
+        .field("countDown", &G::countDown)
+        .field("cam", &G::cam)
+        .field("curentLevel", &G::curentLevel)
+        .field("totalLevels", &G::totalLevels)
+        .field("DamageEffect", &G::DamageEffect)
+        .field("CL", &G::CL)
+        .field("Levels", &G::Levels)
+        .field("LevelsObject", &G::LevelsObject)
+        .field("MainCamera", &G::MainCamera)
+        .field("currentLevelGA", &G::currentLevelGA)
+        .field("health", &G::health)
+        .field("currenthealth", &G::currenthealth)
+        .field("stamina", &G::stamina)
+        .field("Cash", &G::Cash)
+        .field("isGameStart", &G::isGameStart)
+        .field("isGameComplete", &G::isGameComplete)
+        .field("AttackingAnimal", &G::AttackingAnimal)
+        .field("SpeedHighlight", &G::SpeedHighlight)
+        .field("SpeedHighlight2", &G::SpeedHighlight2)
+        .field("WhistleBtn", &G::WhistleBtn)
+        .field("Rider", &G::Rider)
+        .field("PlayerPos", &G::PlayerPos)
+        .field("RiderPos", &G::RiderPos)
+        .field("Opponent", &G::Opponent)
+        .field("HorseItems", &G::HorseItems)
+        .field("CMCamera", &G::CMCamera)
+        .field("CompleteSound", &G::CompleteSound)
+        .field("FailSound", &G::FailSound)
+        .field("CoinSound", &G::CoinSound)
+        .field("GPSound", &G::GPSound)
+        .field("DoubleRewardBtn", &G::DoubleRewardBtn)
+        .field("CutSceneCamera", &G::CutSceneCamera)
+        .field("GirlBtns", &G::GirlBtns)
+        .field("HorseBtns", &G::HorseBtns)
+        .field("countdownSound", &G::countdownSound)
+        .field("GameStartSound", &G::GameStartSound)
+        .field("RunBtnVal", &G::RunBtnVal);
+    r.operation("UpdatePosition", &G::UpdatePosition)
+        .operation("RiderActive", &G::RiderActive)
+        .operation("Mountfunc", &G::Mountfunc)
+        .operation("DelyMount", &G::DelyMount)
+        .operation("delyplayermove", &G::delyplayermove)
+        .operation("ObjectiveOkBtnClicked", &G::ObjectiveOkBtnClicked)
+        .operation("OkBtnClicked", &G::OkBtnClicked)
+        .operation("Run", &G::Run)
+        .operation("RiderPosRot", &G::RiderPosRot)
+        .operation("SetNewObjText", &G::SetNewObjText)
+        .operation("CountDownfunc", &G::CountDownfunc)
+        .operation("EnemyRider", &G::EnemyRider)
+        .operation("AddHealth", &G::AddHealth)
+        .operation("DamageCall", &G::DamageCall)
+        .operation("DamageEffectCall", &G::DamageEffectCall)
+        .operation("AddExperience", &G::AddExperience)
+        .operation("AddStamina", &G::AddStamina)
+        .operation("AddCash", &G::AddCash)
+        .operation("Comp", &G::Comp)
+        .operation("GameComplete", &G::GameComplete)
+        .operation("GameFail", &G::GameFail)
+        .operation("PauseBtnClicked", &G::PauseBtnClicked)
+        .operation("ResumeBtnClicked", &G::ResumeBtnClicked)
+        .operation("RestartBtnClicked", &G::RestartBtnClicked)
+        .operation("NextBtnClicked", &G::NextBtnClicked)
+        .operation("HomeBtnClicked", &G::HomeBtnClicked)
+        .operation("Adcall", &G::Adcall)
+        .operation("showAdaptiveBanner", &G::showAdaptiveBanner)
+        .operation("showSimpleBanner", &G::showSimpleBanner)
+        .operation("VideoButtonClicked", &G::VideoButtonClicked)
+        .operation("CompleteMethod", &G::CompleteMethod)
+        .operation("doublereward", &G::doublereward)
+        .operation("CompleteDouble", &G::CompleteDouble);
+}
+
+} // namespace wm

@@ -1,0 +1,159 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Sequence.h"
+
+namespace wm {
+
+class AudioSource;
+class Camera;
+class FreeLookCamera;
+class Image;
+class Label;
+class Store;
+
+// The mission controller: one per gameplay scene. It sets the level up from the stored
+// level number, places horse and rider, keeps health, stamina, experience and cash, ends
+// the level (complete or failed), pauses, and leaves the scene. Every other mission
+// component reaches it through a scene reference or by finding its single instance.
+class GameplayHandlerScript : public Component {
+public:
+    static constexpr const char* TypeName = "GameplayHandlerScript";
+
+    // --- Scene fields, in declaration order ----------------------------------------------
+    bool Testing = false;  // forces `testLevel` as the current and highest unlocked level
+    int testLevel = 1;
+    GameObject* Player = nullptr; // the horse
+    GameObject* RiderCamTarget = nullptr;
+    GameObject* HorseCameraTarget = nullptr;
+    GameObject* Enemy = nullptr; // enemy rider of level 11
+    GameObject* PauseDialog = nullptr;
+    GameObject* CompleteDialog = nullptr;
+    GameObject* FailDialog = nullptr;
+    GameObject* ObjectiveDialog = nullptr;
+    GameObject* GameplayButtons = nullptr;
+    GameObject* btns = nullptr; // hidden during the level-11 countdown
+    std::vector<std::string> Objectives; // per level, entry L-1
+    Label* HealthText = nullptr;
+    Label* StaminaText = nullptr;
+    Label* ExpereienceText = nullptr;
+    Image* HealthBar = nullptr;
+    Image* StaminaBar = nullptr;
+    Image* ExpereinceBar = nullptr;
+    float Experience = 0;
+    std::vector<Label*> cashText;
+    Label* ObjectiveText = nullptr;
+    GameObject* TutorialPanel = nullptr;
+    std::vector<GameObject*> TrainingObj;
+    Label* countDown = nullptr;
+    GameObject* cam = nullptr;
+    int curentLevel = 0;
+    int totalLevels = 0; // 0 until completion or the next button reads it
+    GameObject* DamageEffect = nullptr;
+    GameObject* CL = nullptr; // the level object of this run
+    std::vector<GameObject*> Levels;
+    GameObject* LevelsObject = nullptr;
+    Camera* MainCamera = nullptr;
+    int currentLevelGA = 0;
+    float health = 0;        // maximum health of this run
+    float currenthealth = 0;
+    float stamina = 0;
+    int Cash = 0;
+    bool isGameStart = false;
+    bool isGameComplete = false;
+    std::string AttackingAnimal;
+    GameObject* SpeedHighlight = nullptr;
+    GameObject* SpeedHighlight2 = nullptr;
+    GameObject* WhistleBtn = nullptr;
+    GameObject* Rider = nullptr;
+    std::vector<GameObject*> PlayerPos;
+    std::vector<GameObject*> RiderPos; // per level, entry L-1
+    GameObject* Opponent = nullptr;
+    std::vector<GameObject*> HorseItems;
+    GameObject* CMCamera = nullptr;
+    AudioSource* CompleteSound = nullptr;
+    AudioSource* FailSound = nullptr;
+    AudioSource* CoinSound = nullptr;
+    AudioSource* GPSound = nullptr;
+    GameObject* DoubleRewardBtn = nullptr;
+    GameObject* CutSceneCamera = nullptr;
+    GameObject* GirlBtns = nullptr;
+    GameObject* HorseBtns = nullptr;
+    AudioSource* countdownSound = nullptr;
+    AudioSource* GameStartSound = nullptr;
+    int RunBtnVal = 0;
+
+    // Called once, before the first frame, when every shown object has woken: sets the
+    // level up from the stored level number.
+    void start() override;
+
+    // --- Set-up and play ---------------------------------------------------------------
+    void UpdatePosition();
+    void RiderActive();
+    void Mountfunc();
+    void DelyMount();
+    void delyplayermove();
+    void ObjectiveOkBtnClicked();
+    void OkBtnClicked();
+    void Run();
+    void RiderPosRot();
+    void SetNewObjText(std::string text);
+    Sequence CountDownfunc();
+    void EnemyRider();
+
+    // --- Vitals and money ----------------------------------------------------------------
+    void AddHealth(float amount);
+    void DamageCall(float damage);
+    void DamageEffectCall();
+    void AddExperience(float amount);
+    void AddStamina(float amount);
+    void AddCash(int amount);
+    void Comp();
+
+    // --- Level end, pause, leaving -------------------------------------------------------
+    void GameComplete();
+    void GameFail();
+    void PauseBtnClicked();
+    void ResumeBtnClicked();
+    void RestartBtnClicked();
+    void NextBtnClicked();
+    void HomeBtnClicked();
+    void Adcall();
+    void showAdaptiveBanner();
+    void showSimpleBanner();
+    void VideoButtonClicked();
+    void CompleteMethod(bool completed);
+    void doublereward();
+    void CompleteDouble(bool completed);
+
+    static void reflect(Reflect<GameplayHandlerScript>& r);
+
+private:
+    [[nodiscard]] Store& store() const;
+    void setUpCamera();
+    void showStartCash();
+    void showStartExperience();
+    void showLevel();
+    void startLevel();
+    [[nodiscard]] GameObject* levelRiderMarker() const;
+    void showHealth();
+    void showExperience(float total);
+    void showCash(const std::string& text);
+    int depositCash(int amount);
+    [[nodiscard]] FreeLookCamera* freeLook() const;
+    void aimCameraAt(GameObject* target);
+    void turnCameraTo(const GameObject* yawSource);
+    void setTimeScale(float scale);
+    [[nodiscard]] bool endLevel();
+    void unlockNextLevel();
+    void showRunHighlights(bool shown);
+    void showCountdownStep(const char* text);
+
+    bool levelEnded_ = false; // a level completes or fails once per scene
+};
+
+} // namespace wm

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Registry.h"
+
+namespace wm {
+
+class Label;
+
+// Writes a new objective into the objective label, from a control bound in the scene.
+class NewObjectiveTxt : public Component {
+public:
+    static constexpr const char* TypeName = "NewObjectiveTxt";
+
+    Label* ObjectiveText = nullptr; // may be left empty
+
+    void SetNewObjective(std::string newObjectiveText);
+
+    static void reflect(Reflect<NewObjectiveTxt>& r);
+};
+
+} // namespace wm

@@ -1,0 +1,168 @@
+#include "gameplay/PlayerHandlerScript.h"
+
+#include <string>
+
+#include "gameplay/GameplayHandlerScript.h"
+#include "gameplay/SceneRefs.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Services.h"
+#include "platform/core/Store.h"
+#include "platform/world/Collider.h"
+#include "progress/Keys.h"
+
+namespace wm {
+
+namespace {
+
+constexpr int kPickUpCash = 100;
+constexpr int kPickLevel = 2; // the level whose pick button completes it
+
+} // namespace
+
+void PlayerHandlerScript::start() {
+    coincount = 0;
+    fade();
+    curentLevel = services().store->getInt(keys::CurrentLevel, keys::kDefaultCurrentLevel);
+}
+
+void PlayerHandlerScript::fade() {
+    show(BlackImg);
+    invoke("BlackImgFalse", 2.0f);
+}
+
+void PlayerHandlerScript::BlackImgFalse() { hide(BlackImg); }
+
+GameObject* PlayerHandlerScript::levelObject() const { return Handler ? Handler->CL : nullptr; }
+
+// --- Trigger volumes --------------------------------------------------------------------------
+
+void PlayerHandlerScript::onTriggerEnter(Collider& other) {
+    GameObject& volume = other.gameObject();
+    const std::string& tag = volume.tag;
+    if (tag == "Complete") {
+        hide(&volume);
+        if (curentLevel == 3 || curentLevel == 6) CompleteEventCall();
+    } else if (tag == "map") {
+        hide(&volume);
+        revealMap();
+    } else if (tag == "Checkpoint") {
+        collectCheckpoint(volume);
+    } else if (tag == "Fail") {
+        if (Handler) Handler->GameFail();
+    } else if (tag == "END") {
+        invoke(Handler, "Comp", 1.0f);
+    } else if (tag == "CMP") {
+        invoke(Handler, "Comp", 1.0f);
+        hide(&volume);
+    }
+}
+
+void PlayerHandlerScript::revealMap() {
+    GameObject* map = childOf(childOf(levelObject(), 1), 1);
+    show(map);
+    show(childOf(map, 2));
+}
+
+void PlayerHandlerScript::collectCheckpoint(GameObject& volume) {
+    hide(&volume);
+    ++coincount;
+    if (Handler) playSound(Handler->CoinSound);
+    if (checkpointsCompleteLevel()) CompleteEventCall();
+    payPickUp();
+}
+
+// Levels 6 and 10 end once enough pick-ups are collected, and again at every further one.
+bool PlayerHandlerScript::checkpointsCompleteLevel() const {
+    return (curentLevel == 6 && coincount >= 4) || (curentLevel == 10 && coincount >= 6);
+}
+
+void PlayerHandlerScript::payPickUp() {
+    Store& store = *services().store;
+    int total = store.getInt(keys::Cash, keys::kDefaultCash) + kPickUpCash;
+    store.setInt(keys::Cash, total);
+    for (Label* label : cashText) showText(label, std::to_string(total));
+}
+
+// --- Completion ---------------------------------------------------------------------------------
+
+void PlayerHandlerScript::CompleteEventCall() {
+    show(BlackImg);
+    if (Handler) hide(Handler->GameplayButtons);
+    invoke("BlackImgFalse", 2.0f);
+    invoke("GameComplete", 1.0f);
+}
+
+void PlayerHandlerScript::GameComplete() { invoke(Handler, "Comp", 1.0f); }
+
+// --- Tutorial power step ------------------------------------------------------------------------
+
+void PlayerHandlerScript::PowerBtnTutorialClicked() { invoke("RigidBodyKinematicFalse", 1.0f); }
+
+// Drops the tutorial pieces: the children of child 0 of the tutorial group, which is
+// child 3 of the level object's child 1. Then shows the group.
+void PlayerHandlerScript::RigidBodyKinematicFalse() {
+    GameObject* tutorial = childOf(childOf(levelObject(), 1), 3);
+    if (GameObject* holder = childOf(tutorial, 0))
+        for (GameObject* piece : holder->children())
+            if (auto* body = bodyOf(piece)) body->isKinematic = false;
+    show(tutorial);
+    invoke("TutorialComplete", 2.0f);
+}
+
+// Ends the tutorial without Comp: no completion sound, isGameComplete stays false.
+void PlayerHandlerScript::TutorialComplete() {
+    if (Handler) Handler->GameComplete();
+}
+
+void PlayerHandlerScript::PickBtnClicked() {
+    curentLevel = services().store->getInt(keys::CurrentLevel, keys::kDefaultCurrentLevel);
+    if (curentLevel != kPickLevel) return;
+    if (Handler) Handler->GameComplete();
+    services().store->setInt(keys::skillLockedKey(kPickLevel), 1);
+}
+
+// --- Model swap ---------------------------------------------------------------------------------
+
+void PlayerHandlerScript::JumpStopEventCall() {
+    show(BlackImg);
+    invoke("ChildOn", 1.0f);
+    invoke("BlackImgFalse", 2.0f);
+}
+
+// Swaps the character's shown model: children 0 and 1 of its root go, child 2 comes.
+void PlayerHandlerScript::ChildOn() {
+    GameObject& root = gameObject().root();
+    hide(root.child(1));
+    hide(root.child(0));
+    show(root.child(2));
+    handStickTo(root.child(2));
+}
+
+// The on-screen stick should steer the swapped-in model from here on. The stick takes no
+// player object yet, so the hand-over is only reported.
+void PlayerHandlerScript::handStickTo(GameObject* player) {
+    log("ChildOn: the on-screen stick takes no player object; " +
+        (player ? player->path() : std::string("no child 2")) + " not handed over");
+}
+
+// --- Registry -------------------------------------------------------------------------------------
+
+void PlayerHandlerScript::reflect(Reflect<PlayerHandlerScript>& r) {
+    using P = PlayerHandlerScript;
+    r.field("Handler", &P::Handler)
+        .field("BlackImg", &P::BlackImg)
+        .field("coincount", &P::coincount)
+        .field("curentLevel", &P::curentLevel)
+        .field("cashText", &P::cashText);
+    r.operation("CompleteEventCall", &P::CompleteEventCall)
+        .operation("GameComplete", &P::GameComplete)
+        .operation("PowerBtnTutorialClicked", &P::PowerBtnTutorialClicked)
+        .operation("RigidBodyKinematicFalse", &P::RigidBodyKinematicFalse)
+        .operation("TutorialComplete", &P::TutorialComplete)
+        .operation("PickBtnClicked", &P::PickBtnClicked)
+        .operation("JumpStopEventCall", &P::JumpStopEventCall)
+        .operation("ChildOn", &P::ChildOn)
+        .operation("BlackImgFalse", &P::BlackImgFalse);
+}
+
+} // namespace wm

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Registry.h"
+
+namespace wm {
+
+class GameplayHandlerScript;
+class Label;
+
+// Sits on the player's character: turns its contacts with tagged trigger volumes into
+// level events (cash pick-ups, map reveals, fail and end zones, the goals of levels 3, 6
+// and 10), and carries the tutorial's power step, the level-2 pick button, the model swap
+// and the black fade image.
+class PlayerHandlerScript : public Component {
+public:
+    static constexpr const char* TypeName = "PlayerHandlerScript";
+
+    GameplayHandlerScript* Handler = nullptr;
+    GameObject* BlackImg = nullptr; // full-screen black fade
+    int coincount = 0;              // "Checkpoint" pick-ups collected in this run
+    int curentLevel = 0;
+    std::vector<Label*> cashText;
+
+    // Called once, before the first frame, when every shown object has woken: fades in.
+    void start() override;
+    // Called when the character's collider meets a trigger volume: reacts to its tag.
+    void onTriggerEnter(Collider& other) override;
+
+    void CompleteEventCall();
+    void GameComplete();
+    void PowerBtnTutorialClicked();
+    void RigidBodyKinematicFalse();
+    void TutorialComplete();
+    void PickBtnClicked();
+    void JumpStopEventCall();
+    void ChildOn();
+    void BlackImgFalse();
+
+    static void reflect(Reflect<PlayerHandlerScript>& r);
+
+private:
+    [[nodiscard]] GameObject* levelObject() const;
+    void revealMap();
+    void collectCheckpoint(GameObject& volume);
+    [[nodiscard]] bool checkpointsCompleteLevel() const;
+    void payPickUp();
+    void handStickTo(GameObject* player);
+    void fade();
+};
+
+} // namespace wm

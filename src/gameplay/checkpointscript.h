@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Registry.h"
+
+namespace wm {
+
+class GameplayHandlerScript;
+
+// A chain of checkpoints shown one at a time, in course order; the finish comes with the
+// sixth checkpoint. The story levels advance it when the character touches a "CheckPoint".
+class checkpointscript : public Component {
+public:
+    static constexpr const char* TypeName = "checkpointscript";
+
+    std::vector<GameObject*> checkPoints;
+    int currentCheckpointIndex = 0;
+    GameplayHandlerScript* Handler = nullptr;
+    GameObject* finishpoint = nullptr;
+
+    // Called once, when the chain is first shown: shows the first checkpoint at once, so
+    // it is there for the very first trigger contacts.
+    void awake() override;
+
+    // Hides the checkpoint passed and shows the next one.
+    void ActivateNextcheckPoint();
+    // Shows checkpoint `index` when the chain has one.
+    void ActivateNextcheckPoint(int index);
+
+    static void reflect(Reflect<checkpointscript>& r);
+};
+
+} // namespace wm
