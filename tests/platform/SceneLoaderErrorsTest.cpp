@@ -73,7 +73,8 @@ const Broken kCases[] = {
     {"list entry a map", kProbe + "numbers: [1, {a: 1}]\n", 5, 22, "got a map"},
     {"unknown enum value", kProbe + "mood: Angry\n", 5, 15, "unknown Mood value 'Angry' (valid: Calm, Wild, Sleepy)"},
     // References.
-    {"unresolved reference", kProbe + "target: /Nowhere\n", 5, 17, "Probe.target: no object 'Nowhere' under the scene root"},
+    {"unresolved reference", kProbe + "target: /Nowhere\n", 5, 17,
+     "Probe.target: no object 'Nowhere' under the scene root"},
     {"unresolved relative", kProbe + "target: Child\n", 5, 17, "no object 'Child' under /A"},
     {"component missing on target", kProbe + "partner: /A\n", 5, 18, "/A has no Target"},
     {"reference given a list", kProbe + "partner: [/A]\n", 5, 18, "expected a Target reference, got a list"},
@@ -108,8 +109,8 @@ const Broken kCases[] = {
     {"prefab not text", kPrefab + "[a]\n", 2, 13, "'prefab' expects a text"},
     {"unknown key beside prefab", kPrefab + "prefabs/Post.yaml\n    overides: {}\n", 3, 5,
      "did you mean 'overrides'?"},
-    {"prefab cycle", kPrefab + "prefabs/A.yaml\n", 3, 13, "prefab cycle: prefabs/A.yaml -> prefabs/B.yaml -> prefabs/A.yaml",
-     "prefabs/B.yaml"},
+    {"prefab cycle", kPrefab + "prefabs/A.yaml\n", 3, 13,
+     "prefab cycle: prefabs/A.yaml -> prefabs/B.yaml -> prefabs/A.yaml", "prefabs/B.yaml"},
     {"fault inside prefab", kPrefab + "prefabs/Bad.yaml\n", 4, 12, "Main.yaml:2:5)", "prefabs/Bad.yaml"},
     {"reference inside prefab", kPrefab + "prefabs/BadRef.yaml\n", 4, 13, "no object 'Nowhere' under /R",
      "prefabs/BadRef.yaml"},
@@ -156,8 +157,8 @@ TEST_F(SceneLoaderPrefabErrorTest, AFaultInsideNestedPrefabsNamesEveryPlacement)
     write("prefabs/Holder.yaml", "name: Holder\nchildren:\n  - prefab: prefabs/Bad.yaml\n");
     std::string error = loadError("objects:\n  - name: A\n  - prefab: prefabs/Holder.yaml\n");
     EXPECT_EQ(error, shown("prefabs/Bad.yaml") + ":4:12: Probe.count: expected a whole number, got 'x'" +
-                         " (in the prefab placed at " + shown("prefabs/Holder.yaml") + ":3:5, in the prefab placed at " +
-                         shown("Main.yaml") + ":3:5)");
+                         " (in the prefab placed at " + shown("prefabs/Holder.yaml") + ":3:5," +
+                         " in the prefab placed at " + shown("Main.yaml") + ":3:5)");
 }
 
 } // namespace

@@ -218,7 +218,8 @@ children:
   - prefab: prefabs/TallPost.yaml
     name: Right
 )");
-    Scene* scene = loadMain("objects:\n  - prefab: prefabs/Fence.yaml\n  - prefab: prefabs/Fence.yaml\n    name: Fence2\n");
+    Scene* scene =
+        loadMain("objects:\n  - prefab: prefabs/Fence.yaml\n  - prefab: prefabs/Fence.yaml\n    name: Fence2\n");
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(componentAt<Target>(*scene, "/Fence/Left")->hp, 1);
     EXPECT_EQ(componentAt<Target>(*scene, "/Fence2/Right")->hp, 3);

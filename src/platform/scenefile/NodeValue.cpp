@@ -40,7 +40,8 @@ bool parseVector(const Scene& scene, const YAML::Node& node, Value& out, std::st
 
 bool parseColorList(const Scene& scene, const YAML::Node& node, Value& out, std::string& error, YAML::Mark& where) {
     if (node.size() != 3 && node.size() != 4)
-        return fail(error, "expected a colour [r, g, b] or [r, g, b, a], got " + std::to_string(node.size()) + " numbers");
+        return fail(error,
+                    "expected a colour [r, g, b] or [r, g, b, a], got " + std::to_string(node.size()) + " numbers");
     std::vector<float> n;
     if (!readNumbers(scene, node, n, error, where)) return false;
     for (std::size_t i = 0; i < n.size(); ++i) {

@@ -145,10 +145,11 @@ void SceneBuilder::applyTransform(GameObject& object, const MapEntry& entry, con
         t.localScale = {s, s, s};
         return;
     }
-    if (!entry.value.IsSequence() || entry.value.size() != 3)
-        fail(file, entry.valueMark(),
-             entry.key + ": expected [x, y, z], got " +
-                 (entry.value.IsSequence() ? std::to_string(entry.value.size()) + " entries" : describeNode(entry.value)));
+    if (!entry.value.IsSequence() || entry.value.size() != 3) {
+        std::string got = entry.value.IsSequence() ? std::to_string(entry.value.size()) + " entries"
+                                                   : describeNode(entry.value);
+        fail(file, entry.valueMark(), entry.key + ": expected [x, y, z], got " + got);
+    }
     Vec3 v = *readValue({ValueKind::Vector}, entry, nullptr, file, entry.key).get<Vec3>();
     if (entry.key == "position") t.localPosition = v;
     else if (entry.key == "rotation") t.localRotation = Quat::fromEuler(v);
@@ -268,7 +269,8 @@ void SceneBuilder::addBinding(Component& button, const YAML::Node& node, const s
     const OperationInfo* operation = type.operation(name, argEntry ? 1 : 0);
     if (!operation && argEntry) fail(file, argEntry->keyMark, call + " takes no argument");
     if (!operation)
-        fail(file, callEntry->valueMark(), call + " needs an argument (" + overloads.front()->arguments.front().describe() + ")");
+        fail(file, callEntry->valueMark(),
+             call + " needs an argument (" + overloads.front()->arguments.front().describe() + ")");
 
     ButtonBinding binding{&componentOn(*target, type, file, targetEntry->valueMark()), operation, std::nullopt};
     if (argEntry)

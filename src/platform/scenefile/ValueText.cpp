@@ -87,7 +87,8 @@ bool parseValueText(const Scene& scene, const FieldType& type, std::string_view 
                     Value& out, std::string& error) {
     switch (type.kind) {
     case ValueKind::Bool: return parseBool(text, out, error);
-    case ValueKind::Int: return type.enumInfo ? parseEnum(*type.enumInfo, text, out, error) : parseInt(text, out, error);
+    case ValueKind::Int:
+        return type.enumInfo ? parseEnum(*type.enumInfo, text, out, error) : parseInt(text, out, error);
     case ValueKind::Float: return parseFloat(text, out, error);
     case ValueKind::Text: out = Value(std::string(text)); return true;
     case ValueKind::Color: return parseHexColor(text, out, error);

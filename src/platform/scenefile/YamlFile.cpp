@@ -47,7 +47,8 @@ YAML::Mark MapEntry::valueMark() const { return value.IsNull() ? keyMark : value
 
 std::vector<MapEntry> readMap(const YAML::Node& node, const std::string& file, std::string_view what) {
     if (!node.IsMap())
-        throw SceneFileError(file, markOf(node), "expected " + std::string(what) + " (a map of keys), got " + describeNode(node));
+        throw SceneFileError(file, markOf(node),
+                             "expected " + std::string(what) + " (a map of keys), got " + describeNode(node));
     std::vector<MapEntry> entries;
     for (auto it = node.begin(); it != node.end(); ++it) {
         if (!it->first.IsScalar())
