@@ -244,6 +244,12 @@ TEST_F(SceneLoaderTest, AFileOutsideTheBuildListLoadsWithoutIndex) {
     EXPECT_EQ(scene->buildIndex(), -1);
 }
 
+TEST_F(SceneLoaderTest, AListedSceneWithoutFileNamesTheFile) {
+    std::string error;
+    EXPECT_EQ(loader->load("Main", *engine, error), nullptr);
+    EXPECT_EQ(error, shown("Main.yaml") + ": cannot open the file");
+}
+
 TEST_F(SceneLoaderTest, SceneNamesCannotLeaveTheScenesFolder) {
     write("../Secret.yaml", "objects: []\n");
     write("prefabs/Inner.yaml", "objects: []\n");
