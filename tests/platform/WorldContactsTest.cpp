@@ -33,17 +33,17 @@ protected:
 
 TEST_F(WorldContactsTest, EnteringFiresOnceOnBothSidesAndAgainOnlyAfterLeaving) {
     walkTo(8.4f); // sphere edge 0.1 short of the volume
-    EXPECT_TRUE(contactJournal.empty());
+    EXPECT_TRUE(eventJournal.empty());
 
     walkTo(9.0f);
-    EXPECT_EQ(contactJournal, (Lines{"Horse<-Volume", "Volume<-Horse"}));
+    EXPECT_EQ(eventJournal, (Lines{"Horse<-Volume", "Volume<-Horse"}));
     walkTo(10.0f);
     walkTo(11.4f);
-    EXPECT_EQ(contactJournal.size(), 2u) << "staying inside fires nothing more";
+    EXPECT_EQ(eventJournal.size(), 2u) << "staying inside fires nothing more";
 
     walkTo(11.6f); // out of the far side
     walkTo(10.5f);
-    EXPECT_EQ(contactJournal, (Lines{"Horse<-Volume", "Volume<-Horse", "Horse<-Volume", "Volume<-Horse"}));
+    EXPECT_EQ(eventJournal, (Lines{"Horse<-Volume", "Volume<-Horse", "Horse<-Volume", "Volume<-Horse"}));
 }
 
 TEST_F(WorldContactsTest, HiddenObjectsAndDisabledCollidersTakePartInNothingAndEnterWhenBack) {
@@ -63,14 +63,14 @@ TEST_F(WorldContactsTest, HiddenObjectsAndDisabledCollidersTakePartInNothingAndE
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);
         walkTo(0);
-        contactJournal.clear();
+        eventJournal.clear();
         c.setGone(true);
         walkTo(10);
         frame();
-        EXPECT_TRUE(contactJournal.empty());
+        EXPECT_TRUE(eventJournal.empty());
         c.setGone(false);
         frame();
-        EXPECT_EQ(contactJournal, (Lines{"Horse<-Volume", "Volume<-Horse"})) << "coming back counts as entering";
+        EXPECT_EQ(eventJournal, (Lines{"Horse<-Volume", "Volume<-Horse"})) << "coming back counts as entering";
     }
 }
 
@@ -87,13 +87,13 @@ TEST_F(WorldContactsTest, OnlyPairsWithATriggerOfTwoSeparateBodiesTouch) {
     recorder(other);
 
     walkTo(0);
-    EXPECT_TRUE(contactJournal.empty()) << "a body never touches its own parts";
+    EXPECT_TRUE(eventJournal.empty()) << "a body never touches its own parts";
     walkTo(-2.6f); // the horse's solid sphere and its skill volume both reach the fence
-    EXPECT_EQ(contactJournal, (Lines{"Fence<-Skill", "Skill<-Fence"})) << "solid with solid fires nothing";
+    EXPECT_EQ(eventJournal, (Lines{"Fence<-Skill", "Skill<-Fence"})) << "solid with solid fires nothing";
 
-    contactJournal.clear();
+    eventJournal.clear();
     walkTo(-9.0f); // the horse and its skill volume both enter the other volume
-    EXPECT_EQ(contactJournal, (Lines{"Horse<-OtherVolume", "OtherVolume<-Horse", "Skill<-OtherVolume",
+    EXPECT_EQ(eventJournal, (Lines{"Horse<-OtherVolume", "OtherVolume<-Horse", "Skill<-OtherVolume",
                                      "OtherVolume<-Skill"}));
 }
 
@@ -110,7 +110,7 @@ TEST_F(WorldContactsTest, ContactsOfOneStepArriveInSceneOrderOfThePair) {
     recorder(wide);
     wide.setPosition({0, 0, 20});
     frame();
-    EXPECT_EQ(contactJournal, (Lines{"Wide<-A", "A<-Wide", "Wide<-B", "B<-Wide", "Wide<-C", "C<-Wide"}));
+    EXPECT_EQ(eventJournal, (Lines{"Wide<-A", "A<-Wide", "Wide<-B", "B<-Wide", "Wide<-C", "C<-Wide"}));
 }
 
 TEST_F(WorldContactsTest, AVolumeHiddenByAnEarlierContactOfTheStepEntersWhenShownAgain) {
@@ -118,36 +118,36 @@ TEST_F(WorldContactsTest, AVolumeHiddenByAnEarlierContactOfTheStepEntersWhenShow
     auto& second = make(s, "Second", {0, 0, 12.2f}); // just beyond the first volume
     box(second, {2, 2, 2}, true);
     recorder(second);
-    volume->getComponent<ContactRecorder>()->hideOnContact = &second;
+    volume->getComponent<EventRecorder>()->hideOnContact = &second;
 
     walkTo(11); // the horse enters both in one step
-    EXPECT_EQ(contactJournal, (Lines{"Horse<-Volume", "Volume<-Horse"}));
+    EXPECT_EQ(eventJournal, (Lines{"Horse<-Volume", "Volume<-Horse"}));
     second.setActive(true);
     frame();
-    EXPECT_EQ(contactJournal, (Lines{"Horse<-Volume", "Volume<-Horse", "Horse<-Second", "Second<-Horse"}));
+    EXPECT_EQ(eventJournal, (Lines{"Horse<-Volume", "Volume<-Horse", "Horse<-Second", "Second<-Horse"}));
 }
 
 TEST_F(WorldContactsTest, AScriptedContactArrivesAtOnceAndIsNotRepeatedByThePhysicsStep) {
     horse->setPosition({0, 0, 10});
     PhysicsWorld& physics = h.scene().physics();
     physics.enterContact(*horseCollider, *volumeCollider);
-    EXPECT_EQ(contactJournal, (Lines{"Horse<-Volume", "Volume<-Horse"}));
+    EXPECT_EQ(eventJournal, (Lines{"Horse<-Volume", "Volume<-Horse"}));
     frame();
-    EXPECT_EQ(contactJournal.size(), 2u);
+    EXPECT_EQ(eventJournal.size(), 2u);
     EXPECT_TRUE(physics.inContact(horseCollider, volumeCollider));
 
     physics.forgetContact(volumeCollider, horseCollider);
     frame();
-    EXPECT_EQ(contactJournal.size(), 4u) << "a forgotten pair that overlaps enters again";
+    EXPECT_EQ(eventJournal.size(), 4u) << "a forgotten pair that overlaps enters again";
 }
 
 TEST_F(WorldContactsTest, NothingMovesOrTouchesWhileTheGameIsPaused) {
     h.engine.clock().setTimeScale(0);
     walkTo(10);
-    EXPECT_TRUE(contactJournal.empty());
+    EXPECT_TRUE(eventJournal.empty());
     h.engine.clock().setTimeScale(1);
     frame();
-    EXPECT_EQ(contactJournal.size(), 2u);
+    EXPECT_EQ(eventJournal.size(), 2u);
 }
 
 } // namespace

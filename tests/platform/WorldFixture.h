@@ -10,22 +10,25 @@
 
 namespace wm::test {
 
-// Trigger contacts as "Receiver<-Other" lines, in the order they arrived.
-inline std::vector<std::string> contactJournal;
+// Trigger contacts as "Receiver<-Other" lines and presses as "pressed Receiver", in the
+// order they arrived.
+inline std::vector<std::string> eventJournal;
 
-// Writes every trigger contact of its object into the journal; hides `hideOnContact`
-// when it gets one, as game code hides volumes it has used.
-class ContactRecorder : public Component {
+// Writes every trigger contact and pointer press of its object into the journal; hides
+// `hideOnContact` when it gets a contact, as game code hides volumes it has used.
+class EventRecorder : public Component {
 public:
-    static constexpr const char* TypeName = "TestContactRecorder";
+    static constexpr const char* TypeName = "TestEventRecorder";
     GameObject* hideOnContact = nullptr;
 
     // Called when a collider of this object meets a trigger volume, or one enters ours.
     void onTriggerEnter(Collider& other) override {
-        contactJournal.push_back(gameObject().name() + "<-" + other.gameObject().name());
+        eventJournal.push_back(gameObject().name() + "<-" + other.gameObject().name());
         hide(hideOnContact);
     }
-    static void reflect(Reflect<ContactRecorder>& r) { r.field("hideOnContact", &ContactRecorder::hideOnContact); }
+    // Called when a pointer is pressed on this object.
+    void onPointerDown(const PointerEvent&) override { eventJournal.push_back("pressed " + gameObject().name()); }
+    static void reflect(Reflect<EventRecorder>& r) { r.field("hideOnContact", &EventRecorder::hideOnContact); }
 };
 
 // A running scene that each test fills with objects. Components added to a shown object
@@ -34,8 +37,8 @@ public:
 class WorldTest : public ::testing::Test {
 protected:
     WorldTest() {
-        ComponentRegistry::global().add<ContactRecorder>();
-        contactJournal.clear();
+        ComponentRegistry::global().add<EventRecorder>();
+        eventJournal.clear();
     }
 
     // Builds a scene with `build` and begins it, as a loaded scene begins.
@@ -65,7 +68,7 @@ protected:
         c.isTrigger = trigger;
         return c;
     }
-    static ContactRecorder& recorder(GameObject& object) { return add<ContactRecorder>(object); }
+    static EventRecorder& recorder(GameObject& object) { return add<EventRecorder>(object); }
 
     // Runs one frame of `dt` seconds.
     void frame(float dt = 1.0f / 60) { h.engine.step(dt); }
