@@ -161,6 +161,21 @@ Value remapValue(const Value& v, const std::function<Component*(Component*)>& re
 } // namespace
 
 GameObject& Scene::instantiate(const GameObject& original, GameObject* parent) {
+    GameObject& copy = copyOf(original, parent);
+    if (running_ && copy.activeInHierarchy()) objectShown(copy);
+    return copy;
+}
+
+GameObject& Scene::instantiate(const GameObject& original, Vec3 position, Quat rotation, GameObject* parent) {
+    // Placed before it wakes, so awake sees the final position.
+    GameObject& copy = copyOf(original, parent);
+    copy.setPosition(position);
+    copy.setRotation(rotation);
+    if (running_ && copy.activeInHierarchy()) objectShown(copy);
+    return copy;
+}
+
+GameObject& Scene::copyOf(const GameObject& original, GameObject* parent) {
     std::map<const GameObject*, GameObject*> mapping;
     GameObject& copy = copyTree(original, nullptr, mapping);
     copy.name_ = original.name() + "(Clone)";
@@ -196,19 +211,6 @@ GameObject& Scene::instantiate(const GameObject& original, GameObject* parent) {
         copy.setPosition(original.position());
         copy.setRotation(original.rotation());
     }
-    if (running_ && copy.activeInHierarchy()) objectShown(copy);
-    return copy;
-}
-
-GameObject& Scene::instantiate(const GameObject& original, Vec3 position, Quat rotation, GameObject* parent) {
-    // Placed before it wakes, so awake sees the final position.
-    bool wasRunning = running_;
-    running_ = false;
-    GameObject& copy = instantiate(original, parent);
-    running_ = wasRunning;
-    copy.setPosition(position);
-    copy.setRotation(rotation);
-    if (running_ && copy.activeInHierarchy()) objectShown(copy);
     return copy;
 }
 

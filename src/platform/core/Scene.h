@@ -138,6 +138,8 @@ private:
     void collect(GameObject* object, std::vector<GameObject*>& out) const;
     void collectShownComponents(std::vector<Component*>& out) const;
     void destroyNow(GameObject& object);
+    // The copy of `original` under `parent`, not yet woken.
+    GameObject& copyOf(const GameObject& original, GameObject* parent);
     GameObject& copyTree(const GameObject& original, GameObject* parent,
                          std::map<const GameObject*, GameObject*>& mapping);
     void detach(GameObject& object);
