@@ -87,7 +87,7 @@ public:
     AudioSource* GameStartSound = nullptr;
     int RunBtnVal = 0;
 
-    // Called once, before the first frame, when every shown object has woken: sets the
+    // Called once, before its first update (every shown object has woken): sets the
     // level up from the stored level number.
     void start() override;
 

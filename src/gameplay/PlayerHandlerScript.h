@@ -24,7 +24,8 @@ public:
     int curentLevel = 0;
     std::vector<Label*> cashText;
 
-    // Called once, before the first frame, when every shown object has woken: fades in.
+    // Called once, before its first update (every shown object has woken): fades in and
+    // reads the level number.
     void start() override;
     // Called when the character's collider meets a trigger volume: reacts to its tag.
     void onTriggerEnter(Collider& other) override;
