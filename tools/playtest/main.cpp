@@ -1,6 +1,8 @@
-#include <cstdio>
+#include "GameComponents.h"
+#include "PlaytestRunner.h"
+#include "platform/core/Registry.h"
 
-int main() {
-    std::puts("0 passed, 0 failed");
-    return 0;
+int main(int argc, char** argv) {
+    wm::registerGameComponents(wm::ComponentRegistry::global());
+    return wm::playtestMain(argc, argv, wm::ComponentRegistry::global());
 }

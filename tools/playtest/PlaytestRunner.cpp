@@ -1,0 +1,105 @@
+#include "PlaytestRunner.h"
+
+#include <fstream>
+#include <iostream>
+
+#include "PlaytestFailure.h"
+#include "PlaytestSession.h"
+#include "ScriptLine.h"
+
+namespace wm {
+
+namespace {
+constexpr const char* kUsage = "usage: wildmane-playtest [--assets DIR] [--verbose] FILE.play...";
+
+std::string withoutLineEnd(std::string line) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return line;
+}
+} // namespace
+
+std::optional<PlaytestOptions> parsePlaytestArguments(const std::vector<std::string>& arguments, std::string& error) {
+    PlaytestOptions options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& a = arguments[i];
+        if (a == "--verbose") {
+            options.verbose = true;
+        } else if (a == "--assets") {
+            if (i + 1 == arguments.size()) {
+                error = "--assets needs a folder";
+                return std::nullopt;
+            }
+            options.assets = arguments[++i];
+        } else if (a.starts_with("--assets=")) {
+            options.assets = a.substr(9);
+        } else if (a.starts_with("-") && a != "-") {
+            error = "unknown option '" + a + "'";
+            return std::nullopt;
+        } else {
+            options.files.push_back(a);
+        }
+    }
+    if (options.files.empty()) {
+        error = "no playtest files given";
+        return std::nullopt;
+    }
+    return options;
+}
+
+PlaytestResult runPlaytestFile(const std::string& file, const PlaytestOptions& options,
+                               const ComponentRegistry& registry) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return {false, 0, "cannot read the file"};
+    PlaytestSession session(options.assets, registry, options.verbose);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        line = withoutLineEnd(std::move(line));
+        if (number == 1 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
+        try {
+            std::vector<Token> words = splitScriptLine(line);
+            if (words.empty()) continue;
+            if (options.verbose) std::cerr << file << ":" << number << ": " << line << '\n';
+            session.run(words);
+        } catch (const PlaytestFailure& failure) {
+            return {false, number, failure.what()};
+        } catch (const std::exception& e) {
+            return {false, number, std::string("the game threw an exception: ") + e.what()};
+        }
+    }
+    return {};
+}
+
+int runPlaytests(const PlaytestOptions& options, const ComponentRegistry& registry, std::ostream& out) {
+    int passed = 0, failed = 0;
+    for (const auto& file : options.files) {
+        PlaytestResult result = runPlaytestFile(file, options, registry);
+        if (result.passed) {
+            ++passed;
+            out << "PASS " << file << '\n';
+        } else {
+            ++failed;
+            out << "FAIL " << file << (result.line > 0 ? ":" + std::to_string(result.line) : std::string()) << ": "
+                << result.message << '\n';
+        }
+        out.flush();
+    }
+    out << passed << " passed, " << failed << " failed\n";
+    return failed == 0 ? 0 : 1;
+}
+
+int playtestMain(int argc, char** argv, const ComponentRegistry& registry) {
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
+        std::cout << kUsage << '\n';
+        return 0;
+    }
+    std::string error;
+    auto options = parsePlaytestArguments(arguments, error);
+    if (!options) {
+        std::cerr << "wildmane-playtest: " << error << '\n' << kUsage << '\n';
+        return 2;
+    }
+    return runPlaytests(*options, registry, std::cout);
+}
+
+} // namespace wm

@@ -1,0 +1,143 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <span>
+#include <string>
+
+#include "PlaytestFailure.h"
+#include "ReferenceResolver.h"
+#include "ScriptArgs.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/scenefile/SceneLoader.h"
+#include "platform/scripted/ScriptedServices.h"
+
+namespace wm {
+
+class Button;
+
+// The world of one playtest file, and its commands (see docs of wildmane-playtest).
+// It starts fresh: an empty in-memory store, the local clock at kStartTicks, random
+// seed 1, frames of 1/60 s, time scale 1, no scene, no ad ready, no analytics events,
+// no links opened. Every command throws PlaytestFailure when it cannot be run or a
+// check does not hold.
+class PlaytestSession {
+public:
+    static constexpr std::uint64_t kStartTicks = 639000000000000000ULL;
+    static constexpr std::uint64_t kStartSeed = 1;
+    static constexpr float kStartFrameLength = 1.0f / 60;
+
+    PlaytestSession(const std::filesystem::path& assets, const ComponentRegistry& registry, bool echoLog);
+    PlaytestSession(const PlaytestSession&) = delete;
+    PlaytestSession& operator=(const PlaytestSession&) = delete;
+
+    // Runs the command made of these words (the first is its name).
+    void run(std::span<const Token> words);
+
+    [[nodiscard]] ScriptedServices& services() { return services_; }
+    [[nodiscard]] Engine& engine() { return engine_; }
+
+private:
+    using Command = void (*)(PlaytestSession&, ScriptArgs&);
+    struct NamedCommand {
+        std::string_view name;
+        Command run;
+    };
+
+    // Setting up (PlaytestSession.cpp).
+    void seed(ScriptArgs& args);
+    void store(ScriptArgs& args);
+    void clock(ScriptArgs& args);
+    void frameLength(ScriptArgs& args);
+    void ads(ScriptArgs& args);
+    void set(ScriptArgs& args);
+
+    // Acting (SessionActions.cpp).
+    void load(ScriptArgs& args);
+    void frame(ScriptArgs& args);
+    void runSeconds(ScriptArgs& args);
+    void call(ScriptArgs& args);
+    void press(ScriptArgs& args);
+    void type(ScriptArgs& args);
+    void pointer(ScriptArgs& args);
+    void contact(ScriptArgs& args);
+    void showOrHide(ScriptArgs& args, bool shown);
+    void place(ScriptArgs& args);
+    void rotate(ScriptArgs& args);
+    void key(ScriptArgs& args);
+
+    // Checking (SessionChecks.cpp).
+    void expect(ScriptArgs& args);
+    void expectText(ScriptArgs& args);
+    void expectFill(ScriptArgs& args);
+    void expectStore(ScriptArgs& args);
+    void expectPosition(ScriptArgs& args);
+    void expectDistance(ScriptArgs& args);
+    void expectParam(ScriptArgs& args);
+    void expectState(ScriptArgs& args);
+    void expectCopies(ScriptArgs& args);
+    void expectQuality(ScriptArgs& args);
+    void expectScene(ScriptArgs& args);
+    void expectTimeScale(ScriptArgs& args);
+    void expectAxis(ScriptArgs& args);
+    void expectEvent(ScriptArgs& args);
+    void expectEvents(ScriptArgs& args);
+    void expectBanner(ScriptArgs& args);
+    void expectMrec(ScriptArgs& args);
+    void expectShownAds(ScriptArgs& args);
+    void expectLink(ScriptArgs& args);
+    void expectLog(ScriptArgs& args);
+    void expectQuit(ScriptArgs& args);
+    void expectField(const Token& reference, ScriptArgs& args);
+    void expectShownState(ScriptArgs& args, bool shown);
+    void expectPlayingState(ScriptArgs& args, bool playing);
+    void expectUsableState(ScriptArgs& args, bool usable);
+
+    // Frames and the local clock.
+    void stepFrame();
+    void advanceLocalClock(double seconds);
+
+    // References and values.
+    [[nodiscard]] Scene& scene() const;
+    [[nodiscard]] ReferenceResolver resolver();
+    [[nodiscard]] Referent resolve(const Token& reference);
+    [[nodiscard]] GameObject& objectAt(const Token& reference);
+    // Where a pointer press on the object lands: the centre of its UI rectangle, or where
+    // the active camera sees it.
+    [[nodiscard]] Vec2 canvasPointOf(const Token& reference);
+    // The widget or world component T named by the reference, or the one on its object.
+    template <class T> [[nodiscard]] T& partAt(const Token& reference, std::string_view what);
+    // The value of a script word for a field or argument of `type`, as a scene file gives it.
+    [[nodiscard]] Value valueFor(const FieldType& type, const Token& word, const GameObject* base,
+                                 const std::string& what) const;
+    [[nodiscard]] std::string axisName(ScriptArgs& args) const;
+    [[nodiscard]] GameObject* volume();
+    void makeVolume(GameObject& at, const std::string& tag);
+
+    ScriptedServices services_;
+    SceneLoader loader_;
+    Engine engine_;
+    const ComponentRegistry& registry_;
+    float frameLength_ = kStartFrameLength;
+    double tickCarry_ = 0; // the part of a tick that frames have passed but the clock has not shown
+
+    // The trigger volume of the last `contact ... tag`; the probe answers only while
+    // the volume's scene is still loaded.
+    GameObject* volume_ = nullptr;
+    std::function<void(bool)> volumeProbe_;
+    bool volumeAnswered_ = false;
+
+    Vec2 pointerAt_; // where the pressed pointer is, in canvas units
+};
+
+template <class T> T& PlaytestSession::partAt(const Token& reference, std::string_view what) {
+    Referent r = resolve(reference);
+    if (auto* part = dynamic_cast<T*>(r.component)) return *part;
+    GameObject& object = ReferenceResolver::objectOf(r);
+    if (auto* part = object.getComponent<T>()) return *part;
+    throw PlaytestFailure("expected " + std::string(what) + " on " + object.path() + ", found none");
+}
+
+} // namespace wm

@@ -1,0 +1,79 @@
+#include "ScriptArgs.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "PlaytestFailure.h"
+
+namespace wm {
+
+namespace {
+std::string shown(const Token& token) { return token.quoted ? "\"" + token.text + "\"" : "'" + token.text + "'"; }
+
+template <class T> bool readWhole(std::string_view text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [stop, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && stop == end && !text.empty();
+}
+} // namespace
+
+bool readScriptNumber(std::string_view text, double& out) {
+    const char* end = text.data() + text.size();
+    auto [stop, ec] = std::from_chars(text.data(), end, out, std::chars_format::fixed);
+    return ec == std::errc() && stop == end && !text.empty() && std::isfinite(out);
+}
+
+std::string_view ScriptArgs::peek() const { return more() ? std::string_view(tokens_[next_].text) : std::string_view(); }
+
+const Token& ScriptArgs::word(std::string_view what) {
+    if (!more()) throw PlaytestFailure("missing argument: '" + command_ + "' expects " + std::string(what));
+    return tokens_[next_++];
+}
+
+std::string ScriptArgs::keyword(std::string_view what, std::initializer_list<std::string_view> choices) {
+    const Token& token = word(what);
+    std::string list;
+    for (auto choice : choices) {
+        if (token.text == choice) return token.text;
+        list += (list.empty() ? "" : ", ") + std::string(choice);
+    }
+    throw PlaytestFailure("'" + command_ + "' expects " + std::string(what) + " (" + list + "), found " + shown(token));
+}
+
+double ScriptArgs::number(std::string_view what) {
+    const Token& token = word(what);
+    double value = 0;
+    if (!token.quoted && readScriptNumber(token.text, value)) return value;
+    throw PlaytestFailure("'" + command_ + "' expects " + std::string(what) + " (a decimal number), found " +
+                          shown(token));
+}
+
+long long ScriptArgs::wholeNumber(std::string_view what) {
+    const Token& token = word(what);
+    long long value = 0;
+    if (!token.quoted && readWhole(token.text, value)) return value;
+    throw PlaytestFailure("'" + command_ + "' expects " + std::string(what) + " (a whole number), found " +
+                          shown(token));
+}
+
+std::uint64_t ScriptArgs::unsignedNumber(std::string_view what) {
+    const Token& token = word(what);
+    std::uint64_t value = 0;
+    if (!token.quoted && readWhole(token.text, value)) return value;
+    throw PlaytestFailure("'" + command_ + "' expects " + std::string(what) +
+                          " (a whole number from 0 to 18446744073709551615), found " + shown(token));
+}
+
+const std::string& ScriptArgs::quotedText(std::string_view what) {
+    const Token& token = word(what);
+    if (token.quoted) return token.text;
+    throw PlaytestFailure("'" + command_ + "' expects " + std::string(what) + " in double quotes, found " +
+                          shown(token));
+}
+
+void ScriptArgs::finish() const {
+    if (more())
+        throw PlaytestFailure("'" + command_ + "' takes no more arguments, found " + shown(tokens_[next_]));
+}
+
+} // namespace wm

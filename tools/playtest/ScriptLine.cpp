@@ -1,0 +1,58 @@
+#include "ScriptLine.h"
+
+#include "PlaytestFailure.h"
+
+namespace wm {
+
+namespace {
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// Reads the quoted text that starts at `pos` (on the opening quote); `pos` ends after it.
+Token readQuoted(std::string_view line, std::size_t& pos) {
+    Token token{{}, true};
+    for (++pos; pos < line.size(); ++pos) {
+        char c = line[pos];
+        if (c == '"') {
+            ++pos;
+            if (pos < line.size() && !isBlank(line[pos]))
+                throw PlaytestFailure("expected a blank after the closing quote, found '" +
+                                      std::string(1, line[pos]) + "'");
+            return token;
+        }
+        if (c == '\\') {
+            char next = pos + 1 < line.size() ? line[pos + 1] : '\0';
+            if (next != '"' && next != '\\')
+                throw PlaytestFailure(std::string("expected \\\" or \\\\ in a quoted text, found \\") +
+                                      (next ? std::string(1, next) : std::string("at the end of the line")));
+            c = next;
+            ++pos;
+        }
+        token.text += c;
+    }
+    throw PlaytestFailure("unterminated text: expected a closing '\"' before the end of the line");
+}
+
+Token readBare(std::string_view line, std::size_t& pos) {
+    std::size_t start = pos;
+    while (pos < line.size() && !isBlank(line[pos])) {
+        if (line[pos] == '"')
+            throw PlaytestFailure("expected a quote only at the start of a word, found one inside '" +
+                                  std::string(line.substr(start, pos - start + 1)) + "'");
+        ++pos;
+    }
+    return {std::string(line.substr(start, pos - start)), false};
+}
+} // namespace
+
+std::vector<Token> splitScriptLine(std::string_view line) {
+    std::vector<Token> tokens;
+    std::size_t pos = 0;
+    while (true) {
+        while (pos < line.size() && isBlank(line[pos])) ++pos;
+        if (pos >= line.size() || line[pos] == '#') break;
+        tokens.push_back(line[pos] == '"' ? readQuoted(line, pos) : readBare(line, pos));
+    }
+    return tokens;
+}
+
+} // namespace wm

@@ -1,0 +1,221 @@
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <vector>
+
+#include "PlaytestSession.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/PointerRouter.h"
+#include "platform/ui/TextInput.h"
+#include "platform/ui/UiRect.h"
+#include "platform/world/Camera.h"
+#include "platform/world/Collider.h"
+#include "platform/world/InputAxes.h"
+#include "platform/world/PhysicsWorld.h"
+
+namespace wm {
+
+namespace {
+constexpr std::array<std::string_view, 4> kEngineAxes{"Horizontal", "Vertical", "Mouse X", "Mouse Y"};
+
+bool isIndex(const Token& word) {
+    return !word.quoted && !word.text.empty() && word.text.size() < 9 &&
+           std::all_of(word.text.begin(), word.text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
+// The collider an object touches with: the first enabled one, a trigger when asked for one.
+Collider& colliderOf(GameObject& object, bool preferTrigger) {
+    if (!isShown(&object))
+        throw PlaytestFailure("expected " + object.path() + " shown to touch anything, found it hidden");
+    Collider* chosen = nullptr;
+    for (auto& c : object.components()) {
+        auto* collider = dynamic_cast<Collider*>(c.get());
+        if (!collider || !collider->enabled()) continue;
+        if (!chosen || (preferTrigger && collider->isTrigger && !chosen->isTrigger)) chosen = collider;
+    }
+    if (!chosen) throw PlaytestFailure("expected an enabled collider on " + object.path() + ", found none");
+    return *chosen;
+}
+} // namespace
+
+// `load NAME` or `load INDEX`: the scene replaces the current one at once, then one frame runs.
+void PlaytestSession::load(ScriptArgs& args) {
+    const Token& word = args.word("a scene name or build index");
+    args.finish();
+    std::string name = word.text;
+    if (isIndex(word)) {
+        auto byIndex = loader_.nameOf(std::stoi(word.text));
+        if (!byIndex)
+            throw PlaytestFailure("expected a scene at build index " + word.text + ", found none (the build list has " +
+                                  std::to_string(loader_.buildList().size()) + ")");
+        name = *byIndex;
+    }
+    std::string error;
+    if (!engine_.loadSceneNow(name, &error))
+        throw PlaytestFailure("expected scene '" + name + "' to load, found: " + error);
+    stepFrame();
+}
+
+void PlaytestSession::frame(ScriptArgs& args) {
+    long long frames = args.more() ? args.wholeNumber("a number of frames") : 1;
+    args.finish();
+    if (frames < 0) throw PlaytestFailure("expected a number of frames of 0 or more, found " + std::to_string(frames));
+    for (long long i = 0; i < frames; ++i) stepFrame();
+}
+
+// Frames until at least the seconds of real time have passed (a hair of rounding spared).
+void PlaytestSession::runSeconds(ScriptArgs& args) {
+    double seconds = args.number("a number of seconds");
+    args.finish();
+    if (seconds < 0) throw PlaytestFailure("expected a number of seconds of 0 or more, found " + std::to_string(seconds));
+    constexpr double kRounding = 1e-6;
+    for (double passed = 0; passed + kRounding < seconds; passed += frameLength_) stepFrame();
+}
+
+// `call REF.Operation [ARG]`: the overload taking as many arguments as are given.
+void PlaytestSession::call(ScriptArgs& args) {
+    const Token& target = args.word("REF.Operation");
+    std::vector<Token> given(args.rest().begin(), args.rest().end());
+    if (given.size() > 1)
+        throw PlaytestFailure("expected at most one argument for an operation, found " + std::to_string(given.size()));
+    Reference ref = parseReference(target.text);
+    if (ref.steps.empty() || ref.steps.back().kind != ReferenceStep::Kind::Field)
+        throw PlaytestFailure("'call' expects REF.Operation, found '" + target.text + "'");
+    const std::string& name = ref.steps.back().name;
+    Component& owner = ReferenceResolver::componentWithOperation(resolver().resolve(ref.withoutLastStep()), name);
+    const OperationInfo* operation = owner.type().operation(name, given.size());
+    if (!operation) {
+        const auto& other = owner.type().operations(name).front()->arguments;
+        throw PlaytestFailure("expected " + owner.type().name() + "." + name +
+                              (given.empty() ? " with no argument" : " with one argument") + ", found it takes " +
+                              (other.empty() ? "none" : "one (" + other.front().describe() + ")"));
+    }
+    std::vector<Value> values;
+    if (!given.empty())
+        values.push_back(valueFor(operation->arguments.front(), given.front(), &owner.gameObject(),
+                                  "argument of " + target.text));
+    operation->call(owner, values);
+}
+
+void PlaytestSession::press(ScriptArgs& args) {
+    const Token& target = args.word("an object with a button");
+    args.finish();
+    // Like a player's click: a hidden or unusable button does nothing.
+    (void)partAt<Button>(target, "a button").click();
+}
+
+void PlaytestSession::type(ScriptArgs& args) {
+    const Token& target = args.word("an object with a text input");
+    const Token& text = args.word("the text to type");
+    args.finish();
+    partAt<TextInput>(target, "a text input").setText(text.text);
+}
+
+// Pointer events are delivered at once, so the next command sees what they did.
+void PlaytestSession::pointer(ScriptArgs& args) {
+    std::string what = args.keyword("what the pointer does", {"down", "move", "up"});
+    PointerRouter& router = engine_.pointer();
+    Scene& current = scene();
+    bool pressed = router.isPressed();
+    if (what == "down") {
+        Vec2 at;
+        if (args.left() == 2) {
+            at.x = static_cast<float>(args.number("the canvas x"));
+            at.y = static_cast<float>(args.number("the canvas y"));
+        } else {
+            at = canvasPointOf(args.word("an object or a canvas point X Y"));
+        }
+        args.finish();
+        if (pressed) throw PlaytestFailure("expected the pointer up before 'pointer down', found it pressed");
+        pointerAt_ = at;
+        router.press(at);
+    } else if (what == "move") {
+        Vec2 by;
+        by.x = static_cast<float>(args.number("the move DX in canvas units"));
+        by.y = static_cast<float>(args.number("the move DY in canvas units"));
+        args.finish();
+        if (!pressed) throw PlaytestFailure("expected a pressed pointer to move, found none (pointer down first)");
+        pointerAt_ += by;
+        router.move(pointerAt_);
+    } else {
+        args.finish();
+        if (!pressed) throw PlaytestFailure("expected a pressed pointer to release, found none (pointer down first)");
+        router.release(pointerAt_);
+    }
+    router.dispatch(current);
+}
+
+Vec2 PlaytestSession::canvasPointOf(const Token& reference) {
+    GameObject& object = objectAt(reference);
+    if (auto* rect = object.getComponent<UiRect>()) return rect->canvasBox().center();
+    Camera* camera = Camera::active(scene());
+    if (!camera) throw PlaytestFailure("expected an active camera to see " + object.path() + ", found none");
+    Vec2 point;
+    if (!camera->worldToCanvasPoint(object.position(), engine_.canvasSize(), point))
+        throw PlaytestFailure("expected " + object.path() + " in front of the active camera, found it behind");
+    return point;
+}
+
+// `contact REF OTHER` or `contact REF tag "TAG"`. Scripted contacts count as overlaps, so
+// the physics step does not deliver them a second time.
+void PlaytestSession::contact(ScriptArgs& args) {
+    const Token& mover = args.word("the object that moves");
+    if (args.peek() == "tag" && args.left() == 2) {
+        (void)args.word("tag");
+        const Token& tag = args.word("the tag of the volume");
+        args.finish();
+        GameObject& object = objectAt(mover);
+        Collider& moving = colliderOf(object, false);
+        makeVolume(object, tag.text);
+        Collider& volume = *volume_->getComponent<Collider>();
+        scene().physics().enterContact(moving, volume);
+        // Made for this one contact: it touches nothing else afterwards.
+        volume.setEnabled(false);
+        return;
+    }
+    const Token& other = args.word("the object with the trigger volume, or tag \"TAG\"");
+    args.finish();
+    Collider& moving = colliderOf(objectAt(mover), false);
+    Collider& volume = colliderOf(objectAt(other), true);
+    scene().physics().enterContact(moving, volume);
+}
+
+void PlaytestSession::showOrHide(ScriptArgs& args, bool shown) {
+    const Token& target = args.word("an object");
+    args.finish();
+    objectAt(target).setActive(shown);
+}
+
+void PlaytestSession::place(ScriptArgs& args) {
+    const Token& target = args.word("an object");
+    Vec3 at;
+    at.x = static_cast<float>(args.number("the world x"));
+    at.y = static_cast<float>(args.number("the world y"));
+    at.z = static_cast<float>(args.number("the world z"));
+    args.finish();
+    objectAt(target).setPosition(at);
+}
+
+void PlaytestSession::rotate(ScriptArgs& args) {
+    const Token& target = args.word("an object");
+    Vec3 degrees;
+    degrees.x = static_cast<float>(args.number("the angle about x in degrees"));
+    degrees.y = static_cast<float>(args.number("the heading in degrees"));
+    degrees.z = static_cast<float>(args.number("the angle about z in degrees"));
+    args.finish();
+    objectAt(target).setRotation(Quat::fromEuler(degrees));
+}
+
+void PlaytestSession::key(ScriptArgs& args) {
+    std::string axis = axisName(args);
+    double value = args.number("the axis value");
+    args.finish();
+    if (std::find(kEngineAxes.begin(), kEngineAxes.end(), axis) == kEngineAxes.end())
+        throw PlaytestFailure("expected an engine axis (Horizontal, Vertical, \"Mouse X\", \"Mouse Y\"), found '" +
+                              axis + "'");
+    engine_.axes().setEngineAxis(axis, static_cast<float>(value));
+}
+
+} // namespace wm
