@@ -3,13 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/world/PhysicsWorld.h"
 
 namespace wm {
 
 namespace {
 Vec3 absolute(Vec3 v) { return {std::abs(v.x), std::abs(v.y), std::abs(v.z)}; }
 } // namespace
+
+void Collider::onEnable() { scene().physics().attach(*this); }
+
+void Collider::onDisable() { scene().physics().detach(*this); }
 
 Shape BoxCollider::worldShape() const {
     const GameObject& o = gameObject();

@@ -21,6 +21,13 @@ public:
     [[nodiscard]] virtual Shape worldShape() const = 0;
     // World-space bounds of the shape.
     [[nodiscard]] Bounds worldBounds() const { return boundsOf(worldShape()); }
+    // True for a shape whose top dynamic bodies come to rest on (boxes).
+    [[nodiscard]] virtual bool holdsUpBodies() const { return false; }
+
+    // Called each time the collider becomes shown and enabled: it joins the scene's physics.
+    void onEnable() override;
+    // Called each time it stops being shown or enabled: it leaves the scene's physics.
+    void onDisable() override;
 
     template <class D> static void reflectCollider(Reflect<D>& r) {
         r.field("isTrigger", &Collider::isTrigger).field("center", &Collider::center);
@@ -34,6 +41,7 @@ public:
     Vec3 size = Vec3::one();
 
     [[nodiscard]] Shape worldShape() const override;
+    [[nodiscard]] bool holdsUpBodies() const override { return true; }
     static void reflect(Reflect<BoxCollider>& r) {
         reflectCollider(r);
         r.field("size", &BoxCollider::size);

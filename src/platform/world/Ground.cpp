@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/world/PhysicsWorld.h"
 
 namespace wm {
 
@@ -42,5 +43,9 @@ void Ground::awake() {
         std::to_string(rows) + " needs " + std::to_string(std::max(columns, 0) * std::max(rows, 0)) +
         " heights (at least 2 x 2), has " + std::to_string(heights.size()) + "; used as a flat plane");
 }
+
+void Ground::onEnable() { scene().physics().attach(*this); }
+
+void Ground::onDisable() { scene().physics().detach(*this); }
 
 } // namespace wm

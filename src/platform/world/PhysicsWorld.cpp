@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <numeric>
+#include <unordered_set>
 
 #include "platform/core/Scene.h"
 #include "platform/world/Collider.h"
@@ -27,10 +28,32 @@ PhysicsWorld::Pair PhysicsWorld::key(const Collider* a, const Collider* b) {
     return std::less<const Collider*>{}(a, b) ? Pair{a, b} : Pair{b, a};
 }
 
+void PhysicsWorld::attach(Collider& collider) {
+    colliders_.push_back(&collider);
+    collidersInOrder_ = false;
+}
+
+void PhysicsWorld::detach(Collider& collider) { std::erase(colliders_, &collider); }
+
+void PhysicsWorld::attach(Ground& ground) { grounds_.push_back(&ground); }
+
+void PhysicsWorld::detach(Ground& ground) { std::erase(grounds_, &ground); }
+
+const std::vector<Collider*>& PhysicsWorld::colliders() const {
+    if (collidersInOrder_) return colliders_;
+    std::unordered_set<const Component*> attached(colliders_.begin(), colliders_.end());
+    colliders_.clear();
+    for (const GameObject* o : scene_.objects())
+        for (auto& c : o->components())
+            if (attached.contains(c.get())) colliders_.push_back(static_cast<Collider*>(c.get()));
+    collidersInOrder_ = true;
+    return colliders_;
+}
+
 std::vector<PhysicsWorld::Live> PhysicsWorld::liveColliders() const {
     std::vector<Live> out;
-    for (Collider* c : scene_.findAll<Collider>()) {
-        if (!c->isActiveAndEnabled()) continue;
+    out.reserve(colliders().size());
+    for (Collider* c : colliders()) {
         Shape shape = c->worldShape();
         out.push_back({c, shape, boundsOf(shape)});
     }
@@ -105,9 +128,9 @@ std::optional<RayHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float m
 
 float PhysicsWorld::groundHeight(float x, float z, float fromY) const {
     std::optional<float> below, above;
-    for (const Ground* g : scene_.findAll<Ground>()) {
+    for (const Ground* g : grounds_) {
         float h = 0;
-        if (!g->isActiveAndEnabled() || !g->heightAt(x, z, h)) continue;
+        if (!g->heightAt(x, z, h)) continue;
         if (h <= fromY) below = std::max(h, below.value_or(h));
         else above = std::min(h, above.value_or(h));
     }
@@ -119,9 +142,9 @@ float PhysicsWorld::walkHeight(Vec3 feet) const { return groundHeight(feet.x, fe
 float PhysicsWorld::supportHeight(const Aabb& footprint, float fromY, const GameObject& body) const {
     Vec3 middle = footprint.center();
     float support = groundHeight(middle.x, middle.z, fromY);
-    for (const BoxCollider* box : scene_.findAll<BoxCollider>()) {
-        if (box->isTrigger || !box->isActiveAndEnabled() || sameBody(body, box->gameObject())) continue;
-        Aabb b = box->worldBounds();
+    for (const Collider* c : colliders()) {
+        if (c->isTrigger || !c->holdsUpBodies() || sameBody(body, c->gameObject())) continue;
+        Aabb b = c->worldBounds();
         if (b.max.y <= fromY && b.max.y > support && b.overlapsFromAbove(footprint)) support = b.max.y;
     }
     return support;

@@ -12,6 +12,7 @@ namespace wm {
 
 class Scene;
 class Collider;
+class Ground;
 class GameObject;
 
 struct RayHit {
@@ -64,6 +65,12 @@ public:
     // `body` and its descendants are left out.
     [[nodiscard]] float supportHeight(const Aabb& footprint, float fromY, const GameObject& body) const;
 
+    // Colliders and grounds join the world while they are shown and enabled.
+    void attach(Collider& collider);
+    void detach(Collider& collider);
+    void attach(Ground& ground);
+    void detach(Ground& ground);
+
     static constexpr float kGravity = -9.81f;
     static constexpr float kStepHeight = 0.5f;
 
@@ -75,13 +82,18 @@ private:
         Aabb bounds;
     };
 
-    // Shown, enabled colliders in scene order, with their world shapes.
+    // The attached colliders in scene order (sorted again after a collider came or went).
+    [[nodiscard]] const std::vector<Collider*>& colliders() const;
+    // The attached colliders in scene order, with their world shapes.
     [[nodiscard]] std::vector<Live> liveColliders() const;
     [[nodiscard]] static Pair key(const Collider* a, const Collider* b);
     void deliver(Collider& a, Collider& b);
 
     Scene& scene_;
     std::set<Pair> overlapping_;
+    mutable std::vector<Collider*> colliders_;
+    mutable bool collidersInOrder_ = true;
+    std::vector<Ground*> grounds_;
 };
 
 } // namespace wm

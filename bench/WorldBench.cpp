@@ -1,0 +1,88 @@
+// The world's physics step must fit easily in a frame: a meadow of about 200 colliders
+// (trigger volumes, fences, walking animals, falling crates), and the ray tests that
+// pointer presses and horse picking make every frame.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "GameComponents.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Scene.h"
+#include "platform/scripted/CodeSceneSource.h"
+#include "platform/scripted/ScriptedServices.h"
+#include "platform/world/Collider.h"
+#include "platform/world/Ground.h"
+#include "platform/world/NavAgent.h"
+#include "platform/world/PhysicsWorld.h"
+#include "platform/world/RigidBody.h"
+#include "progress/MemoryStore.h"
+
+namespace {
+
+using namespace wm;
+
+constexpr float kFrame = 1.0f / 60;
+
+// 120 trigger volumes and 40 fence boxes on a 100 x 100 meadow, 30 animals walking
+// across it and 10 crates dropping onto it: 200 colliders.
+void buildMeadow(Scene& s) {
+    s.createObject("Ground").addComponent<Ground>().size = {200, 0, 200};
+    auto grid = [](int i, int columns) { return Vec3{(i % columns) * 8.0f - 48, 0, (i / columns) * 8.0f - 48}; };
+    for (int i = 0; i < 120; ++i) {
+        auto& volume = s.createObject("Volume" + std::to_string(i));
+        volume.setPosition(grid(i, 12));
+        auto& box = volume.addComponent<BoxCollider>();
+        box.size = {3, 2, 3};
+        box.isTrigger = true;
+    }
+    for (int i = 0; i < 40; ++i) {
+        auto& fence = s.createObject("Fence" + std::to_string(i));
+        fence.setPosition(grid(i, 8) + Vec3{4, 0.5f, 4});
+        fence.addComponent<BoxCollider>().size = {4, 1, 0.3f};
+    }
+    for (int i = 0; i < 30; ++i) {
+        auto& animal = s.createObject("Animal" + std::to_string(i));
+        animal.setPosition({i * 3.0f - 45, 0, -50});
+        animal.addComponent<CapsuleCollider>();
+        auto& agent = animal.addComponent<NavAgent>();
+        agent.speed = 4;
+        agent.setDestination({i * 3.0f - 45, 0, 50});
+    }
+    for (int i = 0; i < 10; ++i) {
+        auto& crate = s.createObject("Crate" + std::to_string(i));
+        crate.setPosition({i * 9.0f - 45, 20, 1});
+        crate.addComponent<BoxCollider>();
+        crate.addComponent<RigidBody>().isKinematic = false;
+    }
+}
+
+struct Meadow {
+    Meadow() : services(std::make_unique<MemoryStore>()), engine(services.services(), scenes) {
+        registerGameComponents(ComponentRegistry::global());
+        scenes.add("Meadow", buildMeadow);
+        engine.loadSceneNow("Meadow");
+    }
+    CodeSceneSource scenes;
+    ScriptedServices services;
+    Engine engine;
+};
+
+void BM_PhysicsStepOf200Colliders(benchmark::State& state) {
+    Meadow meadow;
+    Scene& scene = *meadow.engine.scene();
+    for (auto _ : state) scene.physicsStep(kFrame);
+    state.SetItemsProcessed(state.iterations() * 200);
+}
+BENCHMARK(BM_PhysicsStepOf200Colliders);
+
+void BM_RayTestAcross200Colliders(benchmark::State& state) {
+    Meadow meadow;
+    const PhysicsWorld& physics = meadow.engine.scene()->physics();
+    for (auto _ : state) benchmark::DoNotOptimize(physics.raycast({-60, 1, -48}, Vec3::right()));
+}
+BENCHMARK(BM_RayTestAcross200Colliders);
+
+} // namespace

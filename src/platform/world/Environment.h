@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Registry.h"
+
+namespace wm {
+
+// The look of a scene's outdoors: sky colours, the sun, ambient light and distance fog.
+// Drawing reads the first shown, enabled one; a scene without one gets these defaults,
+// a sunny summer afternoon.
+class Environment : public Component {
+public:
+    static constexpr const char* TypeName = "Environment";
+
+    Color skyColor{0.30f, 0.55f, 0.90f, 1};     // straight up
+    Color horizonColor{0.70f, 0.83f, 0.96f, 1}; // at the horizon; distant things fade into it
+    Color sunColor{1.0f, 0.96f, 0.86f, 1};
+    float sunIntensity = 1.05f;
+    float sunElevation = 48.0f;  // degrees above the horizon
+    float sunHeading = 215.0f;   // degrees about the up axis, 0 along +z
+    Color ambientSkyColor{0.46f, 0.54f, 0.66f, 1};    // light from above
+    Color ambientGroundColor{0.36f, 0.34f, 0.26f, 1}; // light bounced off the ground
+    float fogStart = 70.0f;
+    float fogEnd = 420.0f;
+    float clouds = 1.0f; // 0 clear sky, 1 fair-weather clouds
+
+    // Unit vector from the ground toward the sun.
+    [[nodiscard]] Vec3 sunDirection() const;
+
+    // The environment that applies to a scene, or nullptr for the defaults.
+    [[nodiscard]] static const Environment* of(const Scene& scene);
+
+    static void reflect(Reflect<Environment>& r) {
+        r.field("skyColor", &Environment::skyColor)
+            .field("horizonColor", &Environment::horizonColor)
+            .field("sunColor", &Environment::sunColor)
+            .field("sunIntensity", &Environment::sunIntensity)
+            .field("sunElevation", &Environment::sunElevation)
+            .field("sunHeading", &Environment::sunHeading)
+            .field("ambientSkyColor", &Environment::ambientSkyColor)
+            .field("ambientGroundColor", &Environment::ambientGroundColor)
+            .field("fogStart", &Environment::fogStart)
+            .field("fogEnd", &Environment::fogEnd)
+            .field("clouds", &Environment::clouds);
+    }
+};
+
+} // namespace wm

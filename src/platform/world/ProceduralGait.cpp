@@ -1,0 +1,190 @@
+#include "platform/world/ProceduralGait.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/GameClock.h"
+#include "platform/world/Animator.h"
+
+namespace wm {
+
+namespace {
+
+constexpr float kTeleportSpeed = 40.0f; // faster than this between frames is a placement, not a step
+constexpr float kSmoothing = 10.0f;     // per second, for the measured speed
+
+// Where each leg is in the step cycle, as a fraction of it: front-left, front-right,
+// hind-left, hind-right.
+constexpr float kWalkOffsets[4] = {0.25f, 0.75f, 0.0f, 0.5f};
+constexpr float kTrotOffsets[4] = {0.0f, 0.5f, 0.5f, 0.0f};
+constexpr float kGallopOffsets[4] = {0.5f, 0.6f, 0.0f, 0.1f};
+constexpr float kBipedOffsets[2] = {0.0f, 0.5f};
+
+// Steps per second at each gait's own pace, and the speed that pace belongs to.
+struct Pace {
+    float cadence;
+    float speed;
+    float swing;
+};
+constexpr Pace kPaces[4] = {{0, 0, 0}, {0.9f, 1.5f, 1.0f}, {1.5f, 4.5f, 1.1f}, {2.1f, 10.0f, 1.55f}};
+
+float wave(float cycles) { return std::sin(2 * kPi * cycles); }
+
+} // namespace
+
+void ProceduralGait::awake() {
+    if (!animator) animator = gameObject().getComponent<Animator>();
+    rest_.clear();
+    auto remember = [this](GameObject* o) {
+        if (o) rest_.push_back({o, o->transform().localPosition, o->transform().localRotation});
+        else rest_.push_back({nullptr, {}, {}});
+    };
+    for (auto* leg : legs) remember(leg);
+    for (auto* arm : arms) remember(arm);
+    remember(body);
+    remember(neck);
+    measured_ = false;
+}
+
+void ProceduralGait::update() {
+    float dt = clock().deltaTime();
+    if (dt <= 0) return; // paused: hold the pose
+    measureSpeed(dt);
+    clock_ += dt;
+    if (seated || carried()) {
+        gait_ = Gait::Stand;
+        poseSeated();
+        return;
+    }
+    gait_ = chooseGait();
+    const Pace& pace = kPaces[static_cast<int>(gait_)];
+    float pacing = speed_ > 0.1f ? std::clamp(speed_ / pace.speed, 0.6f, 1.6f) : 1.0f;
+    float strideScale = 1.5f / std::max(0.2f, strideLength);
+    phase_ = std::fmod(phase_ + dt * pace.cadence * pacing * strideScale, 1.0f);
+    pose();
+}
+
+void ProceduralGait::onDisable() { restore(); }
+
+void ProceduralGait::measureSpeed(float dt) {
+    Vec3 now = gameObject().position();
+    if (!measured_) {
+        lastPosition_ = now;
+        measured_ = true;
+    }
+    Vec3 step = now - lastPosition_;
+    step.y = 0;
+    lastPosition_ = now;
+    float instant = step.length() / dt;
+    if (instant > kTeleportSpeed) instant = speed_;
+    speed_ += (instant - speed_) * std::min(1.0f, dt * kSmoothing);
+}
+
+bool ProceduralGait::flag(std::string_view name) const {
+    if (!animator) return false;
+    if (animator->currentState() == name) return true;
+    return animator->hasParameter(name) && animator->getBool(name);
+}
+
+ProceduralGait::Gait ProceduralGait::chooseGait() const {
+    if (animator && animator->hasParameter("Moving")) {
+        if (!flag("Moving")) return speed_ > 0.4f ? Gait::Walk : Gait::Stand;
+        if (flag("Canter") || flag("Gallop") || flag("Sprint")) return quadruped ? Gait::Gallop : Gait::Trot;
+        if (flag("Trot")) return Gait::Trot;
+        if (flag("Walk")) return Gait::Walk;
+        return speed_ > 7.0f ? Gait::Gallop : speed_ > 3.0f ? Gait::Trot : Gait::Walk;
+    }
+    if (speed_ < 0.25f) return Gait::Stand;
+    if (speed_ < 3.0f) return Gait::Walk;
+    if (speed_ < 7.0f || !quadruped) return Gait::Trot;
+    return Gait::Gallop;
+}
+
+bool ProceduralGait::carried() const {
+    for (GameObject* p = gameObject().parent(); p; p = p->parent())
+        if (auto* g = p->getComponent<ProceduralGait>(); g && g->isActiveAndEnabled()) return true;
+    return false;
+}
+
+void ProceduralGait::turn(std::size_t i, Vec3 degrees, Vec3 offset) {
+    if (i >= rest_.size() || !rest_[i].object) return;
+    Transform& t = rest_[i].object->transform();
+    t.localRotation = rest_[i].rotation * Quat::fromEuler(degrees);
+    t.localPosition = rest_[i].position + offset;
+}
+
+void ProceduralGait::pose() {
+    const Pace& pace = kPaces[static_cast<int>(gait_)];
+    std::size_t bodyIndex = legs.size() + arms.size();
+    std::size_t neckIndex = bodyIndex + 1;
+    bool dead = flag("Dead");
+    bool fighting = flag("Fighting");
+    float swing = swingDegrees * pace.swing;
+    // Legs and arms.
+    for (std::size_t i = 0; i < legs.size(); ++i) {
+        float offset = quadruped ? (gait_ == Gait::Gallop  ? kGallopOffsets[i % 4]
+                                    : gait_ == Gait::Trot ? kTrotOffsets[i % 4]
+                                                          : kWalkOffsets[i % 4])
+                                 : kBipedOffsets[i % 2];
+        float angle = gait_ == Gait::Stand ? 0.0f : swing * wave(phase_ + offset);
+        if (dead) angle = (i % 2 ? 20.0f : -20.0f);
+        if (flag("Bow") && quadruped && i < 2) angle = -35.0f;
+        turn(i, {angle, 0, 0});
+    }
+    for (std::size_t i = 0; i < arms.size(); ++i) {
+        float angle = gait_ == Gait::Stand ? 2.0f * wave(clock_ * 0.3f) : -swing * 0.8f * wave(phase_ + kBipedOffsets[i % 2]);
+        if (fighting) angle = -70.0f + 25.0f * wave(clock_ * 2.0f + 0.5f * static_cast<float>(i));
+        turn(legs.size() + i, {angle, 0, 0});
+    }
+    // Body: two bobs per cycle at walk and trot, one long rock at a gallop.
+    float bob = 0, pitch = 0, roll = 0, lift = 0;
+    switch (gait_) {
+    case Gait::Stand: bob = bobHeight * 0.2f * wave(clock_ * 0.25f); break;
+    case Gait::Walk:
+    case Gait::Trot: bob = bobHeight * std::abs(wave(phase_)); break;
+    case Gait::Gallop:
+        bob = bobHeight * 2.5f * wave(phase_);
+        pitch = 6.0f * wave(phase_ + 0.25f);
+        break;
+    }
+    if (fighting && quadruped) {
+        pitch = -22.0f - 8.0f * wave(clock_ * 1.2f);
+        lift = 0.25f;
+    }
+    if (flag("Jump")) {
+        pitch = -12.0f;
+        lift = 0.6f * std::abs(wave(clock_ * 0.8f));
+    }
+    if (flag("Bow")) pitch = 12.0f;
+    if (dead) {
+        roll = 80.0f;
+        lift = -0.35f;
+    }
+    turn(bodyIndex, {pitch, 0, roll}, {0, bob + lift, 0});
+    // Neck: nods with the steps, stretches at a gallop, lowers to eat.
+    float nod = gait_ == Gait::Stand ? 2.0f * wave(clock_ * 0.2f) : 5.0f * wave(phase_ * 2 + 0.1f);
+    float yaw = 0;
+    if (gait_ == Gait::Gallop) nod = 18.0f + 8.0f * wave(phase_ + 0.4f);
+    if (flag("Eat") || flag("Idle 02")) nod = 50.0f;
+    if (flag("ShakeHead")) yaw = 25.0f * wave(clock_ * 2.5f);
+    turn(neckIndex, {nod, yaw, 0});
+}
+
+void ProceduralGait::poseSeated() {
+    // Legs forward and apart around the horse's back, arms forward on the reins; the
+    // body sways with the carrier.
+    for (std::size_t i = 0; i < legs.size(); ++i) turn(i, {-65.0f, 0, i % 2 ? -22.0f : 22.0f});
+    for (std::size_t i = 0; i < arms.size(); ++i) turn(legs.size() + i, {-50.0f, 0, i % 2 ? 8.0f : -8.0f});
+    std::size_t bodyIndex = legs.size() + arms.size();
+    turn(bodyIndex, {3.0f * wave(clock_ * 1.1f), 0, 0});
+}
+
+void ProceduralGait::restore() {
+    for (auto& r : rest_)
+        if (r.object && !r.object->destroyed()) {
+            r.object->transform().localPosition = r.position;
+            r.object->transform().localRotation = r.rotation;
+        }
+}
+
+} // namespace wm

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Registry.h"
+#include "platform/world/Animator.h"
+
+namespace wm {
+
+// Poses a character built from shapes, in place of skeletal animation: swings its leg
+// and arm pivots, bobs and rocks its body and nods its neck, from its animator's
+// parameters and how fast it really moves. Deterministic: it counts game time only.
+//
+// Gaits: standing, walk (four beats), trot (diagonal pairs) and gallop (the hind legs,
+// then the front legs, with the body rocking and the neck stretching). With an animator
+// that declares "Moving", the locomotion controller's gait parameters pick it ("Walk",
+// "Trot", and "Canter", "Gallop" or "Sprint" gallop); otherwise the measured speed does.
+// "Fighting" rears, "Dead" lies down, the states or parameters "Eat", "Bow", "Jump" and
+// "ShakeHead" have their own poses. A character carried by another posed one (a rider
+// on a horse), or one marked `seated`, sits.
+class ProceduralGait : public Component {
+public:
+    static constexpr const char* TypeName = "ProceduralGait";
+
+    enum class Gait { Stand, Walk, Trot, Gallop };
+
+    // Leg pivots: front-left, front-right, hind-left, hind-right (two for a biped:
+    // left, right). Each swings about its own x axis.
+    std::vector<GameObject*> legs;
+    std::vector<GameObject*> arms; // left, right; swing against the legs
+    GameObject* body = nullptr;    // bobs and rocks
+    GameObject* neck = nullptr;    // nods, lowers to eat
+    Animator* animator = nullptr;  // default: the one on this object
+    bool quadruped = true;
+    bool seated = false;
+    float swingDegrees = 26.0f;
+    float bobHeight = 0.05f;
+    float strideLength = 1.5f; // units travelled per step cycle at a walk
+
+    // Called once, when the object is first shown: remembers the rest pose.
+    void awake() override;
+    // Called every frame while shown and enabled, after the physics step moved the character.
+    void update() override;
+    // Called each time it stops being shown or enabled: back to the rest pose.
+    void onDisable() override;
+
+    [[nodiscard]] Gait gait() const { return gait_; }
+    [[nodiscard]] float measuredSpeed() const { return speed_; }
+
+    static void reflect(Reflect<ProceduralGait>& r) {
+        r.field("legs", &ProceduralGait::legs)
+            .field("arms", &ProceduralGait::arms)
+            .field("body", &ProceduralGait::body)
+            .field("neck", &ProceduralGait::neck)
+            .field("animator", &ProceduralGait::animator)
+            .field("quadruped", &ProceduralGait::quadruped)
+            .field("seated", &ProceduralGait::seated)
+            .field("swingDegrees", &ProceduralGait::swingDegrees)
+            .field("bobHeight", &ProceduralGait::bobHeight)
+            .field("strideLength", &ProceduralGait::strideLength);
+    }
+
+private:
+    struct Rest {
+        GameObject* object;
+        Vec3 position;
+        Quat rotation;
+    };
+    void measureSpeed(float dt);
+    [[nodiscard]] Gait chooseGait() const;
+    [[nodiscard]] bool flag(std::string_view name) const;
+    [[nodiscard]] bool carried() const;
+    void pose();
+    void poseSeated();
+    void turn(std::size_t restIndex, Vec3 degrees, Vec3 offset = {});
+    void restore();
+
+    std::vector<Rest> rest_; // legs, arms, body, neck in that order
+    Gait gait_ = Gait::Stand;
+    float speed_ = 0;
+    float phase_ = 0;   // 0..1 through the step cycle
+    float clock_ = 0;   // game seconds posed, for idle and special poses
+    Vec3 lastPosition_;
+    bool measured_ = false;
+};
+
+} // namespace wm
