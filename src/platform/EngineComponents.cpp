@@ -12,10 +12,12 @@
 #include "platform/world/AudioSource.h"
 #include "platform/world/Camera.h"
 #include "platform/world/Collider.h"
+#include "platform/world/Environment.h"
 #include "platform/world/Ground.h"
 #include "platform/world/Locomotion.h"
 #include "platform/world/MeshRenderer.h"
 #include "platform/world/NavAgent.h"
+#include "platform/world/ProceduralGait.h"
 #include "platform/world/RigidBody.h"
 
 namespace wm {
@@ -34,6 +36,8 @@ void registerEngineComponents(ComponentRegistry& registry) {
     registry.add<LocomotionController>();
     registry.add<InputListener>();
     registry.add<MeshRenderer>();
+    registry.add<Environment>();
+    registry.add<ProceduralGait>();
     registry.add<UiRect>();
     registry.add<Label>();
     registry.add<Image>();

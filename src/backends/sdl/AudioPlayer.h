@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct Mix_Chunk;
+
+namespace wm {
+
+class Scene;
+class AudioSource;
+class DiagnosticLog;
+
+// Plays the scene's audio sources through SDL2_mixer: a source that is playing sounds
+// its clip (again from the start each time it is played anew, looping when it loops)
+// and falls silent when it stops, is hidden, or its scene ends. A clip is the file
+// `sounds/<clip>.wav` or `.ogg` of the assets when there is one, otherwise the game's
+// own synthesised sound for the clip's name (SoundSynth). Without an audio device the
+// game runs silent, said once on the diagnostic log.
+class AudioPlayer {
+public:
+    AudioPlayer(std::filesystem::path soundsFolder, DiagnosticLog& log);
+    ~AudioPlayer();
+    AudioPlayer(const AudioPlayer&) = delete;
+    AudioPlayer& operator=(const AudioPlayer&) = delete;
+
+    [[nodiscard]] bool available() const { return open_; }
+    // Brings the sound in line with the scene's sources; call once a frame after it ran.
+    void sync(const Scene* scene);
+
+private:
+    struct Clip {
+        std::vector<std::int16_t> samples; // owned when synthesised
+        Mix_Chunk* chunk = nullptr;
+    };
+    struct Voice {
+        int channel = -1;
+        int playCount = 0;
+    };
+    [[nodiscard]] Mix_Chunk* clip(const std::string& name);
+    void start(const AudioSource& source, Voice& voice);
+    void halt(const AudioSource* source, Voice& voice);
+    void haltAll();
+
+    std::filesystem::path folder_;
+    DiagnosticLog& log_;
+    bool open_ = false;
+    int sampleRate_ = 44100;
+    const Scene* scene_ = nullptr;
+    std::map<std::string, std::unique_ptr<Clip>> clips_;
+    std::map<const AudioSource*, Voice> voices_;
+    std::vector<const AudioSource*> owners_; // which source each channel plays for
+};
+
+} // namespace wm

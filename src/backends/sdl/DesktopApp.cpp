@@ -1,0 +1,288 @@
+#include "backends/sdl/DesktopApp.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <chrono>
+#include <ctime>
+#include <iostream>
+
+#include "GameComponents.h"
+#include "backends/sdl/AudioPlayer.h"
+#include "backends/sdl/DemoAds.h"
+#include "backends/sdl/DemoAdsView.h"
+#include "backends/sdl/DesktopControl.h"
+#include "backends/sdl/FrameTimes.h"
+#include "backends/sdl/Input.h"
+#include "backends/sdl/JsonlAnalytics.h"
+#include "backends/sdl/NoAds.h"
+#include "backends/sdl/OffscreenTarget.h"
+#include "backends/sdl/Renderer.h"
+#include "backends/sdl/ScreenCapture.h"
+#include "backends/sdl/SdlLinks.h"
+#include "backends/sdl/Shaders.h"
+#include "backends/sdl/StderrLog.h"
+#include "backends/sdl/TextRenderer.h"
+#include "backends/sdl/TextureCache.h"
+#include "backends/sdl/UiPainter.h"
+#include "backends/sdl/UiRenderer.h"
+#include "backends/sdl/Window.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SeededRandom.h"
+#include "platform/scenefile/SceneLoader.h"
+#include "progress/Keys.h"
+#include "progress/SqliteStore.h"
+#include "progress/TimeStamp.h"
+
+namespace wm {
+
+namespace {
+
+constexpr float kFixedStep = 1.0f / 60.0f;
+constexpr float kLongestStep = 0.1f; // a stall does not make the game jump further
+constexpr int kGameplayBuildIndex = 2;
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+std::string timeStampForFile() {
+    std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    localtime_r(&now, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &parts);
+    return text;
+}
+
+// Window events that send the game to the background: what is saved must be on disk.
+bool goesToBackground(const SDL_Event& e) {
+    if (e.type == SDL_APP_WILLENTERBACKGROUND || e.type == SDL_APP_DIDENTERBACKGROUND ||
+        e.type == SDL_APP_TERMINATING)
+        return true;
+    return e.type == SDL_WINDOWEVENT &&
+           (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+            e.window.event == SDL_WINDOWEVENT_HIDDEN);
+}
+
+} // namespace
+
+// Everything the running game is made of, in the order it is built (and torn down in reverse).
+struct DesktopApp::Parts {
+    StderrLog log;
+    std::filesystem::path data;
+    std::unique_ptr<Window> window;
+    std::unique_ptr<Shaders> shaders;
+    std::unique_ptr<TextureCache> textures;
+    std::unique_ptr<TextRenderer> text;
+    std::unique_ptr<UiPainter> painter;
+    std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<UiRenderer> ui;
+    std::unique_ptr<OffscreenTarget> offscreen;
+    std::unique_ptr<AudioPlayer> audio;
+    std::unique_ptr<SqliteStore> store;
+    SystemLocalClock clock;
+    SeededRandom random;
+    DemoAds demoAds;
+    NoAds noAds;
+    std::unique_ptr<JsonlAnalytics> analytics;
+    std::unique_ptr<SdlLinks> links;
+    std::unique_ptr<DesktopControl> control;
+    std::unique_ptr<DemoAdsView> adsView;
+    std::unique_ptr<SceneLoader> scenes;
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<Input> input;
+    Clock::time_point started = Clock::now();
+    FrameTimes times;
+    bool demo = false;
+};
+
+std::filesystem::path DesktopApp::assetsFolder() const {
+    return options_.assetsDir ? *options_.assetsDir : std::filesystem::path(WM_DEFAULT_ASSETS);
+}
+
+std::filesystem::path DesktopApp::dataFolder(std::string& error) const {
+    if (options_.dataDir) {
+        std::error_code ec;
+        std::filesystem::create_directories(*options_.dataDir, ec);
+        if (ec) error = "cannot make the data folder " + options_.dataDir->string() + ": " + ec.message();
+        return *options_.dataDir;
+    }
+    char* pref = SDL_GetPrefPath("", "wildmane");
+    if (!pref) {
+        error = std::string("cannot find a data folder (use --data DIR): ") + SDL_GetError();
+        return {};
+    }
+    std::filesystem::path folder(pref);
+    SDL_free(pref);
+    return folder;
+}
+
+int DesktopApp::run() {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0"); // touches arrive as finger events only
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_APP_NAME, "Wildmane");
+    if (SDL_Init(SDL_INIT_EVENTS) != 0) {
+        std::cerr << "wildmane: SDL cannot start: " << SDL_GetError() << '\n';
+        return kFailed;
+    }
+    Parts parts;
+    std::string error;
+    parts.data = dataFolder(error);
+    if (!error.empty()) {
+        std::cerr << "wildmane: " << error << '\n';
+        SDL_Quit();
+        return kFailed;
+    }
+    int result = loop(parts);
+    SDL_Quit();
+    return result;
+}
+
+int DesktopApp::loop(Parts& p) {
+    // The window and the GPU side.
+    Window::Settings settings{options_.windowWidth, options_.windowHeight, options_.fullscreen,
+                              options_.screenshot.has_value(), !options_.benchmarkFrames && !options_.screenshot};
+    std::string error;
+    bool noDisplay = false;
+    p.window = Window::open(settings, error, noDisplay);
+    if (!p.window) {
+        if (noDisplay)
+            std::cerr << "wildmane: no display to open a window on; without one, run it as "
+                         "xvfb-run -a -s \"-screen 0 1280x720x24\" wildmane ... (or SDL_VIDEODRIVER=offscreen "
+                         "for --screenshot)\n";
+        else std::cerr << "wildmane: " << error << '\n';
+        return kFailed;
+    }
+    std::filesystem::path assets = assetsFolder();
+    try {
+        p.shaders = std::make_unique<Shaders>();
+    } catch (const std::exception& e) {
+        std::cerr << "wildmane: " << e.what() << '\n';
+        return kFailed;
+    }
+    IMG_Init(IMG_INIT_PNG);
+    p.textures = std::make_unique<TextureCache>(assets / "textures", p.log);
+    p.text = std::make_unique<TextRenderer>(assets / "fonts", p.log);
+    p.painter = std::make_unique<UiPainter>(p.shaders->ui, *p.text);
+    p.renderer = std::make_unique<Renderer>(*p.shaders, *p.textures);
+    p.ui = std::make_unique<UiRenderer>(*p.painter, *p.textures);
+    p.adsView = std::make_unique<DemoAdsView>(*p.painter);
+    if (options_.screenshot) {
+        p.offscreen = std::make_unique<OffscreenTarget>();
+        if (!p.offscreen->create(options_.windowWidth, options_.windowHeight)) {
+            std::cerr << "wildmane: cannot make an offscreen framebuffer for the screenshot\n";
+            return kFailed;
+        }
+    }
+    p.audio = std::make_unique<AudioPlayer>(assets / "sounds", p.log);
+
+    // The services and the engine.
+    p.store = SqliteStore::open(p.data, std::cerr);
+    if (options_.level) p.store->setInt(keys::CurrentLevel, *options_.level);
+    p.random.seed(options_.seed ? *options_.seed : static_cast<std::uint64_t>(std::time(nullptr)));
+    p.demo = options_.ads == AdsMode::Demo;
+    p.analytics = std::make_unique<JsonlAnalytics>(p.data, p.log);
+    p.links = std::make_unique<SdlLinks>(p.log);
+    p.control = std::make_unique<DesktopControl>(
+        options_.quality ? *options_.quality : p.store->getInt(keys::Quality, keys::kDefaultQuality));
+    Services services{p.store.get(), &p.clock,           &p.random,     p.demo ? static_cast<AdsService*>(&p.demoAds) : &p.noAds,
+                      p.analytics.get(), p.links.get(), &p.log,        p.control.get()};
+    registerGameComponents(ComponentRegistry::global());
+    p.scenes = std::make_unique<SceneLoader>(assets, ComponentRegistry::global());
+    p.engine = std::make_unique<Engine>(services, *p.scenes);
+    p.input = std::make_unique<Input>(*p.engine, p.window->handle(), p.demo ? &p.demoAds : nullptr);
+    p.log.write(p.window->describe());
+
+    // The first scene, as a launch starts it.
+    std::string first = options_.scene ? *options_.scene
+                                       : p.scenes->nameOf(options_.startsInGameplay() ? kGameplayBuildIndex : 0)
+                                             .value_or("");
+    if (first.empty()) {
+        std::cerr << "wildmane: the build list names no scene to start with"
+                  << (p.scenes->buildListError().empty() ? "" : ": " + p.scenes->buildListError()) << '\n';
+        return kFailed;
+    }
+    if (!p.engine->loadSceneNow(first, &error)) {
+        std::cerr << "wildmane: " << error << '\n';
+        return options_.scene ? kBadArguments : kFailed;
+    }
+
+    // The frames.
+    int fixedFrames = options_.screenshot ? options_.frames : options_.benchmarkFrames;
+    Clock::time_point last = Clock::now();
+    for (int n = 0; !p.input->quitRequested() && !p.control->quitRequested(); ++n) {
+        if (fixedFrames && n >= fixedFrames) break;
+        Clock::time_point begin = Clock::now();
+        float seconds = fixedFrames ? kFixedStep
+                                    : std::min(kLongestStep, static_cast<float>(std::chrono::duration<double>(begin - last).count()));
+        last = begin;
+        frame(p, seconds);
+        if (options_.benchmarkFrames) p.times.add(std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
+    }
+
+    // What the run asked for at its end.
+    int result = kOk;
+    if (options_.screenshot) {
+        std::string failed = saveFramebufferPng(p.offscreen->framebuffer(), p.offscreen->width(),
+                                                p.offscreen->height(), *options_.screenshot);
+        if (!failed.empty()) {
+            std::cerr << "wildmane: cannot save " << options_.screenshot->string() << ": " << failed << '\n';
+            result = kFailed;
+        }
+    }
+    if (options_.benchmarkFrames) {
+        std::cout << "benchmark: scene " << p.engine->scene()->name() << ", " << p.window->pixelWidth() << "x"
+                  << p.window->pixelHeight() << ", quality " << p.renderer->quality().level << ", "
+                  << p.window->describe() << "\n"
+                  << p.times.summary() << "\n"
+                  << "peak memory: " << static_cast<int>(peakMemoryMegabytes()) << " MB\n";
+    }
+    p.store->flush();
+    return result;
+}
+
+void DesktopApp::frame(Parts& p, float seconds) {
+    // 1. Input: the window's events, then the axes of this frame.
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (goesToBackground(event)) p.store->flush();
+        p.input->handle(event);
+    }
+    p.input->beginFrame(seconds);
+    // 2. The game, paused behind a full-screen ad (as a phone pauses it under the ad's screen).
+    if (p.demo) p.demoAds.advance(seconds);
+    if (!(p.demo && p.demoAds.fullScreen())) p.engine->step(seconds);
+    p.audio->sync(p.engine->scene());
+    p.store->maybeFlush(secondsSince(p.started));
+    // 3. The picture.
+    present(p);
+}
+
+void DesktopApp::present(Parts& p) {
+    GLuint target = p.offscreen ? p.offscreen->framebuffer() : 0;
+    int width = p.offscreen ? p.offscreen->width() : p.window->pixelWidth();
+    int height = p.offscreen ? p.offscreen->height() : p.window->pixelHeight();
+    p.renderer->setQuality(p.control->quality());
+    p.renderer->draw(p.engine->scene(), width, height, target);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    p.engine->setCanvasSize(p.painter->begin(width, height));
+    double now = secondsSince(p.started);
+    if (Scene* scene = p.engine->scene()) p.ui->draw(*scene, p.input->focusedButton(), now);
+    if (p.demo) p.adsView->draw(p.demoAds, now);
+    p.painter->end();
+    p.text->endFrame();
+    if (p.input->takeScreenshotRequest()) {
+        std::filesystem::path file = p.data / ("screenshot-" + timeStampForFile() + ".png");
+        std::string failed = saveFramebufferPng(target, width, height, file);
+        p.log.write(failed.empty() ? "screenshot saved to " + file.string() : "screenshot not saved: " + failed);
+    }
+    if (options_.benchmarkFrames) glFinish();
+    if (!p.offscreen) p.window->swap();
+}
+
+} // namespace wm

@@ -1,0 +1,114 @@
+#include "backends/sdl/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Scene.h"
+#include "platform/world/Camera.h"
+#include "platform/world/Locomotion.h"
+#include "platform/world/MeshRenderer.h"
+#include "platform/world/NavAgent.h"
+#include "platform/world/ProceduralGait.h"
+
+namespace wm {
+
+namespace {
+constexpr float kOpaque = 0.999f;
+
+Vec3 column(const Mat4& m, int c) { return {m.at(0, c), m.at(1, c), m.at(2, c)}; }
+} // namespace
+
+ViewPoint ViewPoint::of(const Camera* camera, float aspect) {
+    ViewPoint v;
+    v.aspect = aspect;
+    if (!camera) {
+        v.eye = {0, 2, -10};
+        v.right = Vec3::right();
+        v.up = Vec3::up();
+        v.forward = Vec3::forward();
+        return v;
+    }
+    const GameObject& o = camera->gameObject();
+    Quat r = o.rotation();
+    v.eye = o.position();
+    v.right = r.right();
+    v.up = r.up();
+    v.forward = r.forward();
+    v.fieldOfView = std::clamp(camera->fieldOfView, 1.0f, 179.0f);
+    v.nearClip = std::max(0.01f, camera->nearClip);
+    v.farClip = std::max(v.nearClip + 0.1f, camera->farClip);
+    return v;
+}
+
+bool isCharacter(const GameObject& object) {
+    return object.getComponent<ProceduralGait>() || object.getComponent<LocomotionController>() ||
+           object.getComponent<NavAgent>();
+}
+
+bool DrawList::Frustum::sees(Vec3 c, float radius) const {
+    for (const auto& p : planes)
+        if (p[0] * c.x + p[1] * c.y + p[2] * c.z + p[3] < -radius) return false;
+    return true;
+}
+
+void DrawList::build(const Scene& scene, const Camera* camera, const ViewPoint& view, float drawDistance) {
+    camera_ = camera;
+    view_ = view;
+    drawDistance_ = drawDistance;
+    opaque_.clear();
+    transparent_.clear();
+    casters_.clear();
+    characters_.clear();
+    characterExtent_.clear();
+    Mat4 clip = view.projection() * view.viewMatrix();
+    for (int i = 0; i < 3; ++i)
+        for (int side = 0; side < 2; ++side) {
+            float* p = frustum_.planes[i * 2 + side];
+            float sign = side == 0 ? 1.0f : -1.0f;
+            for (int k = 0; k < 4; ++k) p[k] = clip.at(3, k) + sign * clip.at(i, k);
+            float length = std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]);
+            for (int k = 0; k < 4; ++k) p[k] /= length;
+        }
+    for (const GameObject* root : scene.roots()) visit(*root, Mat4{}, -1);
+    for (std::size_t i = 0; i < characters_.size(); ++i)
+        characters_[i].radius = std::clamp(characterExtent_[i], 0.3f, 3.0f);
+    std::sort(transparent_.begin(), transparent_.end(),
+              [](const Item& a, const Item& b) { return a.distance > b.distance; });
+}
+
+void DrawList::visit(const GameObject& object, const Mat4& parent, int character) {
+    if (!object.activeSelf() || object.destroyed()) return;
+    const Transform& t = object.transform();
+    Mat4 world = parent * Mat4::trs(t.localPosition, t.localRotation, t.localScale);
+    if (isCharacter(object)) {
+        character = static_cast<int>(characters_.size());
+        characters_.push_back({column(world, 3), 0});
+        characterExtent_.push_back(0);
+    }
+    for (const auto& c : object.components()) {
+        auto* mesh = dynamic_cast<const MeshRenderer*>(c.get());
+        if (!mesh || !mesh->enabled()) continue;
+        Vec3 sx = column(world, 0), sy = column(world, 1), sz = column(world, 2);
+        float width = std::max(sx.length(), sz.length());
+        Item item{mesh, world, column(world, 3), 0.5f * std::sqrt(sx.dot(sx) + sy.dot(sy) + sz.dot(sz)), 0,
+                  width > 1e-6f ? sy.length() / width : 1.0f, mesh->color.a < kOpaque};
+        item.distance = std::max(0.0f, distance(item.centre, view_.eye) - item.radius);
+        if (!item.transparent && mesh->castShadows) casters_.push_back(item);
+        if (character >= 0) {
+            Vec3 d = item.centre - characters_[static_cast<std::size_t>(character)].feet;
+            float reach = std::sqrt(d.x * d.x + d.z * d.z) + item.radius * 0.5f;
+            auto& extent = characterExtent_[static_cast<std::size_t>(character)];
+            extent = std::max(extent, reach);
+        }
+        auto layer = static_cast<std::size_t>(object.layer);
+        float own = camera_ && object.layer >= 0 && layer < camera_->layerCullDistances.size()
+                        ? camera_->layerCullDistances[layer]
+                        : 0.0f;
+        float limit = own > 0 ? std::min(own, view_.farClip) : std::min(view_.farClip, drawDistance_);
+        if (item.distance > limit || !frustum_.sees(item.centre, item.radius)) continue;
+        (item.transparent ? transparent_ : opaque_).push_back(item);
+    }
+    for (const GameObject* child : object.children()) visit(*child, world, character);
+}
+
+} // namespace wm

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <vector>
+
+#include "backends/sdl/Mat4.h"
+#include "platform/core/Math.h"
+
+namespace wm {
+
+class Scene;
+class Camera;
+class MeshRenderer;
+class GameObject;
+
+// The view a frame is drawn from.
+struct ViewPoint {
+    Vec3 eye;
+    Vec3 right, up, forward;
+    float fieldOfView = 60;
+    float nearClip = 0.3f;
+    float farClip = 1000;
+    float aspect = 16.0f / 9.0f;
+
+    [[nodiscard]] Mat4 viewMatrix() const { return Mat4::view(eye, right, up, forward); }
+    [[nodiscard]] Mat4 projection() const { return Mat4::perspective(fieldOfView, aspect, nearClip, farClip); }
+
+    // The view of a camera, or a default one looking along +z when there is none.
+    [[nodiscard]] static ViewPoint of(const Camera* camera, float aspect);
+};
+
+// What a frame draws of a scene: the shown, enabled mesh renderers inside the view and
+// their draw distance, with world matrices, and the characters that stand on the ground
+// (for blob shadows). Built without touching the GPU.
+class DrawList {
+public:
+    struct Item {
+        const MeshRenderer* renderer;
+        Mat4 model;
+        Vec3 centre;       // of the bounding sphere, world space
+        float radius;      // of the bounding sphere
+        float distance;    // from the eye to the sphere's surface
+        float heightRatio; // height over width, for capsules
+        bool transparent;
+    };
+    struct Character {
+        Vec3 feet;
+        float radius;
+    };
+
+    // `drawDistance` limits layers that have no cull distance of their own.
+    void build(const Scene& scene, const Camera* camera, const ViewPoint& view, float drawDistance);
+
+    [[nodiscard]] const std::vector<Item>& opaque() const { return opaque_; }
+    // Back to front.
+    [[nodiscard]] const std::vector<Item>& transparent() const { return transparent_; }
+    // Every shown shadow-casting opaque item, visible or not (the sun sees more than the eye).
+    [[nodiscard]] const std::vector<Item>& casters() const { return casters_; }
+    [[nodiscard]] const std::vector<Character>& characters() const { return characters_; }
+
+private:
+    struct Frustum {
+        float planes[6][4];
+        [[nodiscard]] bool sees(Vec3 centre, float radius) const;
+    };
+    void visit(const GameObject& object, const Mat4& parent, int character);
+
+    const Camera* camera_ = nullptr;
+    ViewPoint view_;
+    Frustum frustum_{};
+    float drawDistance_ = 0;
+    std::vector<Item> opaque_, transparent_, casters_;
+    std::vector<Character> characters_;
+    std::vector<float> characterExtent_;
+};
+
+// True for objects posed or moved as characters: they get a blob shadow at low quality.
+[[nodiscard]] bool isCharacter(const GameObject& object);
+
+} // namespace wm

@@ -1,0 +1,315 @@
+#include "backends/sdl/Input.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string>
+
+#include "backends/sdl/DemoAds.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/PointerRouter.h"
+#include "platform/ui/TextInput.h"
+#include "platform/ui/UiRect.h"
+#include "platform/world/InputAxes.h"
+
+namespace wm {
+
+namespace {
+
+constexpr int kMousePointer = 0;
+constexpr float kAxisRate = 8.0f;    // how fast the keyboard axes move toward their key, per second
+constexpr float kOrbitScale = 1.5f;  // a drag across the whole canvas turns the camera 270 degrees
+constexpr float kMaxMouseAxis = 20.0f;
+
+// Words in a button's name that make it the one Escape clicks.
+constexpr std::array<std::string_view, 5> kBackWords{"pause", "back", "close", "resume", "cancel"};
+
+std::string lower(std::string_view s) {
+    std::string out(s);
+    for (auto& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+bool isBackButton(const Button& b) {
+    std::string name = lower(b.gameObject().name());
+    return std::any_of(kBackWords.begin(), kBackWords.end(),
+                       [&](std::string_view w) { return name.find(w) != std::string::npos; });
+}
+
+bool within(const GameObject* object, const GameObject& ancestor) {
+    for (; object; object = object->parent())
+        if (object == &ancestor) return true;
+    return false;
+}
+
+float approach(float value, float target, float step) {
+    return value < target ? std::min(target, value + step) : std::max(target, value - step);
+}
+
+} // namespace
+
+Vec2 Input::windowToCanvas(float x, float y) const {
+    int w = 1, h = 1;
+    SDL_GetWindowSize(window_, &w, &h);
+    Vec2 canvas = engine_.canvasSize();
+    return {x * canvas.x / static_cast<float>(std::max(1, w)), y * canvas.y / static_cast<float>(std::max(1, h))};
+}
+
+int Input::fingerPointer(SDL_FingerID finger, bool create) {
+    auto it = std::find(fingers_.begin(), fingers_.end(), finger);
+    if (it != fingers_.end()) return 1 + static_cast<int>(it - fingers_.begin());
+    if (!create) return -1;
+    auto empty = std::find(fingers_.begin(), fingers_.end(), SDL_FingerID(-1));
+    if (empty != fingers_.end()) {
+        *empty = finger;
+        return 1 + static_cast<int>(empty - fingers_.begin());
+    }
+    fingers_.push_back(finger);
+    return static_cast<int>(fingers_.size());
+}
+
+void Input::handle(const SDL_Event& e) {
+    Vec2 canvas = engine_.canvasSize();
+    switch (e.type) {
+    case SDL_QUIT: quit_ = true; break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which == SDL_TOUCH_MOUSEID) break;
+        if (e.button.button == SDL_BUTTON_LEFT) pointerDown(windowToCanvas(e.button.x, e.button.y), kMousePointer);
+        if (e.button.button == SDL_BUTTON_RIGHT) {
+            rightDrag_ = true;
+            orbitLast_ = windowToCanvas(e.button.x, e.button.y);
+        }
+        break;
+    case SDL_MOUSEMOTION: {
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+        Vec2 p = windowToCanvas(e.motion.x, e.motion.y);
+        if (rightDrag_ && orbitPointer_ != kMousePointer) {
+            orbit_ += p - orbitLast_;
+            orbitLast_ = p;
+        }
+        if (e.motion.state & SDL_BUTTON_LMASK) pointerMove(p, kMousePointer);
+        else engine_.pointer().hover(p);
+        break;
+    }
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID) break;
+        if (e.button.button == SDL_BUTTON_LEFT) pointerUp(windowToCanvas(e.button.x, e.button.y), kMousePointer);
+        if (e.button.button == SDL_BUTTON_RIGHT) rightDrag_ = false;
+        break;
+    case SDL_FINGERDOWN:
+        pointerDown({e.tfinger.x * canvas.x, e.tfinger.y * canvas.y}, fingerPointer(e.tfinger.fingerId, true));
+        break;
+    case SDL_FINGERMOTION:
+        if (int id = fingerPointer(e.tfinger.fingerId, false); id > 0)
+            pointerMove({e.tfinger.x * canvas.x, e.tfinger.y * canvas.y}, id);
+        break;
+    case SDL_FINGERUP:
+        if (int id = fingerPointer(e.tfinger.fingerId, false); id > 0) {
+            pointerUp({e.tfinger.x * canvas.x, e.tfinger.y * canvas.y}, id);
+            fingers_[static_cast<std::size_t>(id - 1)] = SDL_FingerID(-1);
+        }
+        break;
+    case SDL_KEYDOWN: key(e.key, true); break;
+    case SDL_KEYUP: key(e.key, false); break;
+    case SDL_TEXTINPUT: typed(e.text.text); break;
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) std::fill(std::begin(keys_), std::end(keys_), false);
+        break;
+    default: break;
+    }
+}
+
+void Input::pointerDown(Vec2 p, int id) {
+    if (ads_ && ads_->press(p, engine_.canvasSize())) {
+        swallowed_.push_back(id);
+        return;
+    }
+    Scene* scene = engine_.scene();
+    if (scene && orbitPointer_ < 0 && !engine_.pointer().hitTest(*scene, p)) {
+        orbitPointer_ = id;
+        orbitLast_ = p;
+    }
+    engine_.pointer().press(p, id);
+}
+
+void Input::pointerMove(Vec2 p, int id) {
+    if (std::find(swallowed_.begin(), swallowed_.end(), id) != swallowed_.end()) return;
+    if (id == orbitPointer_) {
+        orbit_ += p - orbitLast_;
+        orbitLast_ = p;
+    }
+    engine_.pointer().move(p, id);
+}
+
+void Input::pointerUp(Vec2 p, int id) {
+    if (auto it = std::find(swallowed_.begin(), swallowed_.end(), id); it != swallowed_.end()) {
+        swallowed_.erase(it);
+        return;
+    }
+    if (id == orbitPointer_) orbitPointer_ = -1;
+    engine_.pointer().release(p, id);
+}
+
+void Input::key(const SDL_KeyboardEvent& e, bool down) {
+    auto set = [&](Key k) { keys_[static_cast<int>(k)] = down; };
+    bool typing = textFieldFocused();
+    switch (e.keysym.scancode) {
+    case SDL_SCANCODE_LEFT: set(Key::Left); return;
+    case SDL_SCANCODE_RIGHT: set(Key::Right); return;
+    case SDL_SCANCODE_UP: set(Key::Up); return;
+    case SDL_SCANCODE_DOWN: set(Key::Down); return;
+    case SDL_SCANCODE_A: if (!typing || !down) set(Key::Left); return;
+    case SDL_SCANCODE_D: if (!typing || !down) set(Key::Right); return;
+    case SDL_SCANCODE_W: if (!typing || !down) set(Key::Up); return;
+    case SDL_SCANCODE_S: if (!typing || !down) set(Key::Down); return;
+    default: break;
+    }
+    if (!down) return;
+    switch (e.keysym.scancode) {
+    case SDL_SCANCODE_ESCAPE:
+    case SDL_SCANCODE_AC_BACK:
+        if (!e.repeat) escape();
+        break;
+    case SDL_SCANCODE_TAB: moveFocus((e.keysym.mod & KMOD_SHIFT) ? -1 : 1); break;
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER:
+        if (typing) unfocusTextFields();
+        else if (!e.repeat) activateFocus();
+        break;
+    case SDL_SCANCODE_SPACE:
+        if (!typing && !e.repeat) activateFocus();
+        break;
+    case SDL_SCANCODE_BACKSPACE:
+        if (typing) erase();
+        break;
+    case SDL_SCANCODE_F12: screenshot_ = true; break;
+    default: break;
+    }
+}
+
+bool Input::takeScreenshotRequest() {
+    bool asked = screenshot_;
+    screenshot_ = false;
+    return asked;
+}
+
+bool Input::textFieldFocused() const {
+    Scene* scene = engine_.scene();
+    if (!scene) return false;
+    auto fields = scene->findAll<TextInput>();
+    return std::any_of(fields.begin(), fields.end(), [](TextInput* f) { return f->focused() && f->isActiveAndEnabled(); });
+}
+
+void Input::unfocusTextFields() {
+    if (Scene* scene = engine_.scene())
+        for (auto* f : scene->findAll<TextInput>()) f->setFocused(false);
+}
+
+void Input::typed(const char* text) {
+    Scene* scene = engine_.scene();
+    if (!scene) return;
+    for (auto* f : scene->findAll<TextInput>())
+        if (f->focused() && f->isActiveAndEnabled()) f->setText(f->text + text);
+}
+
+void Input::erase() {
+    Scene* scene = engine_.scene();
+    if (!scene) return;
+    for (auto* f : scene->findAll<TextInput>()) {
+        if (!f->focused() || f->text.empty()) continue;
+        std::size_t end = f->text.size() - 1;
+        while (end > 0 && (static_cast<unsigned char>(f->text[end]) & 0xC0) == 0x80) --end;
+        f->text.erase(end);
+    }
+}
+
+std::vector<Button*> Input::reachableButtons(Scene& scene) const {
+    std::vector<Button*> out;
+    auto buttons = scene.findAll<Button>();
+    // Topmost first: later in scene order is drawn on top.
+    for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
+        Button* b = *it;
+        if (!b->isActiveAndEnabled() || !b->interactable) continue;
+        GameObject* hit = engine_.pointer().uiHit(scene, canvasBoxOf(b->gameObject()).center());
+        if (within(hit, b->gameObject())) out.push_back(b);
+    }
+    return out;
+}
+
+void Input::escape() {
+    if (ads_ && ads_->back()) return;
+    if (textFieldFocused()) {
+        unfocusTextFields();
+        return;
+    }
+    Scene* scene = engine_.scene();
+    if (!scene) return;
+    for (Button* b : reachableButtons(*scene))
+        if (isBackButton(*b)) {
+            b->click();
+            return;
+        }
+}
+
+void Input::moveFocus(int step) {
+    Scene* scene = engine_.scene();
+    if (!scene) return;
+    auto buttons = reachableButtons(*scene);
+    if (buttons.empty()) {
+        focus_ = nullptr;
+        return;
+    }
+    auto it = std::find(buttons.begin(), buttons.end(), focus_);
+    auto n = static_cast<long>(buttons.size());
+    long index = it == buttons.end() ? (step > 0 ? 0 : n - 1) : ((it - buttons.begin()) + step + n) % n;
+    focus_ = buttons[static_cast<std::size_t>(index)];
+}
+
+void Input::activateFocus() {
+    if (ads_ && ads_->fullScreen()) return;
+    if (!focus_) {
+        moveFocus(1);
+        return;
+    }
+    focus_->click();
+}
+
+void Input::validate(Scene& scene) {
+    if (&scene != scene_) {
+        scene_ = &scene;
+        focus_ = nullptr;
+        orbitPointer_ = -1;
+        swallowed_.clear();
+    }
+    if (focus_) {
+        auto buttons = reachableButtons(scene);
+        if (std::find(buttons.begin(), buttons.end(), focus_) == buttons.end()) focus_ = nullptr;
+    }
+    bool typing = textFieldFocused();
+    if (typing != textInputOn_) {
+        if (typing) SDL_StartTextInput();
+        else SDL_StopTextInput();
+        textInputOn_ = typing;
+    }
+}
+
+void Input::beginFrame(float dt) {
+    if (Scene* scene = engine_.scene()) validate(*scene);
+    auto held = [&](Key k) { return keys_[static_cast<int>(k)] ? 1.0f : 0.0f; };
+    float step = kAxisRate * std::max(dt, 0.0f);
+    axes_.x = approach(axes_.x, held(Key::Right) - held(Key::Left), step);
+    axes_.y = approach(axes_.y, held(Key::Up) - held(Key::Down), step);
+    InputAxes& axes = engine_.axes();
+    axes.setEngineAxis("Horizontal", axes_.x);
+    axes.setEngineAxis("Vertical", axes_.y);
+    // Mouse axes are a turning rate: canvas widths dragged per second.
+    Vec2 canvas = engine_.canvasSize();
+    float perSecond = dt > 0 ? kOrbitScale / (canvas.x * dt) : 0;
+    axes.setEngineAxis("Mouse X", std::clamp(orbit_.x * perSecond, -kMaxMouseAxis, kMaxMouseAxis));
+    axes.setEngineAxis("Mouse Y", std::clamp(-orbit_.y * perSecond, -kMaxMouseAxis, kMaxMouseAxis));
+    orbit_ = {};
+}
+
+} // namespace wm

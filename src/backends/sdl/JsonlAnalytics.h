@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Services.h"
+
+namespace wm {
+
+// The desktop analytics service: appends one JSON object per event, one per line, to
+// `analytics.jsonl` in the data folder:
+//   {"time":"2025-01-31T12:00:00Z","event":"progression","status":"start","text":" Level Start 3"}
+// Each line is written and flushed at once, so a crash loses nothing already reported.
+// A file that cannot be written is said once on the diagnostic log; the game goes on.
+class JsonlAnalytics final : public AnalyticsService {
+public:
+    static constexpr const char* kFileName = "analytics.jsonl";
+
+    JsonlAnalytics(std::filesystem::path folder, DiagnosticLog& log);
+
+    void initialize() override;
+    void progression(ProgressionStatus status, std::string_view text) override;
+
+    [[nodiscard]] const std::filesystem::path& path() const { return path_; }
+
+private:
+    void append(const std::string& line);
+
+    std::filesystem::path path_;
+    DiagnosticLog& log_;
+    bool failed_ = false;
+};
+
+// Text as a JSON string literal with its quotes: escapes quotes, backslashes and
+// control characters, and replaces bytes that are not UTF-8 with U+FFFD.
+[[nodiscard]] std::string jsonString(std::string_view text);
+
+} // namespace wm

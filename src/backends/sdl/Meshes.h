@@ -1,0 +1,36 @@
+#pragma once
+
+#include <map>
+
+#include <GLES3/gl3.h>
+
+#include "platform/world/MeshRenderer.h"
+
+namespace wm {
+
+// GPU buffers of the shapes that MeshRenderer draws, built on first use. Capsules get
+// one mesh per height-to-width ratio (rounded to a tenth) so their ends stay round.
+class Meshes {
+public:
+    struct Mesh {
+        GLuint vertexArray = 0;
+        GLuint vertexBuffer = 0;
+        GLuint indexBuffer = 0;
+        GLsizei indexCount = 0;
+    };
+
+    Meshes() = default;
+    ~Meshes();
+    Meshes(const Meshes&) = delete;
+    Meshes& operator=(const Meshes&) = delete;
+
+    // The mesh of a shape; `heightRatio` only matters for capsules.
+    [[nodiscard]] const Mesh& get(MeshShape shape, float heightRatio = 2.0f);
+    // Binds the mesh and draws it.
+    static void draw(const Mesh& mesh);
+
+private:
+    std::map<int, Mesh> meshes_; // by shape * 1000 + capsule ratio in tenths
+};
+
+} // namespace wm

@@ -1,0 +1,208 @@
+#include "backends/sdl/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "backends/sdl/Shaders.h"
+#include "backends/sdl/TextureCache.h"
+#include "platform/core/Scene.h"
+#include "platform/world/Camera.h"
+#include "platform/world/Environment.h"
+#include "platform/world/PhysicsWorld.h"
+
+namespace wm {
+
+namespace {
+
+Vec3 rgb(Color c, float scale = 1.0f) { return {c.r * scale, c.g * scale, c.b * scale}; }
+
+// The fog of a frame: the scene's, pulled in so that nothing pops at the draw distance.
+Vec2 fogRange(const Environment& env, float drawDistance) {
+    float end = std::min(env.fogEnd, drawDistance * 0.95f);
+    float start = std::min(env.fogStart, end * 0.5f);
+    return {start, std::max(end, start + 1.0f)};
+}
+
+// The upper-left 3 x 3 of a matrix has a negative determinant: the object is mirrored.
+bool mirrored(const Mat4& m) {
+    Vec3 x{m.at(0, 0), m.at(1, 0), m.at(2, 0)}, y{m.at(0, 1), m.at(1, 1), m.at(2, 1)},
+        z{m.at(0, 2), m.at(1, 2), m.at(2, 2)};
+    return x.cross(y).dot(z) < 0;
+}
+
+Mat4 normalMatrix(const Mat4& model) {
+    Mat4 inv = model.inverse();
+    Mat4 n;
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) n.at(r, c) = inv.at(c, r);
+    return n;
+}
+
+} // namespace
+
+void Renderer::draw(const Scene* scene, int width, int height, GLuint target) {
+    static const Environment kDefaults;
+    const Environment* env = scene ? Environment::of(*scene) : nullptr;
+    if (!env) env = &kDefaults;
+    const Camera* camera = scene ? Camera::active(*scene) : nullptr;
+    ViewPoint view = ViewPoint::of(camera, height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f);
+    Mat4 viewProjection = view.projection() * view.viewMatrix();
+
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW); // see Mat4: the view mirrors the left-handed world
+    Light light;
+    if (scene) {
+        list_.build(*scene, camera, view, quality_.drawDistance);
+        light = shadowPass(*env, view, *scene);
+    }
+    bool multisampled = quality_.samples > 0 && msaa_.begin(width, height, quality_.samples);
+    if (!multisampled) glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(0, 0, width, height);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    skyPass(*env, view, viewProjection);
+    if (scene) {
+        worldPass(*env, view, viewProjection, light);
+        if (!light.active) blobPass(*scene, viewProjection);
+    }
+    if (multisampled) msaa_.resolve(target);
+    glBindVertexArray(0);
+}
+
+Vec3 Renderer::shadowFocus(const ViewPoint& view, const Scene& scene) const {
+    // The middle of what the camera sees near the ground.
+    Vec3 focus = view.eye + view.forward * (quality_.shadowRange * 0.6f);
+    focus.y = scene.physics().groundHeight(focus.x, focus.z, view.eye.y);
+    return focus;
+}
+
+Renderer::Light Renderer::shadowPass(const Environment& env, const ViewPoint& view, const Scene& scene) {
+    Light light;
+    if (quality_.shadowMapSize <= 0) return light;
+    Vec3 sun = env.sunDirection();
+    Quat facing = Quat::lookRotation(-sun, std::abs(sun.y) > 0.99f ? Vec3::forward() : Vec3::up());
+    Vec3 right = facing.right(), up = facing.up(), forward = facing.forward();
+    float range = quality_.shadowRange;
+    // Snap the focus to whole shadow texels so that edges do not crawl as the camera moves.
+    Vec3 focus = shadowFocus(view, scene);
+    float texel = 2 * range / static_cast<float>(quality_.shadowMapSize);
+    float fx = std::floor(focus.dot(right) / texel) * texel, fy = std::floor(focus.dot(up) / texel) * texel;
+    float fz = focus.dot(forward);
+    Vec3 snapped = right * fx + up * fy + forward * fz;
+    Vec3 eye = snapped - forward * 150.0f;
+    light.viewProjection =
+        Mat4::orthographic(-range, range, -range, range, 1.0f, 300.0f) * Mat4::view(eye, right, up, forward);
+    light.active = true;
+
+    shadowMap_.begin(quality_.shadowMapSize);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glCullFace(GL_FRONT);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 2.0f);
+    auto& program = shaders_.depth;
+    program.use();
+    float reach = range * 1.5f;
+    for (const auto& item : list_.casters()) {
+        if (distance(item.centre, snapped) - item.radius > reach) continue;
+        program.set("uModelViewProjection", light.viewProjection * item.model);
+        glFrontFace(mirrored(item.model) ? GL_CCW : GL_CW);
+        Meshes::draw(meshes_.get(item.renderer->mesh, item.heightRatio));
+    }
+    glFrontFace(GL_CW);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glCullFace(GL_BACK);
+    return light;
+}
+
+void Renderer::skyPass(const Environment& env, const ViewPoint& view, const Mat4& viewProjection) {
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    auto& program = shaders_.sky;
+    program.use();
+    program.set("uInverseViewProjection", viewProjection.inverse());
+    program.set("uCameraPosition", view.eye);
+    program.set("uSunDirection", env.sunDirection());
+    program.set("uSunColor", rgb(env.sunColor, env.sunIntensity));
+    program.set("uZenith", rgb(env.skyColor));
+    program.set("uHorizon", rgb(env.horizonColor));
+    program.set("uFogColor", rgb(env.horizonColor));
+    program.set("uClouds", std::clamp(env.clouds, 0.0f, 1.0f));
+    glBindVertexArray(0);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+void Renderer::worldPass(const Environment& env, const ViewPoint& view, const Mat4& viewProjection,
+                         const Light& light) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    auto& program = shaders_.lit;
+    program.use();
+    program.set("uViewProjection", viewProjection);
+    program.set("uLightViewProjection", light.viewProjection);
+    program.set("uSunDirection", env.sunDirection());
+    program.set("uSunColor", rgb(env.sunColor, env.sunIntensity));
+    program.set("uSkyAmbient", rgb(env.ambientSkyColor));
+    program.set("uGroundAmbient", rgb(env.ambientGroundColor));
+    program.set("uCameraPosition", view.eye);
+    program.set("uFogColor", rgb(env.horizonColor));
+    program.set("uFogRange", fogRange(env, std::min(quality_.drawDistance, view.farClip)));
+    program.set("uShadowMode", light.active ? (quality_.softShadows ? 2 : 1) : 0);
+    program.set("uShadowTexel", light.active ? 1.0f / static_cast<float>(quality_.shadowMapSize) : 0.0f);
+    program.set("uTexture", 0);
+    program.set("uShadowMap", 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, light.active ? shadowMap_.texture() : 0);
+    glActiveTexture(GL_TEXTURE0);
+
+    glDisable(GL_BLEND);
+    for (const auto& item : list_.opaque()) drawItem(item);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (const auto& item : list_.transparent()) drawItem(item);
+    glDepthMask(GL_TRUE);
+    glFrontFace(GL_CW);
+}
+
+void Renderer::drawItem(const DrawList::Item& item) {
+    auto& program = shaders_.lit;
+    const MeshRenderer& mesh = *item.renderer;
+    program.set("uModel", item.model);
+    program.setMat3("uNormalMatrix", normalMatrix(item.model));
+    program.set("uColor", mesh.color);
+    // Flat ground gets more of the grass-like colour variation than objects.
+    program.set("uDetail", mesh.mesh == MeshShape::Plane ? 1.0f : 0.2f);
+    const Texture* texture = textures_.get(mesh.texture);
+    program.set("uTextured", texture ? 1.0f : 0.0f);
+    glBindTexture(GL_TEXTURE_2D, texture ? texture->id : 0);
+    glFrontFace(mirrored(item.model) ? GL_CCW : GL_CW);
+    Meshes::draw(meshes_.get(mesh.mesh, item.heightRatio));
+}
+
+void Renderer::blobPass(const Scene& scene, const Mat4& viewProjection) {
+    if (list_.characters().empty()) return;
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-2.0f, -4.0f);
+    auto& program = shaders_.blob;
+    program.use();
+    program.set("uStrength", 0.55f);
+    const auto& plane = meshes_.get(MeshShape::Plane);
+    for (const auto& c : list_.characters()) {
+        float ground = scene.physics().groundHeight(c.feet.x, c.feet.z, c.feet.y + 0.5f);
+        if (c.feet.y - ground > 3.0f) continue; // in the air: no shadow
+        Vec3 at{c.feet.x, ground + 0.02f, c.feet.z};
+        float size = c.radius * 2.2f;
+        program.set("uModelViewProjection", viewProjection * Mat4::trs(at, Quat::identity(), {size, 1, size}));
+        Meshes::draw(plane);
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+} // namespace wm

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include "backends/sdl/DrawList.h"
+#include "backends/sdl/GraphicsQuality.h"
+#include "backends/sdl/Meshes.h"
+#include "backends/sdl/MsaaTarget.h"
+#include "backends/sdl/ShadowMap.h"
+
+namespace wm {
+
+class Scene;
+class Environment;
+struct Shaders;
+class TextureCache;
+
+// Draws the 3D world of a scene from its active camera: the sky, the shapes of its
+// mesh renderers lit by the sun of its Environment with ambient light and distance
+// fog, and shadows (sun shadows or blobs under characters, by quality).
+class Renderer {
+public:
+    Renderer(Shaders& shaders, TextureCache& textures) : shaders_(shaders), textures_(textures) {}
+
+    void setQuality(int level) { quality_ = GraphicsQuality::forLevel(level); }
+    [[nodiscard]] const GraphicsQuality& quality() const { return quality_; }
+
+    // Draws into `target` (0: the window's framebuffer) of `width` x `height` pixels;
+    // with no scene, just the sky.
+    void draw(const Scene* scene, int width, int height, GLuint target);
+
+    // How many shapes the last frame drew (for the benchmark's report).
+    [[nodiscard]] std::size_t drawnItems() const { return list_.opaque().size() + list_.transparent().size(); }
+
+private:
+    struct Light {
+        Mat4 viewProjection;
+        bool active = false;
+    };
+    [[nodiscard]] Light shadowPass(const Environment& env, const ViewPoint& view, const Scene& scene);
+    void skyPass(const Environment& env, const ViewPoint& view, const Mat4& viewProjection);
+    void worldPass(const Environment& env, const ViewPoint& view, const Mat4& viewProjection, const Light& light);
+    void drawItem(const DrawList::Item& item);
+    void blobPass(const Scene& scene, const Mat4& viewProjection);
+    [[nodiscard]] Vec3 shadowFocus(const ViewPoint& view, const Scene& scene) const;
+
+    Shaders& shaders_;
+    TextureCache& textures_;
+    Meshes meshes_;
+    ShadowMap shadowMap_;
+    MsaaTarget msaa_;
+    DrawList list_;
+    GraphicsQuality quality_ = GraphicsQuality::forLevel(1);
+};
+
+} // namespace wm

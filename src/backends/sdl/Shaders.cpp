@@ -1,0 +1,235 @@
+#include "backends/sdl/Shaders.h"
+
+namespace wm {
+
+namespace {
+
+constexpr const char* kLitVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProjection;
+uniform mat4 uLightViewProjection;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vLight;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    vUv = aUv;
+    vLight = uLightViewProjection * world;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+constexpr const char* kLitFragment = R"(#version 300 es
+precision highp float;
+precision highp sampler2DShadow;
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vLight;
+uniform vec4 uColor;
+uniform sampler2D uTexture;
+uniform float uTextured;
+uniform float uDetail;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform vec3 uCameraPosition;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+uniform int uShadowMode;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowTexel;
+out vec4 fragColor;
+
+float hash(vec2 p) {
+    p = fract(p * vec2(123.34, 456.21));
+    p += dot(p, p + 45.32);
+    return fract(p.x * p.y);
+}
+float noise(vec2 p) {
+    vec2 i = floor(p);
+    vec2 f = fract(p);
+    vec2 u = f * f * (3.0 - 2.0 * f);
+    return mix(mix(hash(i), hash(i + vec2(1.0, 0.0)), u.x), mix(hash(i + vec2(0.0, 1.0)), hash(i + vec2(1.0, 1.0)), u.x), u.y);
+}
+float sunlight() {
+    if (uShadowMode == 0) return 1.0;
+    vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
+    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    float z = p.z - 0.002;
+    if (uShadowMode == 1) return texture(uShadowMap, vec3(p.xy, z));
+    float d = uShadowTexel;
+    float s = texture(uShadowMap, vec3(p.xy + vec2(-d, -d), z)) + texture(uShadowMap, vec3(p.xy + vec2(d, -d), z)) +
+              texture(uShadowMap, vec3(p.xy + vec2(-d, d), z)) + texture(uShadowMap, vec3(p.xy + vec2(d, d), z));
+    return s * 0.25;
+}
+void main() {
+    vec4 base = uColor;
+    if (uTextured > 0.5) base *= texture(uTexture, vUv);
+    if (uDetail > 0.0) {
+        float n = noise(vWorld.xz * 0.37) * 0.55 + noise(vWorld.xz * 2.1) * 0.3 + noise(vWorld.xz * 9.0) * 0.15;
+        base.rgb *= 1.0 + (n - 0.5) * 0.45 * uDetail;
+    }
+    vec3 n = normalize(vNormal);
+    float light = max(dot(n, uSunDirection), 0.0) * sunlight();
+    vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+    vec3 view = normalize(uCameraPosition - vWorld);
+    float shine = pow(max(dot(n, normalize(view + uSunDirection)), 0.0), 24.0) * 0.06 * light;
+    vec3 color = base.rgb * (ambient + uSunColor * light) + uSunColor * shine;
+    float fog = clamp((length(vWorld - uCameraPosition) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
+    fragColor = vec4(mix(color, uFogColor, fog * fog), base.a);
+}
+)";
+
+constexpr const char* kSkyVertex = R"(#version 300 es
+const vec2 corners[3] = vec2[3](vec2(-1.0, -1.0), vec2(3.0, -1.0), vec2(-1.0, 3.0));
+out vec2 vNdc;
+void main() {
+    vNdc = corners[gl_VertexID];
+    gl_Position = vec4(vNdc, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kSkyFragment = R"(#version 300 es
+precision highp float;
+in vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uCameraPosition;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform vec3 uFogColor;
+uniform float uClouds;
+out vec4 fragColor;
+
+float hash(vec2 p) {
+    p = fract(p * vec2(123.34, 456.21));
+    p += dot(p, p + 45.32);
+    return fract(p.x * p.y);
+}
+float noise(vec2 p) {
+    vec2 i = floor(p);
+    vec2 f = fract(p);
+    vec2 u = f * f * (3.0 - 2.0 * f);
+    return mix(mix(hash(i), hash(i + vec2(1.0, 0.0)), u.x), mix(hash(i + vec2(0.0, 1.0)), hash(i + vec2(1.0, 1.0)), u.x), u.y);
+}
+void main() {
+    vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+    vec3 dir = normalize(far.xyz / far.w - uCameraPosition);
+    float h = dir.y;
+    vec3 color = mix(uHorizon, uZenith, pow(clamp(h, 0.0, 1.0), 0.6));
+    if (h < 0.0) color = uFogColor;
+    else if (h < 0.08) color = mix(uFogColor, color, h / 0.08);
+    if (uClouds > 0.0 && h > 0.0) {
+        vec2 uv = dir.xz / (h + 0.12) * 1.3;
+        float c = noise(uv) * 0.5 + noise(uv * 2.03) * 0.3 + noise(uv * 4.1) * 0.2;
+        c = smoothstep(0.52, 0.82, c) * smoothstep(0.0, 0.25, h) * uClouds;
+        color = mix(color, vec3(1.0, 1.0, 0.98), c * 0.85);
+    }
+    float s = max(dot(dir, uSunDirection), 0.0);
+    color += uSunColor * (pow(s, 900.0) * 2.0 + pow(s, 10.0) * 0.18);
+    fragColor = vec4(color, 1.0);
+}
+)";
+
+constexpr const char* kDepthVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModelViewProjection;
+void main() { gl_Position = uModelViewProjection * vec4(aPosition, 1.0); }
+)";
+
+constexpr const char* kDepthFragment = R"(#version 300 es
+precision mediump float;
+void main() {}
+)";
+
+constexpr const char* kBlobVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModelViewProjection;
+out vec2 vLocal;
+void main() {
+    vLocal = aPosition.xz * 2.0;
+    gl_Position = uModelViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+constexpr const char* kBlobFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vLocal;
+uniform float uStrength;
+out vec4 fragColor;
+void main() {
+    float r = length(vLocal);
+    fragColor = vec4(0.05, 0.08, 0.02, (1.0 - smoothstep(0.35, 1.0, r)) * uStrength);
+}
+)";
+
+constexpr const char* kUiVertex = R"(#version 300 es
+const vec2 corners[4] = vec2[4](vec2(0.0, 0.0), vec2(1.0, 0.0), vec2(0.0, 1.0), vec2(1.0, 1.0));
+uniform vec4 uRect;
+uniform vec2 uScreen;
+uniform vec4 uUvRect;
+out vec2 vLocal;
+out vec2 vUv;
+void main() {
+    vLocal = corners[gl_VertexID];
+    vUv = uUvRect.xy + vLocal * uUvRect.zw;
+    vec2 pixel = uRect.xy + vLocal * uRect.zw;
+    gl_Position = vec4(pixel.x / uScreen.x * 2.0 - 1.0, 1.0 - pixel.y / uScreen.y * 2.0, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kUiFragment = R"(#version 300 es
+precision highp float;
+in vec2 vLocal;
+in vec2 vUv;
+uniform vec4 uRect;
+uniform vec4 uColor;
+uniform vec4 uBorderColor;
+uniform float uBorder;
+uniform float uRadius;
+uniform float uGradient;
+uniform float uTextured;
+uniform sampler2D uTexture;
+uniform int uFillMethod;
+uniform float uFillAmount;
+out vec4 fragColor;
+void main() {
+    if (uFillMethod == 1 && vLocal.x > uFillAmount) discard;
+    if (uFillMethod == 2 && 1.0 - vLocal.y > uFillAmount) discard;
+    if (uFillMethod == 3) {
+        vec2 c = vLocal - 0.5;
+        float turn = fract(atan(c.x, -c.y) / 6.2831853 + 1.0);
+        if (turn > uFillAmount) discard;
+    }
+    vec4 color = uColor;
+    if (uTextured > 0.5) color *= texture(uTexture, vUv);
+    color.rgb *= 1.0 + (0.5 - vLocal.y) * uGradient;
+    vec2 size = uRect.zw;
+    vec2 p = vLocal * size;
+    float r = min(uRadius, min(size.x, size.y) * 0.5);
+    vec2 q = abs(p - size * 0.5) - (size * 0.5 - r);
+    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+    if (uBorder > 0.0) color = mix(color, uBorderColor, clamp(d + uBorder + 0.5, 0.0, 1.0));
+    color.a *= clamp(0.5 - d, 0.0, 1.0);
+    fragColor = color;
+}
+)";
+
+} // namespace
+
+Shaders::Shaders()
+    : lit("lit", kLitVertex, kLitFragment), sky("sky", kSkyVertex, kSkyFragment),
+      depth("depth", kDepthVertex, kDepthFragment), blob("blob", kBlobVertex, kBlobFragment),
+      ui("ui", kUiVertex, kUiFragment) {}
+
+} // namespace wm

@@ -1,0 +1,211 @@
+#include "backends/sdl/SoundSynth.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <cstddef>
+#include <string>
+
+namespace wm {
+
+namespace {
+
+constexpr double kTau = 6.283185307179586;
+
+// The words of a name: split at non-letters and where lower case meets upper case.
+std::vector<std::string> words(std::string_view name) {
+    std::vector<std::string> out;
+    std::string word;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        auto c = static_cast<unsigned char>(name[i]);
+        bool boundary = !std::isalnum(c) ||
+                        (std::isupper(c) && i > 0 && std::islower(static_cast<unsigned char>(name[i - 1])));
+        if (boundary && !word.empty()) {
+            out.push_back(word);
+            word.clear();
+        }
+        if (std::isalnum(c)) word += static_cast<char>(std::tolower(c));
+    }
+    if (!word.empty()) out.push_back(word);
+    return out;
+}
+
+// A mono buffer that the notes are mixed into; loops wrap their tails around.
+struct Track {
+    std::vector<float> samples;
+    int rate;
+    bool loops = false;
+
+    Track(double seconds, int sampleRate, bool loop)
+        : samples(static_cast<std::size_t>(seconds * sampleRate)), rate(sampleRate), loops(loop) {}
+
+    void add(std::size_t index, float value) {
+        if (loops) samples[index % samples.size()] += value;
+        else if (index < samples.size()) samples[index] += value;
+    }
+
+    // A tone from `start` seconds: `wave` of the phase in cycles, with a quick attack and
+    // an exponential decay of `decay` seconds.
+    template <class Wave> void tone(double start, double length, double freq, float gain, double decay, Wave wave) {
+        auto first = static_cast<std::size_t>(start * rate);
+        auto count = static_cast<std::size_t>(length * rate);
+        for (std::size_t i = 0; i < count; ++i) {
+            double t = static_cast<double>(i) / rate;
+            double attack = std::min(1.0, t / 0.005);
+            double release = std::min(1.0, (length - t) / 0.01);
+            double env = attack * release * std::exp(-t / decay);
+            add(first + i, gain * static_cast<float>(env * wave(freq * t)));
+        }
+    }
+};
+
+double sine(double cycles) { return std::sin(kTau * cycles); }
+double soft(double cycles) { return 0.8 * sine(cycles) + 0.2 * sine(2 * cycles) + 0.08 * sine(3 * cycles); }
+double square(double cycles) { return std::fmod(cycles, 1.0) < 0.5 ? 0.6 : -0.6; }
+double brass(double cycles) {
+    double s = 0;
+    for (int h = 1; h <= 6; ++h) s += sine(h * cycles) / h;
+    return s * 0.6;
+}
+
+double note(int semitonesFromA4) { return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0); }
+
+// A small deterministic noise source.
+struct Noise {
+    std::uint32_t state = 0x2545F491u;
+    float next() {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        return static_cast<float>(state) / 2147483648.0f - 1.0f;
+    }
+};
+
+void coin(Track& t) {
+    t.tone(0.0, 0.09, note(14), 0.35f, 0.2, square);  // B5
+    t.tone(0.07, 0.35, note(19), 0.35f, 0.12, square); // E6
+}
+
+void tick(Track& t) {
+    t.tone(0.0, 0.16, note(12), 0.55f, 0.05, soft);
+}
+
+void start(Track& t) {
+    t.tone(0.0, 0.6, note(15), 0.45f, 0.25, soft);
+    t.tone(0.0, 0.6, note(22), 0.25f, 0.25, soft);
+}
+
+void complete(Track& t) {
+    const int steps[] = {3, 7, 10, 15};
+    for (int i = 0; i < 4; ++i) {
+        double length = i == 3 ? 0.9 : 0.16;
+        t.tone(i * 0.14, length, note(steps[i]), 0.32f, i == 3 ? 0.5 : 0.3, brass);
+    }
+    t.tone(0.42, 0.9, note(10), 0.18f, 0.5, brass);
+}
+
+void fail(Track& t) {
+    const int steps[] = {-2, -3, -4};
+    for (int i = 0; i < 3; ++i) t.tone(i * 0.32, 0.3, note(steps[i]), 0.35f, 0.4, brass);
+    // The last note wobbles down.
+    auto first = static_cast<std::size_t>(0.96 * t.rate);
+    double phase = 0;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(0.7 * t.rate); ++i) {
+        double s = static_cast<double>(i) / t.rate;
+        double f = note(-5) * (1.0 + 0.02 * std::sin(kTau * 6 * s)) * (1.0 - 0.04 * s);
+        phase += f / t.rate;
+        t.add(first + i, static_cast<float>(0.35 * std::exp(-s / 0.45) * std::min(1.0, (0.7 - s) / 0.05) * brass(phase)));
+    }
+}
+
+void click(Track& t) { t.tone(0.0, 0.04, 1500.0, 0.3f, 0.01, sine); }
+
+void generic(Track& t) { t.tone(0.0, 0.25, note(7), 0.35f, 0.08, soft); }
+
+// Twelve seconds of a gentle tune: a chord each 2.4 s (I vi IV V in C), plucked
+// pentatonic notes on the beat.
+void menuMusic(Track& t) {
+    constexpr double beat = 0.6;
+    const std::array<std::array<int, 3>, 4> chords{{{-9, -5, -2}, {-12, -9, -5}, {-16, -12, -9}, {-14, -10, -7}}};
+    const int melody[16] = {3, 7, 10, 7, 12, 10, 7, 5, 5, 8, 12, 8, 2, 5, 10, 14};
+    for (int bar = 0; bar < 5; ++bar) {
+        const auto& chord = chords[static_cast<std::size_t>(bar % 4)];
+        for (int n : chord) t.tone(bar * 4 * beat, 4 * beat, note(n), 0.07f, 1.8, soft);
+        t.tone(bar * 4 * beat, 4 * beat, note(chord[0] - 12), 0.1f, 1.2, soft);
+    }
+    for (int i = 0; i < 20; ++i) t.tone(i * beat, beat * 1.5, note(melody[i % 16]), 0.12f, 0.35, brass);
+}
+
+// Twelve seconds of meadow: wind in the grass and a few birds.
+void ambience(Track& t) {
+    Noise noise;
+    float low = 0, band = 0;
+    std::size_t n = t.samples.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        double s = static_cast<double>(i) / t.rate;
+        // Two slow swells that fit the loop a whole number of times.
+        double swell = 0.55 + 0.3 * std::sin(kTau * s / 12.0) + 0.15 * std::sin(kTau * s / 4.0);
+        float white = noise.next();
+        low += (white - low) * 0.02f;
+        band += (low - band) * 0.3f;
+        t.samples[i] += static_cast<float>(swell) * (low - band) * 1.6f;
+    }
+    const double birds[] = {0.8, 1.05, 4.3, 4.5, 4.7, 8.2, 9.9, 10.1};
+    for (double at : birds) {
+        auto first = static_cast<std::size_t>(at * t.rate);
+        double phase = 0;
+        for (std::size_t i = 0; i < static_cast<std::size_t>(0.12 * t.rate); ++i) {
+            double s = static_cast<double>(i) / t.rate;
+            double f = 3200 + 1400 * std::sin(kTau * s / 0.24);
+            phase += f / t.rate;
+            t.add(first + i, static_cast<float>(0.06 * std::sin(kTau * s / 0.24) * sine(phase)));
+        }
+    }
+}
+
+} // namespace
+
+SoundKind soundKindFor(std::string_view clipName) {
+    auto has = [&](std::initializer_list<std::string_view> wanted) {
+        for (const auto& w : words(clipName))
+            for (auto x : wanted)
+                if (w == x) return true;
+        return false;
+    };
+    if (has({"music", "menu", "theme", "song", "mainmenu"})) return SoundKind::MenuMusic;
+    if (has({"ambience", "ambient", "gameplay", "gp", "meadow", "wind", "nature"})) return SoundKind::Ambience;
+    if (has({"coin", "coins", "cash", "pickup", "collect", "checkpoint"})) return SoundKind::Coin;
+    if (has({"countdown", "count", "tick", "beep"})) return SoundKind::Tick;
+    if (has({"start", "go", "whistle"})) return SoundKind::Start;
+    if (has({"complete", "completed", "win", "victory", "success", "finish"})) return SoundKind::Complete;
+    if (has({"fail", "failed", "lose", "lost", "gameover"})) return SoundKind::Fail;
+    if (has({"click", "button", "tap"})) return SoundKind::Click;
+    return SoundKind::Generic;
+}
+
+std::vector<std::int16_t> synthesize(SoundKind kind, int sampleRate) {
+    bool loop = kind == SoundKind::MenuMusic || kind == SoundKind::Ambience;
+    double seconds = loop ? 12.0 : kind == SoundKind::Fail ? 1.7 : kind == SoundKind::Complete ? 1.4 : 0.7;
+    Track t(seconds, sampleRate, loop);
+    switch (kind) {
+    case SoundKind::Coin: coin(t); break;
+    case SoundKind::Tick: tick(t); break;
+    case SoundKind::Start: start(t); break;
+    case SoundKind::Complete: complete(t); break;
+    case SoundKind::Fail: fail(t); break;
+    case SoundKind::MenuMusic: menuMusic(t); break;
+    case SoundKind::Ambience: ambience(t); break;
+    case SoundKind::Click: click(t); break;
+    case SoundKind::Generic: generic(t); break;
+    }
+    std::vector<std::int16_t> out(t.samples.size() * 2);
+    for (std::size_t i = 0; i < t.samples.size(); ++i) {
+        float v = std::clamp(t.samples[i], -1.0f, 1.0f);
+        auto s = static_cast<std::int16_t>(std::lround(v * 32000.0f));
+        out[2 * i] = out[2 * i + 1] = s;
+    }
+    return out;
+}
+
+} // namespace wm

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/core/Services.h"
+
+namespace wm {
+
+// The diagnostic log of the desktop game: one line per entry on standard error.
+class StderrLog final : public DiagnosticLog {
+public:
+    void write(std::string_view line) override;
+};
+
+} // namespace wm

@@ -1,0 +1,78 @@
+#include "backends/sdl/TextRenderer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+#include "platform/core/Services.h"
+
+namespace wm {
+
+namespace {
+constexpr std::uint64_t kKeepFrames = 300;
+constexpr int kMaxPixelSize = 400;
+} // namespace
+
+TextRenderer::TextRenderer(const std::filesystem::path& folder, DiagnosticLog& log)
+    : regular_(folder / "DejaVuSans.ttf"), bold_(folder / "DejaVuSans-Bold.ttf"), log_(log) {
+    if (TTF_Init() != 0) {
+        log_.write(std::string("text cannot be drawn: ") + TTF_GetError());
+        return;
+    }
+    ready_ = std::filesystem::exists(regular_) && std::filesystem::exists(bold_);
+    if (!ready_) log_.write("text cannot be drawn: the fonts are missing in " + folder.string());
+}
+
+TextRenderer::~TextRenderer() {
+    for (auto& [key, e] : cache_) glDeleteTextures(1, &e.texture.id);
+    for (auto& [key, f] : fonts_)
+        if (f) TTF_CloseFont(f);
+    if (TTF_WasInit()) TTF_Quit();
+}
+
+TTF_Font* TextRenderer::font(int pixelSize, bool bold) {
+    auto key = std::pair{pixelSize, bold};
+    auto it = fonts_.find(key);
+    if (it != fonts_.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont((bold ? bold_ : regular_).string().c_str(), pixelSize);
+    if (!f) log_.write(std::string("font cannot be opened: ") + TTF_GetError());
+    fonts_.emplace(key, f);
+    return f;
+}
+
+const Texture* TextRenderer::render(std::string_view text, int pixelSize, bool bold, int wrapWidth, TextAlign align) {
+    if (!ready_ || text.empty()) return nullptr;
+    pixelSize = std::clamp(pixelSize, 4, kMaxPixelSize);
+    Key key{std::string(text), pixelSize, bold, std::max(0, wrapWidth), static_cast<int>(align)};
+    auto it = cache_.find(key);
+    if (it == cache_.end()) {
+        TTF_Font* f = font(pixelSize, bold);
+        if (!f) return nullptr;
+        TTF_SetFontWrappedAlign(f, align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                                   : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                               : TTF_WRAPPED_ALIGN_CENTER);
+        SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(f, std::get<0>(key).c_str(), SDL_Color{255, 255, 255, 255},
+                                                              static_cast<Uint32>(std::get<3>(key)));
+        if (!surface) return nullptr;
+        Texture t = TextureCache::upload(surface, false);
+        SDL_FreeSurface(surface);
+        it = cache_.emplace(std::move(key), Entry{t, frame_}).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second.texture.id ? &it->second.texture : nullptr;
+}
+
+void TextRenderer::endFrame() {
+    ++frame_;
+    for (auto it = cache_.begin(); it != cache_.end();) {
+        if (frame_ - it->second.lastUsed > kKeepFrames) {
+            glDeleteTextures(1, &it->second.texture.id);
+            it = cache_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+} // namespace wm

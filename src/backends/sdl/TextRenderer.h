@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include "backends/sdl/TextureCache.h"
+#include "platform/ui/Label.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace wm {
+
+class DiagnosticLog;
+
+// Text as white-on-clear textures made with SDL2_ttf from the game's fonts
+// (assets/fonts/DejaVuSans.ttf and -Bold), cached by text, size, weight, wrap width and
+// alignment. Textures that went unused for a few seconds are freed.
+class TextRenderer {
+public:
+    TextRenderer(const std::filesystem::path& fontsFolder, DiagnosticLog& log);
+    ~TextRenderer();
+    TextRenderer(const TextRenderer&) = delete;
+    TextRenderer& operator=(const TextRenderer&) = delete;
+
+    // False when the fonts could not be opened (text is then not drawn; said once on the log).
+    [[nodiscard]] bool ready() const { return ready_; }
+
+    // The text at `pixelSize`, wrapped at `wrapWidth` pixels (0: only at line breaks);
+    // nullptr for empty text.
+    [[nodiscard]] const Texture* render(std::string_view text, int pixelSize, bool bold, int wrapWidth,
+                                        TextAlign align);
+    // Call once a frame: counts time for freeing unused textures.
+    void endFrame();
+
+private:
+    using Key = std::tuple<std::string, int, bool, int, int>;
+    struct Entry {
+        Texture texture;
+        std::uint64_t lastUsed = 0;
+    };
+    [[nodiscard]] TTF_Font* font(int pixelSize, bool bold);
+
+    std::filesystem::path regular_, bold_;
+    DiagnosticLog& log_;
+    bool ready_ = false;
+    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    std::map<Key, Entry> cache_;
+    std::uint64_t frame_ = 0;
+};
+
+} // namespace wm

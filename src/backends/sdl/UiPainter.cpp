@@ -1,0 +1,89 @@
+#include "backends/sdl/UiPainter.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "backends/sdl/ShaderProgram.h"
+#include "backends/sdl/TextRenderer.h"
+
+namespace wm {
+
+namespace {
+constexpr float kCanvasHeight = 720.0f;
+constexpr float kSmallestShrink = 0.5f;
+} // namespace
+
+Vec2 UiPainter::begin(int width, int height) {
+    scale_ = std::max(1, height) / kCanvasHeight;
+    canvas_ = {static_cast<float>(width) / scale_, kCanvasHeight};
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBindVertexArray(0);
+    program_.use();
+    program_.set("uScreen", Vec2{static_cast<float>(width), static_cast<float>(height)});
+    program_.set("uTexture", 0);
+    glActiveTexture(GL_TEXTURE0);
+    return canvas_;
+}
+
+void UiPainter::end() {
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+}
+
+void UiPainter::rect(const UiRect::Box& box, const RectStyle& style) {
+    if (box.width <= 0 || box.height <= 0) return;
+    quad({box.x * scale_, box.y * scale_, box.width * scale_, box.height * scale_}, style);
+}
+
+void UiPainter::quad(const UiRect::Box& px, const RectStyle& style, Vec2 uvOrigin, Vec2 uvSize) {
+    program_.set("uRect", px.x, px.y, px.width, px.height);
+    program_.set("uUvRect", uvOrigin.x, uvOrigin.y, uvSize.x, uvSize.y);
+    program_.set("uColor", style.color);
+    program_.set("uBorderColor", style.borderColor);
+    program_.set("uBorder", style.borderWidth * scale_);
+    program_.set("uRadius", style.radius * scale_);
+    program_.set("uGradient", style.gradient);
+    program_.set("uFillMethod", static_cast<int>(style.fill));
+    program_.set("uFillAmount", style.fillAmount);
+    program_.set("uTextured", style.texture ? 1.0f : 0.0f);
+    glBindTexture(GL_TEXTURE_2D, style.texture ? style.texture->id : 0);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+}
+
+Vec2 UiPainter::measure(std::string_view text, float fontSize, bool bold) {
+    const Texture* t = text_.render(text, static_cast<int>(std::lround(fontSize * scale_)), bold, 0, TextAlign::Left);
+    return t ? Vec2{static_cast<float>(t->width) / scale_, static_cast<float>(t->height) / scale_} : Vec2{};
+}
+
+void UiPainter::text(const UiRect::Box& box, std::string_view text, const TextStyle& style) {
+    if (text.empty() || style.color.a <= 0) return;
+    int wrap = static_cast<int>(std::max(1.0f, box.width * scale_));
+    const Texture* t = nullptr;
+    // Shrinks in steps of a tenth until the text fits the box's height.
+    for (float shrink = 1.0f; shrink >= kSmallestShrink - 1e-3f; shrink -= 0.1f) {
+        int size = static_cast<int>(std::lround(style.fontSize * shrink * scale_));
+        t = text_.render(text, size, style.bold, wrap, style.align);
+        if (!t || !style.shrinkToFit || static_cast<float>(t->height) <= box.height * scale_ * 1.1f) break;
+    }
+    if (!t) return;
+    float w = static_cast<float>(t->width), h = static_cast<float>(t->height);
+    float left = box.x * scale_;
+    float right = (box.x + box.width) * scale_;
+    float x = style.align == TextAlign::Left    ? left
+              : style.align == TextAlign::Right ? right - w
+                                                : (left + right - w) / 2;
+    float y = (box.y + box.height / 2) * scale_ - h / 2;
+    RectStyle ink;
+    ink.color = style.color;
+    ink.texture = t;
+    quad({std::round(x), std::round(y), w, h}, ink);
+}
+
+} // namespace wm

@@ -1,0 +1,32 @@
+#pragma once
+
+namespace wm {
+
+class Scene;
+class GameObject;
+class Button;
+class TextureCache;
+class UiPainter;
+
+// Draws the UI widgets of a scene in scene order (later is on top): images with their
+// fill, buttons in their normal, hover, pressed and unusable looks, text inputs with a
+// caret while focused, and labels.
+class UiRenderer {
+public:
+    UiRenderer(UiPainter& painter, TextureCache& textures) : painter_(painter), textures_(textures) {}
+
+    // `focused` is the button the keyboard would click (outlined), or nullptr;
+    // `seconds` is real time, for the caret's blink.
+    void draw(const Scene& scene, const Button* focused, double seconds);
+
+private:
+    void visit(const GameObject& object);
+    void drawObject(const GameObject& object);
+
+    UiPainter& painter_;
+    TextureCache& textures_;
+    const Button* focused_ = nullptr;
+    double seconds_ = 0;
+};
+
+} // namespace wm
