@@ -110,7 +110,7 @@ void PlaytestSession::frameLength(ScriptArgs& args) {
     if (seconds <= 0 || seconds > 3600)
         throw PlaytestFailure("expected a frame length above 0 and at most 3600 seconds, found " +
                               std::to_string(seconds));
-    frameLength_ = static_cast<float>(seconds);
+    frameLength_ = seconds;
 }
 
 void PlaytestSession::ads(ScriptArgs& args) {
@@ -165,12 +165,13 @@ void PlaytestSession::set(ScriptArgs& args) {
 // The local clock moves on by the frame length at every frame, whatever the time scale.
 void PlaytestSession::stepFrame() {
     advanceLocalClock(frameLength_);
-    engine_.step(frameLength_);
+    engine_.step(static_cast<float>(frameLength_));
 }
 
 void PlaytestSession::advanceLocalClock(double seconds) {
     tickCarry_ += seconds * 1e7;
-    double whole = std::floor(tickCarry_);
+    // A thousandth of a tick spares the rounding of sums like 60 x (1/60 s).
+    double whole = std::floor(tickCarry_ + 1e-3);
     tickCarry_ -= whole;
     services_.clock.set(services_.clock.nowTicks() + static_cast<std::uint64_t>(whole));
 }

@@ -27,7 +27,7 @@ class PlaytestSession {
 public:
     static constexpr std::uint64_t kStartTicks = 639000000000000000ULL;
     static constexpr std::uint64_t kStartSeed = 1;
-    static constexpr float kStartFrameLength = 1.0f / 60;
+    static constexpr double kStartFrameLength = 1.0 / 60;
 
     PlaytestSession(const std::filesystem::path& assets, const ComponentRegistry& registry, bool echoLog);
     PlaytestSession(const PlaytestSession&) = delete;
@@ -120,7 +120,7 @@ private:
     SceneLoader loader_;
     Engine engine_;
     const ComponentRegistry& registry_;
-    float frameLength_ = kStartFrameLength;
+    double frameLength_ = kStartFrameLength; // the local clock moves by exactly this per frame
     double tickCarry_ = 0; // the part of a tick that frames have passed but the clock has not shown
 
     // The trigger volume of the last `contact ... tag`; the probe answers only while

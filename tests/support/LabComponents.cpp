@@ -1,0 +1,20 @@
+#include "LabComponents.h"
+
+#include "HookJournal.h"
+#include "LabController.h"
+#include "Performer.h"
+#include "ServiceCaller.h"
+#include "Spawner.h"
+#include "platform/core/Registry.h"
+
+namespace wm::lab {
+
+void registerLabComponents(ComponentRegistry& registry) {
+    registry.add<HookJournal>();
+    registry.add<LabController>();
+    registry.add<Spawner>();
+    registry.add<ServiceCaller>();
+    registry.add<Performer>();
+}
+
+} // namespace wm::lab

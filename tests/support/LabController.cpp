@@ -1,0 +1,58 @@
+#include "LabController.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Store.h"
+
+namespace wm::lab {
+
+namespace {
+constexpr const char* kCountKey = "Count";
+constexpr const char* kFillKey = "Fill";
+constexpr const char* kNameKey = "PlayerName";
+} // namespace
+
+void LabController::start() { count = services().store->getInt(kCountKey, count); }
+
+void LabController::update() {
+    if (leaveFor_.empty()) return;
+    log("LabController: leaving for " + leaveFor_);
+    scene().engine().loadScene(leaveFor_);
+    leaveFor_.clear();
+}
+
+void LabController::Bump() {
+    ++count;
+    services().store->setInt(kCountKey, count);
+    log("LabController: count " + std::to_string(count));
+}
+
+void LabController::BumpLater(float seconds) { invoke("Bump", seconds); }
+
+void LabController::Pick() { picked = 0; }
+void LabController::Pick(int index) { picked = index; }
+
+Sequence LabController::Countdown() {
+    static constexpr const char* kSteps[] = {"3", "2", "1"};
+    for (const char* step : kSteps) {
+        if (display) display->text = step;
+        co_await Wait(1.0f);
+    }
+    if (display) display->text = "Go";
+}
+
+void LabController::Fill(float amount) {
+    if (!bar) return;
+    bar->setFillAmount(amount);
+    services().store->setFloat(kFillKey, bar->fillAmount());
+}
+
+void LabController::SaveName() {
+    if (nameField) services().store->setText(kNameKey, nameField->text);
+}
+
+void LabController::SetTimeScale(float scale) { scene().engine().clock().setTimeScale(scale); }
+
+void LabController::LeaveFor(std::string name) { leaveFor_ = std::move(name); }
+
+} // namespace wm::lab

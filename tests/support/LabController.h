@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Sequence.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextInput.h"
+
+namespace wm::lab {
+
+// The lab scene's controller: a counter bumped now or by a delayed call by name, an
+// operation overloaded with and without an index, a countdown sequence on a label, a
+// fill bar, a name field saved to the store, the time scale, and a scene change asked
+// for in the middle of a frame.
+class LabController : public Component {
+public:
+    static constexpr const char* TypeName = "LabController";
+
+    int count = 0;
+    int picked = -1;
+    Label* display = nullptr;
+    Image* bar = nullptr;
+    TextInput* nameField = nullptr;
+
+    // Called once, before its first update: the counter continues from the saved one.
+    void start() override;
+    // Called every frame while shown and enabled: asks for the scene LeaveFor named.
+    void update() override;
+
+    void Bump();
+    void BumpLater(float seconds);
+    void Pick();
+    void Pick(int index);
+    Sequence Countdown();
+    void Fill(float amount);
+    void SaveName();
+    void SetTimeScale(float scale);
+    void LeaveFor(std::string scene);
+
+    static void reflect(Reflect<LabController>& r) {
+        r.field("count", &LabController::count)
+            .field("picked", &LabController::picked)
+            .field("display", &LabController::display)
+            .field("bar", &LabController::bar)
+            .field("nameField", &LabController::nameField)
+            .operation("Bump", &LabController::Bump)
+            .operation("BumpLater", &LabController::BumpLater)
+            .operation("Pick", static_cast<void (LabController::*)()>(&LabController::Pick))
+            .operation("Pick", static_cast<void (LabController::*)(int)>(&LabController::Pick))
+            .operation("Countdown", &LabController::Countdown)
+            .operation("Fill", &LabController::Fill)
+            .operation("SaveName", &LabController::SaveName)
+            .operation("SetTimeScale", &LabController::SetTimeScale)
+            .operation("LeaveFor", &LabController::LeaveFor);
+    }
+
+private:
+    std::string leaveFor_;
+};
+
+} // namespace wm::lab

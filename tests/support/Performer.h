@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Registry.h"
+#include "platform/world/Animator.h"
+#include "platform/world/AudioSource.h"
+
+namespace wm::lab {
+
+// Drives an animator and a sound the way characters do: a named state with a boolean
+// parameter, and a sound started and stopped.
+class Performer : public Component {
+public:
+    static constexpr const char* TypeName = "Performer";
+
+    Animator* animator = nullptr;
+    AudioSource* sound = nullptr;
+
+    void Dance();
+    void Sing();
+    void Hush();
+
+    static void reflect(Reflect<Performer>& r) {
+        r.field("animator", &Performer::animator)
+            .field("sound", &Performer::sound)
+            .operation("Dance", &Performer::Dance)
+            .operation("Sing", &Performer::Sing)
+            .operation("Hush", &Performer::Hush);
+    }
+};
+
+} // namespace wm::lab

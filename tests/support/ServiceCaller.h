@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Registry.h"
+
+namespace wm::lab {
+
+// Calls every outside service the way game components do: ads (banner, medium
+// rectangle, interstitial, app-open, rewarded video with its callback), analytics,
+// links, graphics quality and quit, and saves what the clock and the random source say.
+class ServiceCaller : public Component {
+public:
+    static constexpr const char* TypeName = "ServiceCaller";
+
+    int reward = 10; // coins a watched video pays into "Reward"
+
+    void ShowBanner();
+    void HideBanner();
+    void ShowMrec();
+    void HideMrec();
+    void ShowInterstitial();
+    void ShowAppOpen();
+    void WatchVideo();
+    void ReportStart(std::string text);
+    void ReportComplete(std::string text);
+    void OpenLink(int link);
+    void SetQuality(int level);
+    void Quit();
+    void StampNow();
+    void Roll();
+
+    static void reflect(Reflect<ServiceCaller>& r) {
+        r.field("reward", &ServiceCaller::reward)
+            .operation("ShowBanner", &ServiceCaller::ShowBanner)
+            .operation("HideBanner", &ServiceCaller::HideBanner)
+            .operation("ShowMrec", &ServiceCaller::ShowMrec)
+            .operation("HideMrec", &ServiceCaller::HideMrec)
+            .operation("ShowInterstitial", &ServiceCaller::ShowInterstitial)
+            .operation("ShowAppOpen", &ServiceCaller::ShowAppOpen)
+            .operation("WatchVideo", &ServiceCaller::WatchVideo)
+            .operation("ReportStart", &ServiceCaller::ReportStart)
+            .operation("ReportComplete", &ServiceCaller::ReportComplete)
+            .operation("OpenLink", &ServiceCaller::OpenLink)
+            .operation("SetQuality", &ServiceCaller::SetQuality)
+            .operation("Quit", &ServiceCaller::Quit)
+            .operation("StampNow", &ServiceCaller::StampNow)
+            .operation("Roll", &ServiceCaller::Roll);
+    }
+};
+
+} // namespace wm::lab

@@ -1,0 +1,15 @@
+#include "Spawner.h"
+
+#include "platform/core/Scene.h"
+
+namespace wm::lab {
+
+void Spawner::Spawn() {
+    if (!prefab) return;
+    Vec3 at = gameObject().position() + Vec3{static_cast<float>(spawned), 0, 0};
+    GameObject& copy = scene().instantiate(*prefab, at, Quat::identity(), parent);
+    scene().destroy(copy, lifetime);
+    ++spawned;
+}
+
+} // namespace wm::lab
