@@ -32,7 +32,8 @@ public:
     explicit PhysicsWorld(Scene& scene) : scene_(scene) {}
 
     // Finds colliders that started overlapping a trigger volume since the last step and
-    // delivers each contact once, in a stable order (scene order of the pair). A pair
+    // delivers each contact once, in a stable order (scene order of the pair, as the
+    // scene stood when a collider last came or went). A pair
     // fires again only after it has stopped overlapping (or one side was hidden or
     // disabled) and overlaps anew. Colliders of one object, or of an object and its
     // descendants, never touch each other.
@@ -82,7 +83,8 @@ private:
         Aabb bounds;
     };
 
-    // The attached colliders in scene order (sorted again after a collider came or went).
+    // The attached colliders in scene order (sorted again after a collider came; moving an
+    // object to another parent alone keeps the old order).
     [[nodiscard]] const std::vector<Collider*>& colliders() const;
     // The attached colliders in scene order, with their world shapes.
     [[nodiscard]] std::vector<Live> liveColliders() const;
