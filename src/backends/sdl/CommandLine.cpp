@@ -37,6 +37,7 @@ public:
         else if (flag == "--seed") return seed(value);
         else if (flag == "--benchmark") return benchmark(value);
         else if (flag == "--quality") return ranged(flag, value, 1, 3, o_.quality);
+        else if (flag == "--tap") return tap(value);
         return {};
     }
 
@@ -48,6 +49,7 @@ public:
         if (o_.dataDir && o_.dataDir->empty()) return "--data needs a folder";
         if (o_.assetsDir && o_.assetsDir->empty()) return "--assets needs a folder";
         if (o_.screenshot) o_.frames = frames_.value_or(kDefaultScreenshotFrames);
+        if (!o_.taps.empty() && !o_.screenshot && !o_.benchmarkFrames) return "--tap needs --screenshot or --benchmark";
         return {};
     }
 
@@ -73,6 +75,18 @@ private:
                    std::to_string(kMaxWindow);
         o_.windowWidth = *w;
         o_.windowHeight = *h;
+        return {};
+    }
+    std::string tap(std::string_view value) {
+        auto colon = value.find(':');
+        auto comma = value.find(',');
+        auto bad = "--tap takes FRAME:X,Y, for example 30:640,523, not '" + std::string(value) + "'";
+        if (colon == std::string_view::npos || comma == std::string_view::npos || comma < colon) return bad;
+        auto frame = number<int>(value.substr(0, colon));
+        auto x = number<float>(value.substr(colon + 1, comma - colon - 1));
+        auto y = number<float>(value.substr(comma + 1));
+        if (!frame || !x || !y || *frame < 0) return bad;
+        o_.taps.push_back({*frame, *x, *y});
         return {};
     }
     std::string seed(std::string_view value) {
@@ -106,7 +120,7 @@ const std::map<std::string_view, bool, std::less<>>& knownFlags() {
     static const std::map<std::string_view, bool, std::less<>> flags{
         {"--data", true},   {"--assets", true},     {"--ads", true},       {"--scene", true},
         {"--level", true},  {"--window", true},     {"--screenshot", true}, {"--frames", true},
-        {"--seed", true},   {"--benchmark", true},  {"--quality", true},   {"--fullscreen", false},
+        {"--seed", true},   {"--benchmark", true},  {"--quality", true},   {"--tap", true},   {"--fullscreen", false},
         {"--help", false},  {"-h", false}};
     return flags;
 }
@@ -169,6 +183,8 @@ std::string usageText() {
            "  --frames N           frames before the screenshot (default 60)\n"
            "  --seed N             seed of the random numbers (default: from the clock)\n"
            "  --benchmark N        run N frames, print frame-time percentiles and peak memory\n"
+           "  --tap N:X,Y          with --screenshot or --benchmark: click canvas point X,Y\n"
+           "                       (1280x720 units) in frame N; may be given more than once\n"
            "  --help               this text\n"
            "in the game: mouse, touch or keyboard (arrows/WASD move, Escape pauses or goes back,\n"
            "F12 saves a screenshot into the data folder)\n";

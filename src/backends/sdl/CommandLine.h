@@ -6,10 +6,18 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace wm {
 
 enum class AdsMode { None, Demo };
+
+// A scripted click for screenshots: pressed and released at a canvas point (1280 x 720
+// units) in frame `frame` (counted from 0).
+struct Tap {
+    int frame = 0;
+    float x = 0, y = 0;
+};
 
 // What the `wildmane` command line asks for.
 struct LaunchOptions {
@@ -26,6 +34,7 @@ struct LaunchOptions {
     std::optional<std::uint64_t> seed;
     int benchmarkFrames = 0;            // 0: no benchmark
     std::optional<int> quality;         // --quality: overrides the stored graphics quality
+    std::vector<Tap> taps;              // --tap, in the order given
     bool help = false;
 
     // The scene the game starts with when --scene is not given: --level tries that

@@ -32,6 +32,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SeededRandom.h"
 #include "platform/scenefile/SceneLoader.h"
+#include "platform/ui/PointerRouter.h"
 #include "progress/Keys.h"
 #include "progress/SqliteStore.h"
 #include "progress/TimeStamp.h"
@@ -221,6 +222,11 @@ int DesktopApp::loop(Parts& p) {
         float seconds = fixedFrames ? kFixedStep
                                     : std::min(kLongestStep, static_cast<float>(std::chrono::duration<double>(begin - last).count()));
         last = begin;
+        for (const Tap& tap : options_.taps)
+            if (tap.frame == n) {
+                p.engine->pointer().press({tap.x, tap.y});
+                p.engine->pointer().release({tap.x, tap.y});
+            }
         frame(p, seconds);
         if (options_.benchmarkFrames) p.times.add(std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
     }

@@ -118,6 +118,7 @@ void Renderer::skyPass(const Environment& env, const ViewPoint& view, const Mat4
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE); // one triangle over the whole screen, either way round
     auto& program = shaders_.sky;
     program.use();
     program.set("uInverseViewProjection", viewProjection.inverse());
@@ -137,6 +138,7 @@ void Renderer::worldPass(const Environment& env, const ViewPoint& view, const Ma
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
     auto& program = shaders_.lit;
     program.use();
     program.set("uViewProjection", viewProjection);

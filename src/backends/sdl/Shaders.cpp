@@ -84,6 +84,9 @@ void main() {
     vec3 view = normalize(uCameraPosition - vWorld);
     float shine = pow(max(dot(n, normalize(view + uSunDirection)), 0.0), 24.0) * 0.06 * light;
     vec3 color = base.rgb * (ambient + uSunColor * light) + uSunColor * shine;
+    // Highlights roll off softly instead of clipping.
+    vec3 over = max(color - 0.8, 0.0);
+    color = min(color, 0.8) + 0.2 * (1.0 - exp(-over / 0.2));
     float fog = clamp((length(vWorld - uCameraPosition) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
     fragColor = vec4(mix(color, uFogColor, fog * fog), base.a);
 }
