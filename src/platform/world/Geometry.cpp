@@ -226,6 +226,7 @@ float headingOf(Vec3 direction) { return std::atan2(direction.x, direction.z) * 
 
 Quat turnHeadingTowards(const Quat& from, Vec3 direction, float maxDegrees) {
     float current = headingOf(from.forward());
+    if (Vec3{direction.x, 0, direction.z}.length() < kEpsilon) return Quat::axisAngle(Vec3::up(), current);
     float delta = std::remainder(headingOf(direction) - current, 360.0f);
     float step = std::clamp(delta, -maxDegrees, maxDegrees);
     return Quat::axisAngle(Vec3::up(), current + step);

@@ -48,7 +48,8 @@ using Shape = std::variant<OrientedBox, Capsule>;
 // Heading (degrees about the up axis, 0 along +z) of a horizontal direction.
 [[nodiscard]] float headingOf(Vec3 direction);
 // An upright rotation turned from `from`'s heading toward the heading of `direction` by at
-// most `maxDegrees`, along the shorter way round.
+// most `maxDegrees`, along the shorter way round (keeping the heading for a vertical or
+// zero direction).
 [[nodiscard]] Quat turnHeadingTowards(const Quat& from, Vec3 direction, float maxDegrees);
 
 } // namespace wm
