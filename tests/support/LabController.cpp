@@ -33,8 +33,9 @@ void LabController::Pick() { picked = 0; }
 void LabController::Pick(int index) { picked = index; }
 
 Sequence LabController::Countdown() {
-    static constexpr const char* kSteps[] = {"3", "2", "1"};
-    for (const char* step : kSteps) {
+    // A copy, so the steps stay as they were when the countdown began.
+    std::vector<std::string> steps = countdown;
+    for (const auto& step : steps) {
         if (display) display->text = step;
         co_await Wait(1.0f);
     }

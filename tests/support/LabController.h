@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Registry.h"
@@ -12,7 +13,8 @@
 namespace wm::lab {
 
 // The lab scene's controller: a counter bumped now or by a delayed call by name, an
-// operation overloaded with and without an index, a countdown sequence on a label, a
+// operation overloaded with and without an index, a countdown sequence on a label (its
+// steps a list field), a
 // fill bar, a name field saved to the store, the time scale, and a scene change asked
 // for in the middle of a frame.
 class LabController : public Component {
@@ -21,6 +23,7 @@ public:
 
     int count = 0;
     int picked = -1;
+    std::vector<std::string> countdown{"3", "2", "1"}; // the steps before "Go"
     Label* display = nullptr;
     Image* bar = nullptr;
     TextInput* nameField = nullptr;
@@ -43,6 +46,7 @@ public:
     static void reflect(Reflect<LabController>& r) {
         r.field("count", &LabController::count)
             .field("picked", &LabController::picked)
+            .field("countdown", &LabController::countdown)
             .field("display", &LabController::display)
             .field("bar", &LabController::bar)
             .field("nameField", &LabController::nameField)

@@ -6,7 +6,8 @@ namespace wm::lab {
 
 void Spawner::Spawn() {
     if (!prefab) return;
-    Vec3 at = gameObject().position() + Vec3{static_cast<float>(spawned), 0, 0};
+    GameObject* spot = spots.empty() ? nullptr : spots[static_cast<std::size_t>(spawned) % spots.size()];
+    Vec3 at = spot ? spot->position() : gameObject().position() + Vec3{static_cast<float>(spawned), 0, 0};
     GameObject& copy = scene().instantiate(*prefab, at, Quat::identity(), parent);
     scene().destroy(copy, lifetime);
     ++spawned;

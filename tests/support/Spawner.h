@@ -1,18 +1,22 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/core/Registry.h"
 
 namespace wm::lab {
 
-// Makes copies of a template under `parent`, each one a step further along x, and has
-// each destroyed `lifetime` seconds of game time later.
+// Makes copies of a template under `parent`, at the spots in turn (without spots, each a
+// step further along x from the spawner), and has each destroyed `lifetime` seconds of
+// game time later.
 class Spawner : public Component {
 public:
     static constexpr const char* TypeName = "Spawner";
 
     GameObject* prefab = nullptr;
     GameObject* parent = nullptr;
+    std::vector<GameObject*> spots;
     float lifetime = 1.0f;
     int spawned = 0;
 
@@ -21,6 +25,7 @@ public:
     static void reflect(Reflect<Spawner>& r) {
         r.field("prefab", &Spawner::prefab)
             .field("parent", &Spawner::parent)
+            .field("spots", &Spawner::spots)
             .field("lifetime", &Spawner::lifetime)
             .field("spawned", &Spawner::spawned)
             .operation("Spawn", &Spawner::Spawn);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/Format.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
 #include "platform/scenefile/ClosestName.h"
@@ -109,7 +110,7 @@ void PlaytestSession::frameLength(ScriptArgs& args) {
     args.finish();
     if (seconds <= 0 || seconds > 3600)
         throw PlaytestFailure("expected a frame length above 0 and at most 3600 seconds, found " +
-                              std::to_string(seconds));
+                              formatGeneral(static_cast<float>(seconds)));
     frameLength_ = seconds;
 }
 

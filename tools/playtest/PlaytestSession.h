@@ -18,7 +18,7 @@ namespace wm {
 
 class Button;
 
-// The world of one playtest file, and its commands (see docs of wildmane-playtest).
+// The world of one playtest file, and the commands of wildmane-playtest that act on it.
 // It starts fresh: an empty in-memory store, the local clock at kStartTicks, random
 // seed 1, frames of 1/60 s, time scale 1, no scene, no ad ready, no analytics events,
 // no links opened. Every command throws PlaytestFailure when it cannot be run or a

@@ -53,7 +53,7 @@ Referent ReferenceResolver::startOf(const Reference& reference) const {
     switch (reference.start) {
     case Reference::Start::Path: r.object = &findObject(reference.path, nullptr, reference.text); break;
     case Reference::Start::Volume:
-        if (!volume_) nothing(reference.text, "no trigger volume was made yet (contact REF tag \"TAG\" makes one)");
+        if (!volume_) nothing(reference.text, "no trigger volume in this scene (contact REF tag \"TAG\" makes one)");
         r.object = volume_;
         break;
     case Reference::Start::Component:

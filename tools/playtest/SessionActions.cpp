@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "PlaytestSession.h"
+#include "platform/Format.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
@@ -69,7 +70,8 @@ void PlaytestSession::frame(ScriptArgs& args) {
 void PlaytestSession::runSeconds(ScriptArgs& args) {
     double seconds = args.number("a number of seconds");
     args.finish();
-    if (seconds < 0) throw PlaytestFailure("expected a number of seconds of 0 or more, found " + std::to_string(seconds));
+    if (seconds < 0)
+        throw PlaytestFailure("expected a number of seconds of 0 or more, found " + formatGeneral(static_cast<float>(seconds)));
     constexpr double kRounding = 1e-6;
     for (double passed = 0; passed + kRounding < seconds; passed += frameLength_) stepFrame();
 }

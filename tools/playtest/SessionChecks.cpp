@@ -30,12 +30,12 @@ std::string named(const Token& reference, const GameObject& object) {
 }
 
 std::string shownState(const GameObject& object) {
-    if (object.destroyed()) return "it destroyed";
-    if (object.activeInHierarchy()) return "it shown";
-    if (!object.activeSelf()) return "it hidden (inactive itself)";
+    if (object.destroyed()) return "destroyed";
+    if (object.activeInHierarchy()) return "shown";
+    if (!object.activeSelf()) return "hidden (inactive itself)";
     const GameObject* parent = object.parent();
     while (parent && parent->activeSelf()) parent = parent->parent();
-    return "it hidden (" + (parent ? parent->path() : std::string("a parent")) + " is inactive)";
+    return "hidden (" + (parent ? parent->path() : std::string("a parent")) + " is inactive)";
 }
 
 std::string describeStored(const StoredValue& value) {
@@ -79,10 +79,10 @@ CompareOp readOp(ScriptArgs& args) {
 // An optional comparison before the value: `KEY N` or `KEY OP N`.
 CompareOp optionalOp(ScriptArgs& args) { return args.left() >= 2 ? readOp(args) : CompareOp::Equal; }
 
-std::string leadingName(std::string_view text) {
-    std::size_t end = 0;
-    while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_')) ++end;
-    return std::string(text.substr(0, end));
+// Check names are lower-case words; anything else is taken for a reference.
+bool looksLikeReference(std::string_view text) {
+    return !text.empty() && (!std::islower(static_cast<unsigned char>(text.front())) ||
+                             text.find_first_of("./@#[") != std::string_view::npos);
 }
 } // namespace
 
@@ -117,26 +117,26 @@ void PlaytestSession::expect(ScriptArgs& args) {
     };
     const Token& first = args.word("what to check");
     for (const auto& check : kChecks) {
-        if (first.quoted || check.name != first.text) continue;
+        if (check.name != first.text) continue;
         ScriptArgs rest("expect " + first.text, args.rest());
         return check.run(*this, rest);
     }
     // Anything else is `expect REF.Field OP VALUE`.
-    if (first.text.starts_with('/') || first.text.starts_with('$') || registry_.find(leadingName(first.text))) {
+    if (looksLikeReference(first.text)) {
         ScriptArgs rest("expect REF.Field", args.rest());
         return expectField(first, rest);
     }
     std::vector<std::string> names;
     for (const auto& check : kChecks) names.emplace_back(check.name);
-    throw PlaytestFailure("unknown check 'expect " + first.text + "'" + didYouMean(first.text, names) +
-                          " (nor is it a reference REF.Field)");
+    throw PlaytestFailure("unknown check 'expect " + first.text + "'" + didYouMean(first.text, names));
 }
 
 void PlaytestSession::expectShownState(ScriptArgs& args, bool shown) {
     const Token& target = args.word("an object");
     args.finish();
     GameObject& object = objectAt(target);
-    if (isShown(&object) != shown) expected(named(target, object) + (shown ? " shown" : " hidden"), shownState(object));
+    if (isShown(&object) != shown)
+        expected(named(target, object) + (shown ? " shown" : " hidden"), "it " + shownState(object));
 }
 
 void PlaytestSession::expectText(ScriptArgs& args) {
@@ -162,9 +162,9 @@ void PlaytestSession::expectUsableState(ScriptArgs& args, bool usable) {
     Button& button = partAt<Button>(target, "a button");
     bool now = button.isActiveAndEnabled() && button.interactable;
     if (now == usable) return;
-    std::string why = !isShown(&button.gameObject()) ? " (" + shownState(button.gameObject()).substr(3) + ")"
-                      : !button.enabled()            ? " (the button is disabled)"
-                      : !button.interactable         ? " (not interactable)"
+    std::string why = !isShown(&button.gameObject()) ? ": " + shownState(button.gameObject())
+                      : !button.enabled()            ? ": the button is disabled"
+                      : !button.interactable         ? ": not interactable"
                                                      : "";
     expected("the button " + named(target, button.gameObject()) + (usable ? " usable" : " unusable"),
              now ? std::string("it usable") : "it unusable" + why);
