@@ -73,7 +73,8 @@ GameObject* PointerRouter::hitTest(Scene& scene, Vec2 p) const {
     Camera* camera = Camera::active(scene);
     if (!camera) return nullptr;
     Camera::Ray ray = camera->canvasPointToRay(p, engine_.canvasSize());
-    auto hit = scene.physics().raycast(ray.origin, ray.direction);
+    // Trigger volumes are invisible: a press goes through them to what the player sees.
+    auto hit = scene.physics().raycast(ray.origin, ray.direction, 0, RayTriggers::Ignore);
     return hit ? hit->object : nullptr;
 }
 

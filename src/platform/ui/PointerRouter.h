@@ -14,7 +14,7 @@ class Scene;
 // Turns pointer input into press, drag and release events. A press goes to the topmost
 // shown UI element under the pointer (an image that is a raycast target, a button, a text
 // input or a touch zone; later in scene order is on top), otherwise to the object whose
-// collider a ray from the active camera meets first. Drags and the release go to the
+// solid collider a ray from the active camera meets first. Drags and the release go to the
 // object that was pressed. Events queue up and are delivered at the input step of the frame.
 class PointerRouter {
 public:
