@@ -120,14 +120,16 @@ TEST_F(PlaytestRunnerTest, NumbersCompareWithinTheTolerance) {
                               "store float Far 0.2502\n"
                               "expect store float Far 0.25\n");
     RunResult r = play({file});
-    EXPECT_EQ(r.output, "FAIL " + file + ":9: expected store float Far == 0.25, found float 0.2502\n0 passed, 1 failed\n");
+    EXPECT_EQ(r.output,
+              "FAIL " + file + ":9: expected store float Far == 0.25, found float 0.2502\n0 passed, 1 failed\n");
 }
 
 // Every engine playtest passes in one run, and a file run after all of them still starts
 // from the fresh state (fresh.play checks it).
 TEST_F(PlaytestRunnerTest, TheEnginePlaytestsPassOneAfterAnother) {
     std::vector<std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(WM_SOURCE_DIR) + "/tests/playtests/engine"))
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(WM_SOURCE_DIR) + "/tests/playtests/engine"))
         if (entry.path().extension() == ".play") files.push_back(entry.path().string());
     std::sort(files.begin(), files.end());
     ASSERT_FALSE(files.empty());
@@ -143,8 +145,10 @@ TEST_F(PlaytestRunnerTest, OneFailedFileFailsTheRun) {
     std::string bad = script("bad.play", "load Lab\nexpect scene Other\n");
     RunResult r = play({good, bad, folder_.path().string() + "/missing.play"});
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.output, "PASS " + good + "\nFAIL " + bad + ":2: expected scene 'Other' loaded, found 'Lab' (build index 0)\n"
-                        "FAIL " + folder_.path().string() + "/missing.play: cannot read the file\n1 passed, 2 failed\n");
+    EXPECT_EQ(r.output, "PASS " + good + "\nFAIL " + bad +
+                            ":2: expected scene 'Other' loaded, found 'Lab' (build index 0)\n"
+                            "FAIL " +
+                            folder_.path().string() + "/missing.play: cannot read the file\n1 passed, 2 failed\n");
 }
 
 TEST(PlaytestCommandLine, BadUsageExitsWithTwoAndAUsageLine) {

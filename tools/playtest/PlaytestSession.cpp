@@ -96,6 +96,10 @@ void PlaytestSession::clock(ScriptArgs& args) {
         if (!readScriptNumber(std::string_view(word.text).substr(1), seconds) || seconds < 0)
             throw PlaytestFailure("'clock' expects +SECONDS (a number of seconds, 0 or more), found '" + word.text +
                                   "'");
+        double room = static_cast<double>(UINT64_MAX - services_.clock.nowTicks()) / 1e7;
+        if (seconds > room)
+            throw PlaytestFailure("expected the clock to stay within 64-bit ticks, found " + word.text +
+                                  " seconds would pass its end");
         advanceLocalClock(seconds);
         return;
     }

@@ -130,7 +130,8 @@ private:
     }
 
     [[noreturn]] void fail(std::string_view expected) const {
-        std::string found = atEnd() ? "the end" : "'" + std::string(1, peek()) + "' at character " + std::to_string(pos_ + 1);
+        std::string found =
+            atEnd() ? "the end" : "'" + std::string(1, peek()) + "' at character " + std::to_string(pos_ + 1);
         throw PlaytestFailure("bad reference '" + std::string(text_) + "': expected " + std::string(expected) +
                               ", found " + found);
     }

@@ -38,7 +38,9 @@ std::string describeField(const Referent& r) {
 Referent ReferenceResolver::resolve(const Reference& reference) const {
     const auto& steps = reference.steps;
     // Each partial result is named by the text up to the step that follows it.
-    auto textUpTo = [&](std::size_t i) { return i < steps.size() ? reference.text.substr(0, steps[i].at) : reference.text; };
+    auto textUpTo = [&](std::size_t i) {
+        return i < steps.size() ? reference.text.substr(0, steps[i].at) : reference.text;
+    };
     Referent r = startOf(reference);
     r.text = textUpTo(0);
     for (std::size_t i = 0; i < steps.size(); ++i) {

@@ -1,5 +1,7 @@
 #include "ScriptArgs.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -23,7 +25,15 @@ bool readScriptNumber(std::string_view text, double& out) {
     return ec == std::errc() && stop == end && !text.empty() && std::isfinite(out);
 }
 
-std::string_view ScriptArgs::peek() const { return more() ? std::string_view(tokens_[next_].text) : std::string_view(); }
+bool isIndexWord(const Token& word) {
+    return !word.quoted && !word.text.empty() && word.text.size() < 9 &&
+           std::all_of(word.text.begin(), word.text.end(),
+                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
+std::string_view ScriptArgs::peek() const {
+    return more() ? std::string_view(tokens_[next_].text) : std::string_view();
+}
 
 const Token& ScriptArgs::word(std::string_view what) {
     if (!more()) throw PlaytestFailure("missing argument: '" + command_ + "' expects " + std::string(what));

@@ -42,7 +42,9 @@ private:
     std::size_t next_ = 0;
 };
 
-// A decimal number written in a script; nothing when the text is not one.
+// A decimal number written in a script; false when the text is not one.
 [[nodiscard]] bool readScriptNumber(std::string_view text, double& out);
+// A bare word of digits only, as a build index is written.
+[[nodiscard]] bool isIndexWord(const Token& word);
 
 } // namespace wm

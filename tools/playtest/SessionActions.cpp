@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <vector>
 
 #include "PlaytestSession.h"
@@ -20,11 +19,6 @@ namespace wm {
 
 namespace {
 constexpr std::array<std::string_view, 4> kEngineAxes{"Horizontal", "Vertical", "Mouse X", "Mouse Y"};
-
-bool isIndex(const Token& word) {
-    return !word.quoted && !word.text.empty() && word.text.size() < 9 &&
-           std::all_of(word.text.begin(), word.text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
-}
 
 // The collider an object touches with: the first enabled one, a trigger when asked for one.
 Collider& colliderOf(GameObject& object, bool preferTrigger) {
@@ -46,7 +40,7 @@ void PlaytestSession::load(ScriptArgs& args) {
     const Token& word = args.word("a scene name or build index");
     args.finish();
     std::string name = word.text;
-    if (isIndex(word)) {
+    if (isIndexWord(word)) {
         auto byIndex = loader_.nameOf(std::stoi(word.text));
         if (!byIndex)
             throw PlaytestFailure("expected a scene at build index " + word.text + ", found none (the build list has " +
@@ -71,7 +65,8 @@ void PlaytestSession::runSeconds(ScriptArgs& args) {
     double seconds = args.number("a number of seconds");
     args.finish();
     if (seconds < 0)
-        throw PlaytestFailure("expected a number of seconds of 0 or more, found " + formatGeneral(static_cast<float>(seconds)));
+        throw PlaytestFailure("expected a number of seconds of 0 or more, found " +
+                              formatGeneral(static_cast<float>(seconds)));
     constexpr double kRounding = 1e-6;
     for (double passed = 0; passed + kRounding < seconds; passed += frameLength_) stepFrame();
 }

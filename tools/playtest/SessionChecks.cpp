@@ -144,7 +144,8 @@ void PlaytestSession::expectText(ScriptArgs& args) {
     const std::string& text = args.word("the text").text;
     args.finish();
     Label& label = partAt<Label>(target, "a label");
-    if (label.text != text) expected("the label " + named(target, label.gameObject()) + " to show " + inQuotes(text), inQuotes(label.text));
+    if (label.text != text)
+        expected("the label " + named(target, label.gameObject()) + " to show " + inQuotes(text), inQuotes(label.text));
 }
 
 void PlaytestSession::expectFill(ScriptArgs& args) {
@@ -153,7 +154,8 @@ void PlaytestSession::expectFill(ScriptArgs& args) {
     args.finish();
     Image& image = partAt<Image>(target, "an image");
     if (!numbersEqual(image.fillAmount(), fill))
-        expected("the fill of " + named(target, image.gameObject()) + " to be " + number(fill), number(image.fillAmount()));
+        expected("the fill of " + named(target, image.gameObject()) + " to be " + number(fill),
+                 number(image.fillAmount()));
 }
 
 void PlaytestSession::expectUsableState(ScriptArgs& args, bool usable) {
@@ -292,8 +294,7 @@ void PlaytestSession::expectScene(ScriptArgs& args) {
     args.finish();
     Scene* current = engine_.scene();
     if (!current) expected("scene '" + word.text + "' loaded", "no scene loaded");
-    bool byIndex = !word.quoted && !word.text.empty() && std::isdigit(static_cast<unsigned char>(word.text[0]));
-    bool same = byIndex ? std::to_string(current->buildIndex()) == word.text : current->name() == word.text;
+    bool same = isIndexWord(word) ? std::to_string(current->buildIndex()) == word.text : current->name() == word.text;
     if (!same)
         expected("scene '" + word.text + "' loaded",
                  "'" + current->name() + "' (build index " + std::to_string(current->buildIndex()) + ")");
@@ -349,7 +350,8 @@ void PlaytestSession::expectMrec(ScriptArgs& args) {
     bool shown = args.keyword("shown or hidden", {"shown", "hidden"}) == "shown";
     args.finish();
     bool now = services_.ads.mediumRectangleShown;
-    if (now != shown) expected(std::string("the medium rectangle ") + (shown ? "shown" : "hidden"), now ? "it shown" : "it hidden");
+    if (now != shown)
+        expected(std::string("the medium rectangle ") + (shown ? "shown" : "hidden"), now ? "it shown" : "it hidden");
 }
 
 void PlaytestSession::expectShownAds(ScriptArgs& args) {
@@ -357,7 +359,9 @@ void PlaytestSession::expectShownAds(ScriptArgs& args) {
     long long want = args.wholeNumber("a number of ads");
     args.finish();
     const ScriptedAds& ads = services_.ads;
-    int shown = kind == "interstitial" ? ads.interstitialsShown : kind == "appopen" ? ads.appOpensShown : ads.rewardedShown;
+    int shown = kind == "interstitial" ? ads.interstitialsShown
+                : kind == "appopen"    ? ads.appOpensShown
+                                       : ads.rewardedShown;
     if (shown != want) expected(std::to_string(want) + " " + kind + " ads shown", std::to_string(shown));
 }
 
@@ -376,8 +380,9 @@ void PlaytestSession::expectLog(ScriptArgs& args) {
     const MemoryLog& log = services_.log;
     if (log.contains(line)) return;
     expected("a log line " + inQuotes(line),
-             log.lines.empty() ? std::string("no log lines")
-                               : std::to_string(log.lines.size()) + " other lines, the last " + inQuotes(log.lines.back()));
+             log.lines.empty()
+                 ? std::string("no log lines")
+                 : std::to_string(log.lines.size()) + " other lines, the last " + inQuotes(log.lines.back()));
 }
 
 void PlaytestSession::expectQuit(ScriptArgs& args) {
