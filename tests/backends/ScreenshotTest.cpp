@@ -1,0 +1,118 @@
+// Runs the real game for a few seconds of a level on SDL's offscreen video driver with
+// Mesa's software OpenGL, saves a screenshot and checks that it is a frame of a meadow:
+// sky above, grass below and a character in the middle, where the camera looks.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+
+namespace wm {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Rgb {
+    double r = 0, g = 0, b = 0;
+};
+
+class Picture {
+public:
+    explicit Picture(const fs::path& file) {
+        SDL_Surface* loaded = IMG_Load(file.string().c_str());
+        if (!loaded) return;
+        surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+    }
+    ~Picture() { SDL_FreeSurface(surface_); }
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+
+    [[nodiscard]] bool loaded() const { return surface_ != nullptr; }
+    [[nodiscard]] int width() const { return surface_->w; }
+    [[nodiscard]] int height() const { return surface_->h; }
+    [[nodiscard]] Rgb at(int x, int y) const {
+        auto* p = static_cast<const unsigned char*>(surface_->pixels) + y * surface_->pitch + x * 4;
+        return {static_cast<double>(p[0]), static_cast<double>(p[1]), static_cast<double>(p[2])};
+    }
+    // Mean colour of a box.
+    [[nodiscard]] Rgb mean(int x0, int y0, int x1, int y1) const {
+        Rgb sum;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                Rgb c = at(x, y);
+                sum.r += c.r;
+                sum.g += c.g;
+                sum.b += c.b;
+            }
+        double n = static_cast<double>((x1 - x0) * (y1 - y0));
+        return {sum.r / n, sum.g / n, sum.b / n};
+    }
+    // Share of the box's pixels that are neither sky (blue first) nor grass (green first).
+    [[nodiscard]] double shareOfThings(int x0, int y0, int x1, int y1) const {
+        int things = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                Rgb c = at(x, y);
+                bool sky = c.b > c.r && c.b >= c.g;
+                bool grass = c.g > c.r && c.g > c.b;
+                if (!sky && !grass) ++things;
+            }
+        return static_cast<double>(things) / ((x1 - x0) * (y1 - y0));
+    }
+    [[nodiscard]] std::size_t distinctColours() const {
+        std::set<int> seen;
+        for (int y = 0; y < height(); y += 3)
+            for (int x = 0; x < width(); x += 3) {
+                Rgb c = at(x, y);
+                seen.insert((static_cast<int>(c.r) / 8) << 10 | (static_cast<int>(c.g) / 8) << 5 | static_cast<int>(c.b) / 8);
+            }
+        return seen.size();
+    }
+
+private:
+    SDL_Surface* surface_ = nullptr;
+};
+
+// Plays `level` for 200 frames, pressing the objective's OK after 1.5 s, and saves the last frame.
+fs::path screenshotOfLevel(int level) {
+    fs::path folder = fs::temp_directory_path() / ("wm-shot-" + std::to_string(::getpid()) + "-" + std::to_string(level));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    fs::path shot = folder / "shot.png";
+    std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \"" WM_GAME_BIN "\" --assets \"" WM_SOURCE_DIR
+                          "/assets\" --data \"" + folder.string() + "\" --ads none --seed 1 --level " +
+                          std::to_string(level) +
+                          " --tap 90:/Canvas/ObjectiveDialog/Panel/OkBtn --screenshot \"" + shot.string() +
+                          "\" --frames 200 > \"" + (folder / "log.txt").string() + "\" 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    return shot;
+}
+
+void expectMeadowFrame(int level) {
+    fs::path shot = screenshotOfLevel(level);
+    Picture p(shot);
+    ASSERT_TRUE(p.loaded()) << shot;
+    ASSERT_EQ(p.width(), 1280);
+    ASSERT_EQ(p.height(), 720);
+    EXPECT_GT(p.distinctColours(), 200u) << "a real frame has many colours";
+    Rgb sky = p.mean(420, 10, 860, 130);
+    EXPECT_GT(sky.b, sky.r + 20) << "sky-blue at the top";
+    EXPECT_GT(sky.b, 150);
+    Rgb ground = p.mean(380, 600, 900, 715);
+    EXPECT_GT(ground.g, ground.r + 15) << "green grass at the bottom";
+    EXPECT_GT(ground.g, ground.b + 15);
+    EXPECT_GT(p.shareOfThings(580, 360, 700, 560), 0.12) << "a character in the middle";
+    fs::remove_all(shot.parent_path());
+}
+
+TEST(Screenshot, RidingLevelShowsSkyGroundAndHorseWithRider) { expectMeadowFrame(5); }
+
+TEST(Screenshot, OnFootLevelShowsSkyGroundAndRider) { expectMeadowFrame(7); }
+
+} // namespace
+} // namespace wm
