@@ -79,14 +79,20 @@ private:
     }
     std::string tap(std::string_view value) {
         auto colon = value.find(':');
-        auto comma = value.find(',');
-        auto bad = "--tap takes FRAME:X,Y, for example 30:640,523, not '" + std::string(value) + "'";
-        if (colon == std::string_view::npos || comma == std::string_view::npos || comma < colon) return bad;
+        auto bad = "--tap takes FRAME:X,Y or FRAME:/Path/To/Object, not '" + std::string(value) + "'";
+        if (colon == std::string_view::npos) return bad;
         auto frame = number<int>(value.substr(0, colon));
-        auto x = number<float>(value.substr(colon + 1, comma - colon - 1));
-        auto y = number<float>(value.substr(comma + 1));
-        if (!frame || !x || !y || *frame < 0) return bad;
-        o_.taps.push_back({*frame, *x, *y});
+        std::string_view where = value.substr(colon + 1);
+        if (!frame || *frame < 0) return bad;
+        if (where.starts_with("/") && where.size() > 1) {
+            o_.taps.push_back({*frame, 0, 0, std::string(where)});
+            return {};
+        }
+        auto comma = where.find(',');
+        auto x = comma == std::string_view::npos ? std::nullopt : number<float>(where.substr(0, comma));
+        auto y = comma == std::string_view::npos ? std::nullopt : number<float>(where.substr(comma + 1));
+        if (!x || !y) return bad;
+        o_.taps.push_back({*frame, *x, *y, {}});
         return {};
     }
     std::string seed(std::string_view value) {
@@ -184,7 +190,8 @@ std::string usageText() {
            "  --seed N             seed of the random numbers (default: from the clock)\n"
            "  --benchmark N        run N frames, print frame-time percentiles and peak memory\n"
            "  --tap N:X,Y          with --screenshot or --benchmark: click canvas point X,Y\n"
-           "                       (1280x720 units) in frame N; may be given more than once\n"
+           "  --tap N:/PATH        (1280x720 units) or the object at a scene path in frame N;\n"
+           "                       may be given more than once\n"
            "  --help               this text\n"
            "in the game: mouse, touch or keyboard (arrows/WASD move, Escape pauses or goes back,\n"
            "F12 saves a screenshot into the data folder)\n";

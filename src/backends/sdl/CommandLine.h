@@ -12,11 +12,13 @@ namespace wm {
 
 enum class AdsMode { None, Demo };
 
-// A scripted click for screenshots: pressed and released at a canvas point (1280 x 720
-// units) in frame `frame` (counted from 0).
+// A scripted click for screenshots: pressed and released in frame `frame` (counted
+// from 0) at a canvas point (1280 x 720 units), or at the centre of the object at a
+// scene path when `path` is set.
 struct Tap {
     int frame = 0;
     float x = 0, y = 0;
+    std::string path;
 };
 
 // What the `wildmane` command line asks for.

@@ -33,6 +33,7 @@
 #include "platform/core/SeededRandom.h"
 #include "platform/scenefile/SceneLoader.h"
 #include "platform/ui/PointerRouter.h"
+#include "platform/ui/UiRect.h"
 #include "progress/Keys.h"
 #include "progress/SqliteStore.h"
 #include "progress/TimeStamp.h"
@@ -223,10 +224,7 @@ int DesktopApp::loop(Parts& p) {
                                     : std::min(kLongestStep, static_cast<float>(std::chrono::duration<double>(begin - last).count()));
         last = begin;
         for (const Tap& tap : options_.taps)
-            if (tap.frame == n) {
-                p.engine->pointer().press({tap.x, tap.y});
-                p.engine->pointer().release({tap.x, tap.y});
-            }
+            if (tap.frame == n) click(p, tap);
         frame(p, seconds);
         if (options_.benchmarkFrames) p.times.add(std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
     }
@@ -250,6 +248,20 @@ int DesktopApp::loop(Parts& p) {
     }
     p.store->flush();
     return result;
+}
+
+void DesktopApp::click(Parts& p, const Tap& tap) {
+    Vec2 point{tap.x, tap.y};
+    if (!tap.path.empty()) {
+        GameObject* object = p.engine->scene() ? p.engine->scene()->find(tap.path) : nullptr;
+        if (!object) {
+            p.log.write("--tap: no object " + tap.path + " in this scene");
+            return;
+        }
+        point = canvasBoxOf(*object).center();
+    }
+    p.engine->pointer().press(point);
+    p.engine->pointer().release(point);
 }
 
 void DesktopApp::frame(Parts& p, float seconds) {

@@ -28,6 +28,7 @@ private:
     [[nodiscard]] std::filesystem::path assetsFolder() const;
     [[nodiscard]] std::filesystem::path dataFolder(std::string& error) const;
     [[nodiscard]] int loop(Parts& parts);
+    void click(Parts& parts, const Tap& tap);
     void frame(Parts& parts, float seconds);
     void present(Parts& parts);
 

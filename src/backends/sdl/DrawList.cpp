@@ -72,6 +72,8 @@ void DrawList::build(const Scene& scene, const Camera* camera, const ViewPoint& 
     for (const GameObject* root : scene.roots()) visit(*root, Mat4{}, -1);
     for (std::size_t i = 0; i < characters_.size(); ++i)
         characters_[i].radius = std::clamp(characterExtent_[i], 0.3f, 3.0f);
+    // Near to far, so that the depth test spares hidden pixels their shading.
+    std::sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) { return a.distance < b.distance; });
     std::sort(transparent_.begin(), transparent_.end(),
               [](const Item& a, const Item& b) { return a.distance > b.distance; });
 }

@@ -50,6 +50,7 @@ public:
     // `drawDistance` limits layers that have no cull distance of their own.
     void build(const Scene& scene, const Camera* camera, const ViewPoint& view, float drawDistance);
 
+    // Near to far.
     [[nodiscard]] const std::vector<Item>& opaque() const { return opaque_; }
     // Back to front.
     [[nodiscard]] const std::vector<Item>& transparent() const { return transparent_; }

@@ -59,10 +59,13 @@ void Renderer::draw(const Scene* scene, int width, int height, GLuint target) {
     if (!multisampled) glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(0, 0, width, height);
     glClear(GL_DEPTH_BUFFER_BIT);
+    // Opaque shapes first, near to far, then the sky only where none was drawn, then
+    // the see-through things over both.
+    if (scene) opaquePass(*env, view, viewProjection, light);
     skyPass(*env, view, viewProjection);
     if (scene) {
-        worldPass(*env, view, viewProjection, light);
         if (!light.active) blobPass(*scene, viewProjection);
+        transparentPass(*env, view, viewProjection, light);
     }
     if (multisampled) msaa_.resolve(target);
     glBindVertexArray(0);
@@ -115,7 +118,9 @@ Renderer::Light Renderer::shadowPass(const Environment& env, const ViewPoint& vi
 }
 
 void Renderer::skyPass(const Environment& env, const ViewPoint& view, const Mat4& viewProjection) {
-    glDisable(GL_DEPTH_TEST);
+    // At the far plane: it fills only what the opaque shapes left empty.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE); // one triangle over the whole screen, either way round
@@ -133,12 +138,7 @@ void Renderer::skyPass(const Environment& env, const ViewPoint& view, const Mat4
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
-void Renderer::worldPass(const Environment& env, const ViewPoint& view, const Mat4& viewProjection,
-                         const Light& light) {
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_TRUE);
-    glEnable(GL_CULL_FACE);
+void Renderer::useLit(const Environment& env, const ViewPoint& view, const Mat4& viewProjection, const Light& light) {
     auto& program = shaders_.lit;
     program.use();
     program.set("uViewProjection", viewProjection);
@@ -157,14 +157,30 @@ void Renderer::worldPass(const Environment& env, const ViewPoint& view, const Ma
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, light.active ? shadowMap_.texture() : 0);
     glActiveTexture(GL_TEXTURE0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+}
 
+void Renderer::opaquePass(const Environment& env, const ViewPoint& view, const Mat4& viewProjection,
+                          const Light& light) {
+    useLit(env, view, viewProjection, light);
+    glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     for (const auto& item : list_.opaque()) drawItem(item);
+    glFrontFace(GL_CW);
+}
+
+void Renderer::transparentPass(const Environment& env, const ViewPoint& view, const Mat4& viewProjection,
+                               const Light& light) {
+    if (list_.transparent().empty()) return;
+    useLit(env, view, viewProjection, light);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     for (const auto& item : list_.transparent()) drawItem(item);
     glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
     glFrontFace(GL_CW);
 }
 

@@ -39,7 +39,10 @@ private:
     };
     [[nodiscard]] Light shadowPass(const Environment& env, const ViewPoint& view, const Scene& scene);
     void skyPass(const Environment& env, const ViewPoint& view, const Mat4& viewProjection);
-    void worldPass(const Environment& env, const ViewPoint& view, const Mat4& viewProjection, const Light& light);
+    void useLit(const Environment& env, const ViewPoint& view, const Mat4& viewProjection, const Light& light);
+    void opaquePass(const Environment& env, const ViewPoint& view, const Mat4& viewProjection, const Light& light);
+    void transparentPass(const Environment& env, const ViewPoint& view, const Mat4& viewProjection,
+                         const Light& light);
     void drawItem(const DrawList::Item& item);
     void blobPass(const Scene& scene, const Mat4& viewProjection);
     [[nodiscard]] Vec3 shadowFocus(const ViewPoint& view, const Scene& scene) const;

@@ -97,7 +97,7 @@ const vec2 corners[3] = vec2[3](vec2(-1.0, -1.0), vec2(3.0, -1.0), vec2(-1.0, 3.
 out vec2 vNdc;
 void main() {
     vNdc = corners[gl_VertexID];
-    gl_Position = vec4(vNdc, 0.0, 1.0);
+    gl_Position = vec4(vNdc, 1.0, 1.0);
 }
 )";
 
