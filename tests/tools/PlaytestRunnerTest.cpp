@@ -91,6 +91,8 @@ TEST_F(PlaytestRunnerTest, ScriptErrorsFailTheFileWithAClearMessage) {
         {"expect shown /Lab\n", 1, "expected a loaded scene, found none"},
         {"load Stable\n", 1, "expected scene 'Stable' to load, found: "},
         {"load Lab\nads video watched\n", 2, "expected a rewarded video showing, found none"},
+        {"load Lab\ncall LabController.LeaveFor \"Stable\"\nframe\n", 3,
+         "expected the scene the game asked for to load, found: "},
         {"load Field\ncontact /Horse tag \"Apple\"\nexpect shown $volume\nload Field\nexpect shown $volume\n", 5,
          "reference '$volume' resolves to nothing: no trigger volume in this scene"},
         {"load Lab\nexpect usable /Canvas/HiddenButton\n", 2,

@@ -168,9 +168,13 @@ void PlaytestSession::set(ScriptArgs& args) {
 // --- Frames and the local clock ----------------------------------------------------------
 
 // The local clock moves on by the frame length at every frame, whatever the time scale.
+// A scene the game asks for that cannot be loaded fails the file at that frame.
 void PlaytestSession::stepFrame() {
     advanceLocalClock(frameLength_);
+    int failedBefore = engine_.failedLoads();
     engine_.step(static_cast<float>(frameLength_));
+    if (engine_.failedLoads() != failedBefore)
+        throw PlaytestFailure("expected the scene the game asked for to load, found: " + engine_.lastLoadError());
 }
 
 void PlaytestSession::advanceLocalClock(double seconds) {

@@ -39,6 +39,7 @@ bool Engine::loadSceneNow(std::string_view name, std::string* error) {
     std::string message;
     auto next = scenes_->load(name, *this, message);
     if (!next) {
+        ++failedLoads_;
         lastLoadError_ = message.empty() ? "scene '" + std::string(name) + "' could not be loaded" : message;
         services_.log->write(lastLoadError_);
         if (error) *error = lastLoadError_;

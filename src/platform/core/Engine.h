@@ -65,8 +65,9 @@ public:
     [[nodiscard]] Vec2 canvasSize() const { return canvasSize_; }
     void setCanvasSize(Vec2 size) { canvasSize_ = size; }
 
-    // The last scene load that failed, or empty.
+    // The last scene load that failed, or empty, and how many loads have failed so far.
     [[nodiscard]] const std::string& lastLoadError() const { return lastLoadError_; }
+    [[nodiscard]] int failedLoads() const { return failedLoads_; }
 
 private:
     void applySceneChange();
@@ -79,6 +80,7 @@ private:
     std::unique_ptr<Scene> scene_;
     std::string pendingScene_;
     std::string lastLoadError_;
+    int failedLoads_ = 0;
     Vec2 canvasSize_{1280, 720};
 };
 
