@@ -5,7 +5,9 @@
 namespace wm {
 
 // A multisampled colour and depth framebuffer that the world is drawn into at high
-// quality, then resolved onto the window.
+// quality, then resolved onto the window. The resolve goes through a plain RGBA8
+// framebuffer: OpenGL ES only resolves into the very same format, and the window's
+// may differ.
 class MsaaTarget {
 public:
     MsaaTarget() = default;
@@ -24,6 +26,8 @@ private:
     GLuint framebuffer_ = 0;
     GLuint color_ = 0;
     GLuint depth_ = 0;
+    GLuint resolved_ = 0;      // single-sampled framebuffer
+    GLuint resolvedColor_ = 0;
     int width_ = 0, height_ = 0, samples_ = 0;
 };
 
