@@ -16,6 +16,7 @@
 #include "platform/world/Ground.h"
 #include "platform/world/Locomotion.h"
 #include "platform/world/MeshRenderer.h"
+#include "platform/world/Mount.h"
 #include "platform/world/NavAgent.h"
 #include "platform/world/ProceduralGait.h"
 #include "platform/world/RigidBody.h"
@@ -35,6 +36,7 @@ void registerEngineComponents(ComponentRegistry& registry) {
     registry.add<FreeLookCamera>();
     registry.add<LocomotionController>();
     registry.add<InputListener>();
+    registry.add<Mount>();
     registry.add<MeshRenderer>();
     registry.add<Environment>();
     registry.add<ProceduralGait>();

@@ -116,7 +116,7 @@ TEST_F(WorldLocomotionTest, NothingMovesWithTheListenerOrTheControllerOffOrNoLis
     const Case cases[] = {
         {"listener disabled", [&](bool off) { listener->setEnabled(!off); }},
         {"controller disabled", [&](bool off) { controller->setEnabled(!off); }},
-        {"listener hidden", [&](bool off) { controller->setListener(off ? nullptr : listener); }},
+        {"no listener", [&](bool off) { off ? controller->removeListener(*listener) : controller->addListener(*listener); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

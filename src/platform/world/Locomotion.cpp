@@ -26,8 +26,14 @@ float LocomotionController::currentSpeed() const {
     return std::max(speeds[static_cast<std::size_t>(speedIndex)], 0.0f);
 }
 
+void LocomotionController::addListener(InputListener& listener) {
+    if (std::find(listeners_.begin(), listeners_.end(), &listener) == listeners_.end()) listeners_.push_back(&listener);
+}
+
+void LocomotionController::removeListener(const InputListener& listener) { std::erase(listeners_, &listener); }
+
 void LocomotionController::physicsUpdate(float dt) {
-    input_ = listener_ ? listener_->input() : Vec2{};
+    input_ = steeringInput();
     float amount = std::min(1.0f, input_.length());
     moving_ = amount > InputAxes::kDeadZone && currentSpeed() > 0;
     if (amount > InputAxes::kDeadZone) reportMissingSpeed();
@@ -39,6 +45,12 @@ void LocomotionController::onDisable() {
     input_ = {};
     moving_ = false;
     showGait(false);
+}
+
+Vec2 LocomotionController::steeringInput() const {
+    for (const InputListener* listener : listeners_)
+        if (Vec2 input = listener->input(); input != Vec2{}) return input;
+    return {};
 }
 
 Vec3 LocomotionController::worldDirection(Vec2 input) const {
@@ -89,7 +101,7 @@ Vec2 InputListener::input() const {
 
 void InputListener::awake() {
     if (!controller) controller = gameObject().getComponent<LocomotionController>();
-    if (controller) controller->setListener(this);
+    if (controller) controller->addListener(*this);
 }
 
 } // namespace wm

@@ -13,13 +13,14 @@ class InputListener;
 
 // Moves its character over the ground at the speed of its current speed index (index 1
 // walk, 2 trot, 4 gallop, 5 sprint in the game's speed sets; a half-pushed stick goes at
-// half that speed), steered by its InputListener: the input is relative to the active
-// camera's heading (up on the stick is away from the camera). The character turns toward
+// half that speed), steered by its input listeners: the first one that is shown, enabled
+// and pushed steers (its own, and a mounted rider's while she sits on it). The input is
+// relative to the active camera's heading (up on the stick is away from the camera). The character turns toward
 // the way it is steered at `turnSpeed` and walks the way it faces. It follows the ground,
 // unless a dynamic RigidBody on it carries it up and down. It sets the animator
 // parameters "Moving" and one per gait ("Walk", "Trot", "Canter", "Gallop", "Sprint" for
-// indexes 1 to 5), each only when the animator declares it. Disabled, or without an
-// enabled listener, it moves nothing.
+// indexes 1 to 5), each only when the animator declares it. Disabled, or without a
+// shown, enabled listener, it moves nothing.
 class LocomotionController : public Component {
 public:
     static constexpr const char* TypeName = "LocomotionController";
@@ -29,8 +30,10 @@ public:
     std::vector<float> speeds{0.0f, 1.5f, 4.0f, 6.0f, 9.0f, 13.0f}; // units per second by index
     float turnSpeed = 240.0f; // degrees per second
 
-    // The listener that steers this character (set by the listener when it wakes).
-    void setListener(InputListener* listener) { listener_ = listener; }
+    // Listeners that may steer this character, in the order they joined (its own joins
+    // when it wakes). Adding one twice keeps one entry.
+    void addListener(InputListener& listener);
+    void removeListener(const InputListener& listener);
     // The input used at the last physics step (x right, y forward, each -1 .. 1).
     [[nodiscard]] Vec2 input() const { return input_; }
     // Units per second at the current speed index; 0 for an index without a speed.
@@ -49,20 +52,23 @@ public:
     }
 
 private:
+    // The input of the first listener that is shown, enabled and pushed; (0, 0) without one.
+    [[nodiscard]] Vec2 steeringInput() const;
     // The way to go in the world for a stick input, from the active camera's heading.
     [[nodiscard]] Vec3 worldDirection(Vec2 input) const;
     void moveAlong(Vec3 direction, float amount, float dt);
     void showGait(bool moving);
     void reportMissingSpeed();
 
-    InputListener* listener_ = nullptr;
+    std::vector<InputListener*> listeners_;
     Vec2 input_;
     bool moving_ = false;
     std::optional<int> reportedIndex_; // the last speed index without a speed that was reported
 };
 
 // Passes "Horizontal" and "Vertical" to the locomotion controller of its own character
-// (on the same object, or `controller` when set) only while it is shown and enabled.
+// (on the same object, or `controller` when set) only while it is shown and enabled. A
+// Mount hands it to the horse's controller while its rider sits on the horse.
 class InputListener : public Component {
 public:
     static constexpr const char* TypeName = "InputListener";

@@ -51,7 +51,7 @@ void ProceduralGait::update() {
     if (dt <= 0) return; // paused: hold the pose
     measureSpeed(dt);
     clock_ += dt;
-    if (seated || carried()) {
+    if (seated || carried() || flag("Mounted")) {
         gait_ = Gait::Stand;
         poseSeated();
         return;

@@ -19,7 +19,7 @@ namespace wm {
 // "Trot", and "Canter", "Gallop" or "Sprint" gallop); otherwise the measured speed does.
 // "Fighting" rears, "Dead" lies down, the states or parameters "Eat", "Bow", "Jump" and
 // "ShakeHead" have their own poses. A character carried by another posed one (a rider
-// on a horse), or one marked `seated`, sits.
+// on a horse), one whose "Mounted" is set (a Mount seats it), or one marked `seated`, sits.
 class ProceduralGait : public Component {
 public:
     static constexpr const char* TypeName = "ProceduralGait";
