@@ -15,7 +15,7 @@ const GameClock& Component::clock() const { return scene().clock(); }
 std::string_view Component::typeName() const { return type_ ? std::string_view(type_->name()) : "Component"; }
 
 void Component::setEnabled(bool enabled) {
-    if (enabled_ == enabled) return;
+    if (enabled_ == enabled || destroyed_) return;
     enabled_ = enabled;
     scene().componentEnabledChanged(*this);
 }

@@ -68,7 +68,10 @@ public:
     [[nodiscard]] std::string_view typeName() const;
 
     [[nodiscard]] bool enabled() const { return enabled_; }
+    // Does nothing once the component is destroyed.
     void setEnabled(bool enabled);
+    // Destroyed by Scene::destroy: disabled for good and skipped by every lookup and hook.
+    [[nodiscard]] bool destroyed() const { return destroyed_; }
     // Shown (the object and all its parents active) and enabled.
     [[nodiscard]] bool isActiveAndEnabled() const;
 
@@ -104,6 +107,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enableCalled_ = false; // onEnable ran and onDisable has not yet
+    bool destroyed_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

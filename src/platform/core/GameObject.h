@@ -74,11 +74,12 @@ public:
     // Turns the object so that its forward axis points at `target`, keeping it upright.
     void lookAt(Vec3 target);
 
-    // Components.
+    // Components. The list still holds destroyed ones (Component::destroyed), which are
+    // also disabled; getComponent and getComponentInChildren skip them.
     [[nodiscard]] const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
     template <class T> [[nodiscard]] T* getComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) return t;
         return nullptr;
     }
     template <class T> [[nodiscard]] T* getComponentInChildren() const {

@@ -128,6 +128,7 @@ GameObject& Scene::copyTree(const GameObject& original, GameObject* parent,
         for (auto& f : c->type().fields())
             if (f.name != "enabled") f.set(*fresh, f.get(*c));
         fresh->enabled_ = c->enabled_;
+        fresh->destroyed_ = c->destroyed_; // kept so the copy's components pair with the original's
         fresh->object_ = &copy;
         copy.components_.push_back(std::move(fresh));
     }
@@ -225,6 +226,16 @@ void Scene::destroy(GameObject& object, float delaySeconds) {
     destroys_.push_back({&object, clock().gameTime() + std::max(0.0f, delaySeconds)});
 }
 
+void Scene::destroy(Component& component) {
+    if (component.destroyed_) return;
+    disableComponent(component);
+    component.enabled_ = false;
+    component.destroyed_ = true;
+    *component.alive_ = false;
+    std::erase_if(calls_, [&component](const DelayedCall& call) { return call.target == &component; });
+    cancelSequences(component);
+}
+
 void Scene::destroyNow(GameObject& object) {
     if (object.destroyed()) return;
     if (object.activeInHierarchy()) {
@@ -266,6 +277,7 @@ void Scene::objectShown(GameObject& object) {
     for (std::size_t i = 0; i < object.components().size(); ++i) {
         if (!object.activeInHierarchy()) return;
         Component& c = *object.components()[i];
+        if (c.destroyed_) continue;
         wake(c);
         if (c.enabled() && object.activeInHierarchy()) enableComponent(c);
     }
@@ -384,7 +396,7 @@ void Scene::delayedCallStep() {
         return a.due != b.due ? a.due < b.due : a.order < b.order;
     });
     for (auto& call : due) {
-        if (call.target->gameObject().destroyed()) continue;
+        if (call.target->destroyed_ || call.target->gameObject().destroyed()) continue;
         call.operation->call(*call.target, {});
     }
 }
@@ -438,6 +450,12 @@ std::size_t Scene::runningSequences() const {
 void Scene::cancelSequences(const GameObject& object) {
     for (auto& s : sequences_)
         if (&s.owner->gameObject() == &object) s.cancelled = true;
+    sweepSequences();
+}
+
+void Scene::cancelSequences(const Component& owner) {
+    for (auto& s : sequences_)
+        if (s.owner == &owner) s.cancelled = true;
     sweepSequences();
 }
 

@@ -62,14 +62,19 @@ public:
     // Destroys the object (with its children) at the destruction step of the frame
     // in which `delaySeconds` of game time have passed.
     void destroy(GameObject& object, float delaySeconds = 0);
+    // Destroys one component now: onDisable if it was enabled and shown, then it is
+    // disabled for good, its delayed calls, sequences and guarded callbacks are dropped,
+    // and lookups, lifecycle hooks, trigger contacts and pointer events skip it. It stays
+    // allocated (inert) until the scene ends, so pointers to it never dangle.
+    void destroy(Component& component);
 
     // --- Components --------------------------------------------------------------------
-    // Components of class T on live objects, in scene order (shown or not).
+    // Live components of class T on live objects, in scene order (shown or not).
     template <class T> [[nodiscard]] std::vector<T*> findAll() const {
         std::vector<T*> out;
         for (auto* o : objects())
             for (auto& c : o->components())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) out.push_back(t);
         return out;
     }
     // The one component of class T; nullptr, with a diagnostic line, when there are none or several.
@@ -135,6 +140,7 @@ private:
     void enableComponent(Component& c);
     void disableComponent(Component& c);
     void cancelSequences(const GameObject& object);
+    void cancelSequences(const Component& owner);
     void collect(GameObject* object, std::vector<GameObject*>& out) const;
     void collectShownComponents(std::vector<Component*>& out) const;
     void destroyNow(GameObject& object);
