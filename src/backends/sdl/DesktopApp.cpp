@@ -244,6 +244,8 @@ int DesktopApp::loop(Parts& p) {
                   << p.window->pixelHeight() << ", quality " << p.renderer->quality().level << ", "
                   << p.window->describe() << "\n"
                   << p.times.summary() << "\n"
+                  << "last frame: " << p.renderer->drawnItems() << " shapes in " << p.renderer->drawCalls()
+                  << " draws\n"
                   << "peak memory: " << static_cast<int>(peakMemoryMegabytes()) << " MB\n";
     }
     p.store->flush();

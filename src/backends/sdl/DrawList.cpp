@@ -16,6 +16,9 @@ namespace {
 constexpr float kOpaque = 0.999f;
 
 Vec3 column(const Mat4& m, int c) { return {m.at(0, c), m.at(1, c), m.at(2, c)}; }
+
+// The upper-left 3 x 3 of a matrix has a negative determinant.
+bool mirrored(const Mat4& m) { return column(m, 0).cross(column(m, 1)).dot(column(m, 2)) < 0; }
 } // namespace
 
 ViewPoint ViewPoint::of(const Camera* camera, float aspect) {
@@ -93,7 +96,7 @@ void DrawList::visit(const GameObject& object, const Mat4& parent, int character
         Vec3 sx = column(world, 0), sy = column(world, 1), sz = column(world, 2);
         float width = std::max(sx.length(), sz.length());
         Item item{mesh, world, column(world, 3), 0.5f * std::sqrt(sx.dot(sx) + sy.dot(sy) + sz.dot(sz)), 0,
-                  width > 1e-6f ? sy.length() / width : 1.0f, mesh->color.a < kOpaque};
+                  width > 1e-6f ? sy.length() / width : 1.0f, mesh->color.a < kOpaque, mirrored(world)};
         item.distance = std::max(0.0f, distance(item.centre, view_.eye) - item.radius);
         if (!item.transparent && mesh->castShadows) casters_.push_back(item);
         if (character >= 0) {

@@ -10,6 +10,7 @@ namespace wm {
 
 namespace {
 constexpr float kMaxCapsuleRatio = 12.0f;
+constexpr int kShapeStride = 1000; // a key is shape * stride + capsule ratio in tenths
 
 Meshes::Mesh upload(const ShapeGeometry& g) {
     Meshes::Mesh m;
@@ -44,13 +45,18 @@ Meshes::~Meshes() {
     }
 }
 
-const Meshes::Mesh& Meshes::get(MeshShape shape, float heightRatio) {
+int Meshes::keyOf(MeshShape shape, float heightRatio) {
     int tenths = 0;
     if (shape == MeshShape::Capsule)
         tenths = static_cast<int>(std::lround(std::clamp(heightRatio, 1.0f, kMaxCapsuleRatio) * 10));
-    int key = static_cast<int>(shape) * 1000 + tenths;
+    return static_cast<int>(shape) * kShapeStride + tenths;
+}
+
+const Meshes::Mesh& Meshes::get(MeshShape shape, float heightRatio) {
+    int key = keyOf(shape, heightRatio);
     auto it = meshes_.find(key);
-    if (it == meshes_.end()) it = meshes_.emplace(key, upload(buildShape(shape, static_cast<float>(tenths) / 10))).first;
+    if (it == meshes_.end())
+        it = meshes_.emplace(key, upload(buildShape(shape, static_cast<float>(key % kShapeStride) / 10))).first;
     return it->second;
 }
 

@@ -26,11 +26,13 @@ public:
 
     // The mesh of a shape; `heightRatio` only matters for capsules.
     [[nodiscard]] const Mesh& get(MeshShape shape, float heightRatio = 2.0f);
+    // Which mesh `get` gives: equal for shapes that share one.
+    [[nodiscard]] static int keyOf(MeshShape shape, float heightRatio);
     // Binds the mesh and draws it.
     static void draw(const Mesh& mesh);
 
 private:
-    std::map<int, Mesh> meshes_; // by shape * 1000 + capsule ratio in tenths
+    std::map<int, Mesh> meshes_; // by keyOf
 };
 
 } // namespace wm

@@ -23,21 +23,6 @@ Vec2 fogRange(const Environment& env, float drawDistance) {
     return {start, std::max(end, start + 1.0f)};
 }
 
-// The upper-left 3 x 3 of a matrix has a negative determinant: the object is mirrored.
-bool mirrored(const Mat4& m) {
-    Vec3 x{m.at(0, 0), m.at(1, 0), m.at(2, 0)}, y{m.at(0, 1), m.at(1, 1), m.at(2, 1)},
-        z{m.at(0, 2), m.at(1, 2), m.at(2, 2)};
-    return x.cross(y).dot(z) < 0;
-}
-
-Mat4 normalMatrix(const Mat4& model) {
-    Mat4 inv = model.inverse();
-    Mat4 n;
-    for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 3; ++c) n.at(r, c) = inv.at(c, r);
-    return n;
-}
-
 } // namespace
 
 void Renderer::draw(const Scene* scene, int width, int height, GLuint target) {
@@ -50,6 +35,7 @@ void Renderer::draw(const Scene* scene, int width, int height, GLuint target) {
 
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW); // see Mat4: the view mirrors the left-handed world
+    drawCalls_ = 0;
     Light light;
     if (scene) {
         list_.build(*scene, camera, view, quality_.drawDistance);
@@ -102,15 +88,18 @@ Renderer::Light Renderer::shadowPass(const Environment& env, const ViewPoint& vi
     glCullFace(GL_FRONT);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
-    auto& program = shaders_.depth;
-    program.use();
+    shaders_.depth.use();
     float reach = range * 1.5f;
-    for (const auto& item : list_.casters()) {
-        if (distance(item.centre, snapped) - item.radius > reach) continue;
-        program.set("uModelViewProjection", light.viewProjection * item.model);
-        glFrontFace(mirrored(item.model) ? GL_CCW : GL_CW);
-        Meshes::draw(meshes_.get(item.renderer->mesh, item.heightRatio));
-    }
+    nearCasters_.clear();
+    for (const auto& item : list_.casters())
+        if (distance(item.centre, snapped) - item.radius <= reach) nearCasters_.push_back(item);
+    // Depth alone does not care about order or texture.
+    batches_.build(nearCasters_, DrawBatches::Order::Grouped, false);
+    instances_.clear();
+    for (const DrawList::Item* item : batches_.items())
+        instances_.push_back(Instance::depthOnly(light.viewProjection * item->model));
+    instanceBuffer_.upload(instances_);
+    for (const auto& batch : batches_.batches()) drawBatch(batch);
     glFrontFace(GL_CW);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glCullFace(GL_BACK);
@@ -167,8 +156,9 @@ void Renderer::opaquePass(const Environment& env, const ViewPoint& view, const M
     useLit(env, view, viewProjection, light);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    for (const auto& item : list_.opaque()) drawItem(item);
-    glFrontFace(GL_CW);
+    // The depth test makes the order of opaque shapes matter only for speed: batches
+    // keep it roughly near to far.
+    drawLit(list_.opaque(), DrawBatches::Order::Grouped);
 }
 
 void Renderer::transparentPass(const Environment& env, const ViewPoint& view, const Mat4& viewProjection,
@@ -178,25 +168,34 @@ void Renderer::transparentPass(const Environment& env, const ViewPoint& view, co
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const auto& item : list_.transparent()) drawItem(item);
+    drawLit(list_.transparent(), DrawBatches::Order::Kept);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+}
+
+void Renderer::drawLit(std::span<const DrawList::Item> items, DrawBatches::Order order) {
+    batches_.build(items, order, true);
+    instances_.clear();
+    for (const DrawList::Item* item : batches_.items())
+        instances_.push_back(Instance::lit(item->model, item->renderer->color));
+    instanceBuffer_.upload(instances_);
+    auto& program = shaders_.lit;
+    for (const auto& batch : batches_.batches()) {
+        const MeshRenderer& mesh = *batch.lead->renderer;
+        // Flat ground gets more of the grass-like colour variation than objects.
+        program.set("uDetail", mesh.mesh == MeshShape::Plane ? 1.0f : 0.2f);
+        const Texture* texture = textures_.get(mesh.texture);
+        program.set("uTextured", texture ? 1.0f : 0.0f);
+        glBindTexture(GL_TEXTURE_2D, texture ? texture->id : 0);
+        drawBatch(batch);
+    }
     glFrontFace(GL_CW);
 }
 
-void Renderer::drawItem(const DrawList::Item& item) {
-    auto& program = shaders_.lit;
-    const MeshRenderer& mesh = *item.renderer;
-    program.set("uModel", item.model);
-    program.setMat3("uNormalMatrix", normalMatrix(item.model));
-    program.set("uColor", mesh.color);
-    // Flat ground gets more of the grass-like colour variation than objects.
-    program.set("uDetail", mesh.mesh == MeshShape::Plane ? 1.0f : 0.2f);
-    const Texture* texture = textures_.get(mesh.texture);
-    program.set("uTextured", texture ? 1.0f : 0.0f);
-    glBindTexture(GL_TEXTURE_2D, texture ? texture->id : 0);
-    glFrontFace(mirrored(item.model) ? GL_CCW : GL_CW);
-    Meshes::draw(meshes_.get(mesh.mesh, item.heightRatio));
+void Renderer::drawBatch(const DrawBatches::Batch& batch) {
+    glFrontFace(batch.lead->mirrored ? GL_CCW : GL_CW);
+    instanceBuffer_.draw(meshes_.get(batch.lead->renderer->mesh, batch.lead->heightRatio), batch.first, batch.count);
+    ++drawCalls_;
 }
 
 void Renderer::blobPass(const Scene& scene, const Mat4& viewProjection) {

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include <GLES3/gl3.h>
 
+#include "backends/sdl/DrawBatches.h"
 #include "backends/sdl/DrawList.h"
 #include "backends/sdl/GraphicsQuality.h"
+#include "backends/sdl/InstanceBuffer.h"
 #include "backends/sdl/Meshes.h"
 #include "backends/sdl/MsaaTarget.h"
 #include "backends/sdl/ShadowMap.h"
@@ -29,8 +34,10 @@ public:
     // with no scene, just the sky.
     void draw(const Scene* scene, int width, int height, GLuint target);
 
-    // How many shapes the last frame drew (for the benchmark's report).
+    // How many shapes the last frame drew, and in how many draws of the lit and shadow
+    // passes (for the benchmark's report).
     [[nodiscard]] std::size_t drawnItems() const { return list_.opaque().size() + list_.transparent().size(); }
+    [[nodiscard]] std::size_t drawCalls() const { return drawCalls_; }
 
 private:
     struct Light {
@@ -43,7 +50,9 @@ private:
     void opaquePass(const Environment& env, const ViewPoint& view, const Mat4& viewProjection, const Light& light);
     void transparentPass(const Environment& env, const ViewPoint& view, const Mat4& viewProjection,
                          const Light& light);
-    void drawItem(const DrawList::Item& item);
+    // Draws the items in batches of one instanced draw each.
+    void drawLit(std::span<const DrawList::Item> items, DrawBatches::Order order);
+    void drawBatch(const DrawBatches::Batch& batch);
     void blobPass(const Scene& scene, const Mat4& viewProjection);
     [[nodiscard]] Vec3 shadowFocus(const ViewPoint& view, const Scene& scene) const;
 
@@ -53,6 +62,11 @@ private:
     ShadowMap shadowMap_;
     MsaaTarget msaa_;
     DrawList list_;
+    std::vector<DrawList::Item> nearCasters_;
+    DrawBatches batches_;
+    std::vector<Instance> instances_;
+    InstanceBuffer instanceBuffer_;
+    std::size_t drawCalls_ = 0;
     GraphicsQuality quality_ = GraphicsQuality::forLevel(1);
 };
 

@@ -61,11 +61,4 @@ GLint ShaderProgram::location(const char* uniform) {
     return loc;
 }
 
-void ShaderProgram::setMat3(const char* uniform, const Mat4& m) {
-    float n[9];
-    for (int c = 0; c < 3; ++c)
-        for (int r = 0; r < 3; ++r) n[c * 3 + r] = m.at(r, c);
-    glUniformMatrix3fv(location(uniform), 1, GL_FALSE, n);
-}
-
 } // namespace wm

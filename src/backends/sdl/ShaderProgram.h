@@ -30,8 +30,6 @@ public:
     void set(const char* uniform, float x, float y, float z, float w) { glUniform4f(location(uniform), x, y, z, w); }
     void set(const char* uniform, Color c) { glUniform4f(location(uniform), c.r, c.g, c.b, c.a); }
     void set(const char* uniform, const Mat4& m) { glUniformMatrix4fv(location(uniform), 1, GL_FALSE, m.data()); }
-    // The upper-left 3 x 3 of `m` (normal matrices).
-    void setMat3(const char* uniform, const Mat4& m);
 
 private:
     GLuint program_ = 0;

@@ -8,19 +8,22 @@ constexpr const char* kLitVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
+layout(location = 3) in mat4 aModel;
+layout(location = 7) in mat3 aNormalMatrix;
+layout(location = 10) in vec4 aColor;
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vLight;
+flat out vec4 vColor;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec4 world = aModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
+    vNormal = aNormalMatrix * aNormal;
     vUv = aUv;
+    vColor = aColor;
     vLight = uLightViewProjection * world;
     gl_Position = uViewProjection * world;
 }
@@ -33,7 +36,7 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vLight;
-uniform vec4 uColor;
+flat in vec4 vColor;
 uniform sampler2D uTexture;
 uniform float uTextured;
 uniform float uDetail;
@@ -72,7 +75,7 @@ float sunlight() {
     return s * 0.25;
 }
 void main() {
-    vec4 base = uColor;
+    vec4 base = vColor;
     if (uTextured > 0.5) base *= texture(uTexture, vUv);
     if (uDetail > 0.0) {
         float n = noise(vWorld.xz * 0.37) * 0.55 + noise(vWorld.xz * 2.1) * 0.3 + noise(vWorld.xz * 9.0) * 0.15;
@@ -146,8 +149,8 @@ void main() {
 
 constexpr const char* kDepthVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
-uniform mat4 uModelViewProjection;
-void main() { gl_Position = uModelViewProjection * vec4(aPosition, 1.0); }
+layout(location = 3) in mat4 aModelViewProjection;
+void main() { gl_Position = aModelViewProjection * vec4(aPosition, 1.0); }
 )";
 
 constexpr const char* kDepthFragment = R"(#version 300 es
