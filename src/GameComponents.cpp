@@ -3,12 +3,14 @@
 #include "gameplay/GameplayComponents.h"
 #include "platform/EngineComponents.h"
 #include "platform/core/Registry.h"
+#include "presentation/PresentationComponents.h"
 
 namespace wm {
 
 void registerGameComponents(ComponentRegistry& registry) {
     registerEngineComponents(registry);
     registerGameplayComponents(registry);
+    registerPresentationComponents(registry);
 }
 
 } // namespace wm

@@ -2,6 +2,7 @@
 
 #include "platform/core/Registry.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventTrigger.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/SceneLink.h"
@@ -46,6 +47,7 @@ void registerEngineComponents(ComponentRegistry& registry) {
     registry.add<Button>();
     registry.add<TextInput>();
     registry.add<TouchZone>();
+    registry.add<EventTrigger>();
     registry.add<SceneLink>();
 }
 

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Registry.h"
+#include "platform/world/InputAxes.h"
+
+namespace wm {
+
+class Camera;
+class Image;
+class UiRect;
+
+// Which ways the stick may leave its centre: a set of directions, horizontal 1 and
+// vertical 2 (an empty set keeps the stick still).
+enum class AxisOption { None = 0, Horizontal = 1, Vertical = 2, Both = 3 };
+
+// The on-screen movement stick: a finger pressed and dragged on its touch zone moves the
+// `Stick` image inside the `JoystickBase` image and publishes the offset from the centre,
+// divided by `MovementRange` and clamped to -1 .. 1, as the virtual axes named
+// `HorizontalAxisName` and `VerticalAxisName` (the locomotion controller's input listener
+// reads them). Base and stick share one parent rectangle.
+//
+// Canvas units point down; the axes point up: dragging up on the screen gives vertical +1
+// (forward, away from the camera), dragging right gives horizontal +1.
+//
+// The static flags are shared by the whole game: `IsDis` is true from the first drag
+// movement of a stick until its finger lifts (the daily quests count riding distance only
+// then); `walk`, `run` and `DoubleDis` are set when a stick wakes and never read here.
+class SimpleJoystick : public Component {
+public:
+    static constexpr const char* TypeName = "SimpleJoystick";
+
+    static inline bool walk = true;
+    static inline bool run = false;
+    static inline bool IsDis = false;
+    static inline bool DoubleDis = false;
+
+    Camera* CurrentEventCamera = nullptr;
+    float MovementRange = 50;
+    std::string HorizontalAxisName = "Horizontal";
+    std::string VerticalAxisName = "Vertical";
+    bool HideOnRelease = false;
+    bool MoveBase = true;
+    bool SnapsToFinger = true;
+    AxisOption JoystickMoveAxis = AxisOption::Both;
+    Image* JoystickBase = nullptr;
+    Image* Stick = nullptr;
+    UiRect* TouchZone = nullptr;
+    int currentLevel = 0;
+    int currentMode = 0;
+
+    // Hides (true) or shows (false) the objects of `JoystickBase` and `Stick`.
+    void Hide(bool isHidden);
+    // Bound in the scene: in the first level, removes this object's pointer event trigger.
+    void TutorialFalse();
+
+    // The centre the stick is measured from (anchored position in the stick's parent).
+    [[nodiscard]] Vec2 intermediateStickPosition() const { return _intermediateStickPosition; }
+    // The published axes; empty until the stick is first enabled.
+    [[nodiscard]] const VirtualAxis* horizontalAxis() const { return HorizintalAxis ? &*HorizintalAxis : nullptr; }
+    [[nodiscard]] const VirtualAxis* verticalAxis() const { return VerticalAxis ? &*VerticalAxis : nullptr; }
+
+    // Called once, when the stick's object is first shown: notes the resting positions
+    // of base and stick and resets the shared flags.
+    void awake() override;
+    // Called each time the stick becomes shown and enabled: publishes its axes and reads
+    // the level and mode.
+    void onEnable() override;
+    // Called each time the stick stops being shown or enabled (also when the scene ends):
+    // a finger still down is let go, then the axes are withdrawn.
+    void onDisable() override;
+    // Called when a finger goes down on the touch zone.
+    void onPointerDown(const PointerEvent& event) override;
+    // Called for every movement of the finger that went down on the touch zone.
+    void onPointerDrag(const PointerEvent& event) override;
+    // Called when that finger lifts.
+    void onPointerUp(const PointerEvent& event) override;
+
+    static void reflect(Reflect<SimpleJoystick>& r);
+
+private:
+    [[nodiscard]] bool hasImages() const { return _stickTransform && _baseTransform; }
+    [[nodiscard]] bool allows(AxisOption direction) const;
+    // Keeps the stick within `MovementRange` of the centre, moving base and centre after
+    // the finger where the stick may pull the base along.
+    void keepInRange();
+    void publishStickOffset();
+    void setAxes(float horizontal, float vertical);
+    void release();
+    void removeTutorialTrigger();
+
+    Vec2 _initialStickPosition;
+    Vec2 _intermediateStickPosition;
+    Vec2 _initialBasePosition;
+    UiRect* _baseTransform = nullptr;
+    UiRect* _stickTransform = nullptr;
+    float _oneOverMovementRange = 0;
+    std::optional<VirtualAxis> HorizintalAxis;
+    std::optional<VirtualAxis> VerticalAxis;
+    bool held_ = false; // a finger went down and has not lifted
+};
+
+} // namespace wm
