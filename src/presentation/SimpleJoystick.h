@@ -21,7 +21,8 @@ enum class AxisOption { None = 0, Horizontal = 1, Vertical = 2, Both = 3 };
 // `Stick` image inside the `JoystickBase` image and publishes the offset from the centre,
 // divided by `MovementRange` and clamped to -1 .. 1, as the virtual axes named
 // `HorizontalAxisName` and `VerticalAxisName` (the locomotion controller's input listener
-// reads them). Base and stick share one parent rectangle.
+// reads them). Base and stick share one parent rectangle; neither is a raycast target, so
+// presses reach the touch zone that carries the stick.
 //
 // Canvas units point down; the axes point up: dragging up on the screen gives vertical +1
 // (forward, away from the camera), dragging right gives horizontal +1.

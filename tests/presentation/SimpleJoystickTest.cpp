@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "../platform/EngineHarness.h"
+#include "platform/core/Store.h"
+#include "platform/ui/EventTrigger.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PointerRouter.h"
+#include "platform/ui/TouchZone.h"
+#include "platform/ui/UiRect.h"
+#include "presentation/SimpleJoystick.h"
+#include "progress/Keys.h"
+
+namespace wm {
+namespace {
+
+// The stick's zone covers the lower-left corner of the canvas; base and stick rest in its
+// middle, at canvas point (230, 520). Anchored positions are offsets from that point.
+constexpr Vec2 kCentre{230, 520};
+
+class SimpleJoystickTest : public ::testing::Test {
+protected:
+    // Builds and starts the scene; `setUp` adjusts the stick before it wakes.
+    void load(const std::function<void(SimpleJoystick&)>& setUp = [](SimpleJoystick&) {}) {
+        h.scenes.add("Stick", [&](Scene& s) {
+            zone = &s.createObject("Zone");
+            rect(*zone, Anchor::TopLeft, kCentre, {460, 400});
+            zone->addComponent<TouchZone>();
+            zone->addComponent<EventTrigger>();
+            stick = &zone->addComponent<SimpleJoystick>();
+            stick->JoystickBase = &image(s, "Base", 210);
+            stick->Stick = &image(s, "Knob", 96);
+            stick->TouchZone = zone->getComponent<UiRect>();
+            setUp(*stick);
+        });
+        ASSERT_TRUE(h.engine.loadSceneNow("Stick"));
+    }
+
+    // Pointer input through the engine's router, delivered at once.
+    void press(Vec2 at) {
+        finger = at;
+        h.engine.pointer().press(at);
+        deliver();
+    }
+    void drag(Vec2 by) {
+        finger = finger + by;
+        h.engine.pointer().move(finger);
+        deliver();
+    }
+    void lift() {
+        h.engine.pointer().release(finger);
+        deliver();
+    }
+    void deliver() { h.engine.pointer().dispatch(h.scene()); }
+
+    [[nodiscard]] float axis(const char* name) { return h.scene().axes().read(name); }
+    [[nodiscard]] Vec2 basePosition() const { return stick->JoystickBase->gameObject().getComponent<UiRect>()->position; }
+    [[nodiscard]] Vec2 stickPosition() const { return stick->Stick->gameObject().getComponent<UiRect>()->position; }
+    [[nodiscard]] bool triggerKept() const { return zone->getComponent<EventTrigger>() != nullptr; }
+    [[nodiscard]] Store& store() { return *h.services.store; }
+
+    test::EngineHarness h;
+    GameObject* zone = nullptr;
+    SimpleJoystick* stick = nullptr;
+    Vec2 finger;
+
+private:
+    static void rect(GameObject& o, Anchor anchor, Vec2 position, Vec2 size) {
+        auto& r = o.addComponent<UiRect>();
+        r.anchor = anchor;
+        r.position = position;
+        r.size = size;
+    }
+    Image& image(Scene& s, const char* name, float size) {
+        auto& o = s.createObject(name, zone);
+        rect(o, Anchor::Center, {}, {size, size});
+        auto& picture = o.addComponent<Image>();
+        picture.raycastTarget = false;
+        return picture;
+    }
+};
+
+struct DragCase {
+    const char* name;
+    bool moveBase;
+    bool snapsToFinger;
+    AxisOption axes;
+    Vec2 drag; // from the press at the resting centre, canvas units (y down)
+    float horizontal, vertical;
+    Vec2 stick, centre, base; // anchored positions after the drag
+};
+
+class SimpleJoystickDragTest : public SimpleJoystickTest, public ::testing::WithParamInterface<DragCase> {};
+
+TEST_P(SimpleJoystickDragTest, PublishesTheOffsetWithinTheRange) {
+    const DragCase& c = GetParam();
+    load([&](SimpleJoystick& j) {
+        j.MoveBase = c.moveBase;
+        j.SnapsToFinger = c.snapsToFinger;
+        j.JoystickMoveAxis = c.axes;
+    });
+    press(kCentre);
+    drag(c.drag);
+    EXPECT_NEAR(axis("Horizontal"), c.horizontal, 1e-5f);
+    EXPECT_NEAR(axis("Vertical"), c.vertical, 1e-5f);
+    EXPECT_NEAR(stickPosition().x, c.stick.x, 1e-3f);
+    EXPECT_NEAR(stickPosition().y, c.stick.y, 1e-3f);
+    EXPECT_NEAR(stick->intermediateStickPosition().x, c.centre.x, 1e-3f);
+    EXPECT_NEAR(stick->intermediateStickPosition().y, c.centre.y, 1e-3f);
+    EXPECT_NEAR(basePosition().x, c.base.x, 1e-3f);
+    EXPECT_NEAR(basePosition().y, c.base.y, 1e-3f);
+}
+
+using A = AxisOption;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SimpleJoystickDragTest,
+    ::testing::Values(
+        DragCase{"HalfWayRight", true, true, A::Both, {25, 0}, 0.5f, 0, {25, 0}, {0, 0}, {0, 0}},
+        DragCase{"UpOnTheScreenIsForward", true, true, A::Both, {0, -25}, 0, 0.5f, {0, -25}, {0, 0}, {0, 0}},
+        DragCase{"DiagonalOnTheEdge", true, true, A::Both, {30, 40}, 0.6f, -0.8f, {30, 40}, {0, 0}, {0, 0}},
+        DragCase{"BeyondTheRangePullsBaseAndCentre", true, true, A::Both, {80, 0}, 1, 0, {80, 0}, {30, 0}, {30, 0}},
+        DragCase{"BeyondTheRangeWithoutMoveBaseStopsOnTheEdge", false, true, A::Both, {80, 0}, 1, 0, {50, 0}, {0, 0},
+                 {0, 0}},
+        DragCase{"MoveBaseNeedsSnapsToFinger", true, false, A::Both, {-80, 0}, -1, 0, {-50, 0}, {0, 0}, {0, 0}},
+        DragCase{"HorizontalOnly", true, true, A::Horizontal, {30, -40}, 0.6f, 0, {30, 0}, {0, 0}, {0, 0}},
+        DragCase{"VerticalOnly", true, true, A::Vertical, {30, -40}, 0, 0.8f, {0, -40}, {0, 0}, {0, 0}},
+        DragCase{"NoDirectionKeepsTheStickStill", true, true, A::None, {30, -40}, 0, 0, {0, 0}, {0, 0}, {0, 0}}),
+    [](const ::testing::TestParamInfo<DragCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SimpleJoystickTest, APressSnapsUnderTheFingerTheFirstDragSteersAndTheReleaseLetsGoAtOnce) {
+    load();
+    Vec2 at{100, 600};
+    press(at);
+    EXPECT_EQ(basePosition(), at - kCentre);
+    EXPECT_EQ(stickPosition(), at - kCentre);
+    EXPECT_EQ(stick->intermediateStickPosition(), at - kCentre);
+    EXPECT_EQ(axis("Horizontal"), 0);
+    EXPECT_EQ(axis("Vertical"), 0);
+    EXPECT_FALSE(SimpleJoystick::IsDis);
+
+    drag({10, -20});
+    EXPECT_NEAR(axis("Horizontal"), 0.2f, 1e-5f);
+    EXPECT_NEAR(axis("Vertical"), 0.4f, 1e-5f);
+    EXPECT_TRUE(SimpleJoystick::IsDis);
+
+    lift();
+    EXPECT_EQ(stick->horizontalAxis()->value, 0);
+    EXPECT_EQ(stick->verticalAxis()->value, 0);
+    EXPECT_FALSE(SimpleJoystick::IsDis);
+    EXPECT_EQ(basePosition(), (Vec2{0, 0}));
+    EXPECT_EQ(stickPosition(), (Vec2{0, 0}));
+    EXPECT_EQ(stick->intermediateStickPosition(), (Vec2{0, 0}));
+}
+
+TEST_F(SimpleJoystickTest, WakingResetsTheSharedFlags) {
+    SimpleJoystick::walk = false;
+    SimpleJoystick::run = true;
+    SimpleJoystick::IsDis = true;
+    SimpleJoystick::DoubleDis = true;
+    load();
+    EXPECT_TRUE(SimpleJoystick::walk);
+    EXPECT_FALSE(SimpleJoystick::run);
+    EXPECT_FALSE(SimpleJoystick::IsDis);
+    EXPECT_FALSE(SimpleJoystick::DoubleDis);
+}
+
+TEST_F(SimpleJoystickTest, HideOnReleaseShowsBaseAndStickOnlyWhileAFingerIsDown) {
+    load([](SimpleJoystick& j) { j.HideOnRelease = true; });
+    GameObject& base = stick->JoystickBase->gameObject();
+    GameObject& knob = stick->Stick->gameObject();
+    EXPECT_FALSE(base.activeSelf());
+    EXPECT_FALSE(knob.activeSelf());
+    press(kCentre);
+    EXPECT_TRUE(base.activeSelf());
+    EXPECT_TRUE(knob.activeSelf());
+    lift();
+    EXPECT_FALSE(base.activeSelf());
+    EXPECT_FALSE(knob.activeSelf());
+}
+
+TEST_F(SimpleJoystickTest, WithAnEmptyStoreTheLevelIsOneAndTheFirstDragRemovesTheEventTrigger) {
+    load();
+    EXPECT_EQ(stick->currentMode, 1);
+    EXPECT_EQ(stick->currentLevel, 1);
+    press(kCentre);
+    EXPECT_TRUE(triggerKept());
+    drag({5, 0});
+    EXPECT_FALSE(triggerKept());
+    drag({5, 0}); // gone for the rest of the scene: nothing more to remove
+    EXPECT_NEAR(axis("Horizontal"), 0.2f, 1e-5f);
+}
+
+TEST_F(SimpleJoystickTest, TheLevelComesFromTheKeyOfTheModeAndOtherLevelsKeepTheEventTrigger) {
+    store().setInt(keys::SelectedMode, 2);
+    store().setInt(std::string(keys::CurrentLevel) + "2", 4);
+    store().setInt(keys::CurrentLevel, 1); // the key of the mode counts, not this one
+    load();
+    EXPECT_EQ(stick->currentMode, 2);
+    EXPECT_EQ(stick->currentLevel, 4);
+    press(kCentre);
+    drag({5, 0});
+    EXPECT_TRUE(triggerKept());
+}
+
+TEST_F(SimpleJoystickTest, TutorialFalseRemovesTheEventTriggerOnlyInTheFirstLevel) {
+    store().setInt(keys::CurrentLevel, 3);
+    load();
+    stick->TutorialFalse();
+    EXPECT_TRUE(triggerKept());
+    store().setInt(keys::CurrentLevel, 1);
+    stick->TutorialFalse();
+    EXPECT_FALSE(triggerKept());
+}
+
+TEST_F(SimpleJoystickTest, DisablingWithdrawsTheAxesAndLetsGoOfAFingerStillDown) {
+    load();
+    press(kCentre);
+    drag({0, -50});
+    EXPECT_EQ(axis("Vertical"), 1);
+    zone->setActive(false);
+    EXPECT_FALSE(h.scene().axes().isRegistered(*stick->horizontalAxis()));
+    EXPECT_FALSE(h.scene().axes().isRegistered(*stick->verticalAxis()));
+    EXPECT_EQ(stick->verticalAxis()->value, 0);
+    EXPECT_FALSE(SimpleJoystick::IsDis);
+    EXPECT_EQ(stickPosition(), (Vec2{0, 0}));
+
+    zone->setActive(true);
+    EXPECT_TRUE(h.scene().axes().isRegistered(*stick->horizontalAxis()));
+    EXPECT_TRUE(h.scene().axes().isRegistered(*stick->verticalAxis()));
+    EXPECT_EQ(axis("Vertical"), 0);
+}
+
+TEST_F(SimpleJoystickTest, AStickWithoutItsImageIsReportedAndStaysStill) {
+    load([](SimpleJoystick& j) { j.Stick = nullptr; });
+    EXPECT_TRUE(h.services.log.contains(
+        "SimpleJoystick on /Zone: JoystickBase or Stick is missing or has no UiRect; the stick stays still"));
+    press({100, 600});
+    drag({30, 0});
+    EXPECT_EQ(axis("Horizontal"), 0);
+    EXPECT_EQ(basePosition(), (Vec2{0, 0}));
+    lift();
+}
+
+TEST_F(SimpleJoystickTest, ARangeOfZeroIsReportedAndReadsAsNoInput) {
+    load([](SimpleJoystick& j) { j.MovementRange = 0; });
+    EXPECT_TRUE(h.services.log.contains("SimpleJoystick on /Zone: MovementRange 0 is not above 0; the stick publishes nothing"));
+    press(kCentre);
+    drag({30, 0});
+    EXPECT_EQ(axis("Horizontal"), 0);
+    EXPECT_EQ(axis("Vertical"), 0);
+}
+
+} // namespace
+} // namespace wm
