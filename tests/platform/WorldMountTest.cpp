@@ -50,6 +50,7 @@ protected:
     }
     void makeRider(Scene& s) {
         rider = &make(s, "Rider", {3, 0, 0});
+        mount = &add<Mount>(*rider);
         riderController = &add<LocomotionController>(*rider);
         riderController->speeds = {0, 2};
         riderListener = &add<InputListener>(*rider);
@@ -60,7 +61,6 @@ protected:
         gait = &add<ProceduralGait>(*rider);
         gait->quadruped = false;
         gait->legs = {&make(s, "LegL", {0.1f, 0.85f, 0}, rider), &make(s, "LegR", {-0.1f, 0.85f, 0}, rider)};
-        mount = &add<Mount>(*rider);
         recorder(*rider);
     }
 
@@ -105,6 +105,7 @@ TEST_F(WorldMountTest, SitsDownOnlyWhenPlacedWithinReachOfTheSeatOfAShownHorse) 
         {"just within reach", {0.3f, -0.35f, 0}, nullptr, true},
         {"just out of reach", {0, 0, 0.55f}, nullptr, false},
         {"standing on the ground beside the horse", {0.45f, -1.1f, 0}, nullptr, false},
+        {"on the seat while she walks", {}, [&](bool on) { hold("Vertical", on ? 1.0f : 0.0f); }, true},
         {"on the seat of a hidden horse", {}, [&](bool on) { horse->setActive(!on); }, false},
         {"with the mount disabled", {}, [&](bool on) { mount->setEnabled(!on); }, false},
     };
@@ -123,6 +124,18 @@ TEST_F(WorldMountTest, SitsDownOnlyWhenPlacedWithinReachOfTheSeatOfAShownHorse) 
         frame();
         ASSERT_FALSE(mount->mounted());
     }
+}
+
+TEST_F(WorldMountTest, AMountAfterHerControllerIsReported) {
+    EXPECT_FALSE(logged("Mount on /Rider: put it before the LocomotionController, or she walks a step before she "
+                        "sits down"));
+    load([](Scene& s) {
+        GameObject& rider = s.createObject("Rider");
+        add<LocomotionController>(rider);
+        add<Mount>(rider);
+    });
+    EXPECT_TRUE(logged("Mount on /Rider: put it before the LocomotionController, or she walks a step before she "
+                       "sits down"));
 }
 
 TEST_F(WorldMountTest, RidesTheSeatEveryFrameWhileTheHorseMovesAndTurnsWhateverTheSceneOrder) {

@@ -17,7 +17,29 @@ void collectEnabledColliders(const GameObject& object, std::vector<Collider*>& o
 }
 } // namespace
 
+void Mount::awake() {
+    for (const auto& c : gameObject().components()) {
+        if (c.get() == this) return;
+        if (dynamic_cast<const LocomotionController*>(c.get())) {
+            log("Mount on " + gameObject().path() +
+                ": put it before the LocomotionController, or she walks a step before she sits down");
+            return;
+        }
+    }
+}
+
+void Mount::physicsUpdate(float /*dt*/) { settle(); }
+
 void Mount::update() {
+    settle();
+    if (mounted_) carry();
+}
+
+void Mount::onDisable() {
+    if (mounted_) getDown();
+}
+
+void Mount::settle() {
     if (mounted_ && !horseShown()) {
         getDown();
         landOnTheGround();
@@ -25,11 +47,6 @@ void Mount::update() {
         getDown();
     }
     if (!mounted_ && withinReach()) sitDown();
-    if (mounted_) carry();
-}
-
-void Mount::onDisable() {
-    if (mounted_) getDown();
 }
 
 GameObject* Mount::seatObject() const { return seat ? seat : &horse->gameObject(); }
@@ -53,6 +70,7 @@ void Mount::sitDown() {
     for (Collider* c : suspended_) c->setEnabled(false);
     showMounted(true);
     mounted_ = true;
+    carry();
 }
 
 void Mount::getDown() {

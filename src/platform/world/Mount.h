@@ -25,7 +25,8 @@ class LocomotionController;
 // this component is hidden or disabled (she stays where she is), or when something places
 // her more than `reach` away from where she was last carried (she stays where she was
 // put). Getting down hands her listener back to her own controller and her colliders back
-// to the physics.
+// to the physics. Put it before her LocomotionController: it decides at the physics step,
+// before her controller could walk her off a seat she was just placed on.
 class Mount : public Component {
 public:
     static constexpr const char* TypeName = "Mount";
@@ -36,8 +37,13 @@ public:
 
     [[nodiscard]] bool mounted() const { return mounted_; }
 
-    // Called every frame while shown and enabled, after the physics step moved the horse:
-    // she gets down or sits down as the horse and her position say, then rides the seat.
+    // Called once, when the object is first shown: reports a LocomotionController before it.
+    void awake() override;
+    // Called at the physics step while shown and enabled, before her own controller: she
+    // gets down or sits down as the horse and her position say.
+    void physicsUpdate(float dt) override;
+    // Called every frame while shown and enabled, after the physics step moved the horse
+    // (also while paused): she gets down or sits down again, then rides the seat.
     void update() override;
     // Called each time it stops being shown or enabled: she gets down where she is.
     void onDisable() override;
@@ -47,6 +53,8 @@ public:
     }
 
 private:
+    // Gets down or sits down, as the horse and where she stands say.
+    void settle();
     [[nodiscard]] GameObject* seatObject() const;
     [[nodiscard]] bool horseShown() const;
     [[nodiscard]] bool placedAway() const;
