@@ -49,14 +49,15 @@ void SimpleJoystick::onEnable() {
 // The pointer router never sends the release to a hidden object: a finger still down
 // is let go here, so no axis value and no `IsDis` outlive the stick's showing.
 void SimpleJoystick::onDisable() {
-    if (held_) release();
+    if (finger_) release();
     scene().axes().unregisterAxis(*HorizintalAxis);
     scene().axes().unregisterAxis(*VerticalAxis);
 }
 
 // Our pointer events bring no camera, so `CurrentEventCamera` keeps its value.
 void SimpleJoystick::onPointerDown(const PointerEvent& event) {
-    held_ = true;
+    if (finger_) return;
+    finger_ = event.pointerId;
     if (HideOnRelease) Hide(false);
     if (!SnapsToFinger) {
         onPointerDrag(event);
@@ -69,7 +70,7 @@ void SimpleJoystick::onPointerDown(const PointerEvent& event) {
 }
 
 void SimpleJoystick::onPointerDrag(const PointerEvent& event) {
-    if (!hasImages()) return;
+    if (!heldBy(event) || !hasImages()) return;
     Vec2 stick = _stickTransform->anchoredPositionFor(event.position);
     if (!allows(AxisOption::Horizontal)) stick.x = _intermediateStickPosition.x;
     if (!allows(AxisOption::Vertical)) stick.y = _intermediateStickPosition.y;
@@ -80,7 +81,9 @@ void SimpleJoystick::onPointerDrag(const PointerEvent& event) {
     if (currentLevel == 1) removeTutorialTrigger();
 }
 
-void SimpleJoystick::onPointerUp(const PointerEvent&) { release(); }
+void SimpleJoystick::onPointerUp(const PointerEvent& event) {
+    if (heldBy(event)) release();
+}
 
 void SimpleJoystick::Hide(bool isHidden) {
     setShown(objectOf(JoystickBase), !isHidden);
@@ -121,7 +124,7 @@ void SimpleJoystick::setAxes(float horizontal, float vertical) {
 }
 
 void SimpleJoystick::release() {
-    held_ = false;
+    finger_.reset();
     if (hasImages()) {
         _baseTransform->position = _initialBasePosition;
         _stickTransform->position = _initialStickPosition;

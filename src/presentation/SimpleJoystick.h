@@ -73,17 +73,19 @@ public:
     // Called each time the stick stops being shown or enabled (also when the scene ends):
     // a finger still down is let go, then the axes are withdrawn.
     void onDisable() override;
-    // Called when a finger goes down on the touch zone.
+    // Called when a finger goes down on the touch zone; while one holds the stick, other
+    // fingers on the zone are ignored.
     void onPointerDown(const PointerEvent& event) override;
-    // Called for every movement of the finger that went down on the touch zone.
+    // Called for every movement of a finger that went down on the touch zone.
     void onPointerDrag(const PointerEvent& event) override;
-    // Called when that finger lifts.
+    // Called when such a finger lifts.
     void onPointerUp(const PointerEvent& event) override;
 
     static void reflect(Reflect<SimpleJoystick>& r);
 
 private:
     [[nodiscard]] bool hasImages() const { return _stickTransform && _baseTransform; }
+    [[nodiscard]] bool heldBy(const PointerEvent& event) const { return finger_ == event.pointerId; }
     [[nodiscard]] bool allows(AxisOption direction) const;
     // Keeps the stick within `MovementRange` of the centre, moving base and centre after
     // the finger where the stick may pull the base along.
@@ -101,7 +103,7 @@ private:
     float _oneOverMovementRange = 0;
     std::optional<VirtualAxis> HorizintalAxis;
     std::optional<VirtualAxis> VerticalAxis;
-    bool held_ = false; // a finger went down and has not lifted
+    std::optional<int> finger_; // the pointer that went down on the stick and has not lifted
 };
 
 } // namespace wm

@@ -154,6 +154,29 @@ TEST_F(SimpleJoystickTest, APressSnapsUnderTheFingerTheFirstDragSteersAndTheRele
     EXPECT_EQ(stick->intermediateStickPosition(), (Vec2{0, 0}));
 }
 
+TEST_F(SimpleJoystickTest, AStickFollowsTheFingerThatPressedItAndIgnoresOthersOnTheZone) {
+    load();
+    PointerRouter& pointer = h.engine.pointer();
+    pointer.press(kCentre, 1);
+    pointer.press({100, 600}, 2);
+    pointer.move({110, 600}, 2);
+    deliver();
+    EXPECT_EQ(basePosition(), (Vec2{0, 0}));
+    EXPECT_EQ(axis("Horizontal"), 0);
+    EXPECT_FALSE(SimpleJoystick::IsDis);
+
+    pointer.move(kCentre + Vec2{0, -25}, 1);
+    pointer.release({110, 600}, 2);
+    deliver();
+    EXPECT_NEAR(axis("Vertical"), 0.5f, 1e-5f);
+    EXPECT_TRUE(SimpleJoystick::IsDis);
+
+    pointer.release(kCentre, 1);
+    deliver();
+    EXPECT_EQ(axis("Vertical"), 0);
+    EXPECT_FALSE(SimpleJoystick::IsDis);
+}
+
 TEST_F(SimpleJoystickTest, WakingResetsTheSharedFlags) {
     SimpleJoystick::walk = false;
     SimpleJoystick::run = true;
