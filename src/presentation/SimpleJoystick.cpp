@@ -23,7 +23,8 @@ void SimpleJoystick::awake() {
         _intermediateStickPosition = _initialStickPosition;
         _initialBasePosition = _baseTransform->position;
     } else {
-        log("SimpleJoystick on " + gameObject().path() + ": JoystickBase or Stick is missing or has no UiRect; the stick stays still");
+        log("SimpleJoystick on " + gameObject().path() +
+            ": JoystickBase or Stick is missing or has no UiRect; the stick stays still");
     }
     if (MovementRange <= 0)
         log("SimpleJoystick on " + gameObject().path() + ": MovementRange " + formatGeneral(MovementRange) +
@@ -43,7 +44,9 @@ void SimpleJoystick::onEnable() {
     scene().axes().registerAxis(*VerticalAxis);
     const Store& store = *services().store;
     currentMode = store.getInt(keys::SelectedMode, keys::kDefaultSelectedMode);
-    currentLevel = store.getInt(std::string(keys::CurrentLevel) + std::to_string(currentMode), keys::kDefaultCurrentLevel);
+    // The level key of the mode: "CurrentLevel" followed by the mode number.
+    std::string levelKey = std::string(keys::CurrentLevel) + std::to_string(currentMode);
+    currentLevel = store.getInt(levelKey, keys::kDefaultCurrentLevel);
 }
 
 // The pointer router never sends the release to a hidden object: a finger still down

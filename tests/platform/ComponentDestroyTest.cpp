@@ -52,7 +52,9 @@ public:
     }
 
     static void reflect(Reflect<DestroyProbe>& r) {
-        r.field("label", &DestroyProbe::label).operation("Ping", &DestroyProbe::Ping).operation("Steps", &DestroyProbe::Steps);
+        r.field("label", &DestroyProbe::label)
+            .operation("Ping", &DestroyProbe::Ping)
+            .operation("Steps", &DestroyProbe::Steps);
     }
 
 private:

@@ -56,7 +56,9 @@ protected:
     void deliver() { h.engine.pointer().dispatch(h.scene()); }
 
     [[nodiscard]] float axis(const char* name) { return h.scene().axes().read(name); }
-    [[nodiscard]] Vec2 basePosition() const { return stick->JoystickBase->gameObject().getComponent<UiRect>()->position; }
+    [[nodiscard]] Vec2 basePosition() const {
+        return stick->JoystickBase->gameObject().getComponent<UiRect>()->position;
+    }
     [[nodiscard]] Vec2 stickPosition() const { return stick->Stick->gameObject().getComponent<UiRect>()->position; }
     [[nodiscard]] bool triggerKept() const { return zone->getComponent<EventTrigger>() != nullptr; }
     [[nodiscard]] Store& store() { return *h.services.store; }
@@ -268,7 +270,8 @@ TEST_F(SimpleJoystickTest, AStickWithoutItsImageIsReportedAndStaysStill) {
 
 TEST_F(SimpleJoystickTest, ARangeOfZeroIsReportedAndReadsAsNoInput) {
     load([](SimpleJoystick& j) { j.MovementRange = 0; });
-    EXPECT_TRUE(h.services.log.contains("SimpleJoystick on /Zone: MovementRange 0 is not above 0; the stick publishes nothing"));
+    EXPECT_TRUE(
+        h.services.log.contains("SimpleJoystick on /Zone: MovementRange 0 is not above 0; the stick publishes nothing"));
     press(kCentre);
     drag({30, 0});
     EXPECT_EQ(axis("Horizontal"), 0);
