@@ -11,6 +11,7 @@
 #include "platform/core/Services.h"
 #include "platform/core/Store.h"
 #include "platform/world/Camera.h"
+#include "platform/world/FreeLookCamera.h"
 #include "progress/Keys.h"
 
 namespace wm {

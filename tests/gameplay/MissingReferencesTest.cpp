@@ -7,6 +7,7 @@
 #include "../platform/EngineHarness.h"
 #include "platform/core/Registry.h"
 #include "platform/world/Collider.h"
+#include "platform/world/BoxCollider.h"
 
 namespace wm {
 namespace {

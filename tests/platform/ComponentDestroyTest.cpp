@@ -11,6 +11,7 @@
 #include "platform/ui/TouchZone.h"
 #include "platform/ui/UiRect.h"
 #include "platform/world/Collider.h"
+#include "platform/world/BoxCollider.h"
 
 namespace wm {
 namespace {

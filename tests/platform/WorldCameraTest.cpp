@@ -3,6 +3,7 @@
 #include "WorldFixture.h"
 #include "platform/ui/PointerRouter.h"
 #include "platform/world/Camera.h"
+#include "platform/world/FreeLookCamera.h"
 #include "platform/world/Geometry.h"
 #include "platform/world/InputAxes.h"
 

@@ -7,6 +7,8 @@
 
 #include "EngineHarness.h"
 #include "platform/world/Collider.h"
+#include "platform/world/BoxCollider.h"
+#include "platform/world/SphereCollider.h"
 
 namespace wm::test {
 

@@ -9,6 +9,7 @@
 #include "platform/world/Ground.h"
 #include "platform/world/InputAxes.h"
 #include "platform/world/Locomotion.h"
+#include "platform/world/CapsuleCollider.h"
 #include "platform/world/Mount.h"
 #include "platform/world/ProceduralGait.h"
 

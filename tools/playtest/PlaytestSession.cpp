@@ -9,7 +9,7 @@
 #include "platform/core/Scene.h"
 #include "platform/scenefile/ClosestName.h"
 #include "platform/scenefile/ValueText.h"
-#include "platform/world/Collider.h"
+#include "platform/world/BoxCollider.h"
 #include "platform/world/InputAxes.h"
 #include "progress/MemoryStore.h"
 

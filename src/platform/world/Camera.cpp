@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/GameClock.h"
 #include "platform/core/Scene.h"
-#include "platform/world/InputAxes.h"
 
 namespace wm {
 
@@ -55,22 +53,6 @@ Camera* Camera::active(const Scene& scene) {
     for (Camera* c : scene.findAll<Camera>())
         if (c->isActiveAndEnabled() && (!best || c->depth > best->depth)) best = c;
     return best;
-}
-
-void FreeLookCamera::lateUpdate() {
-    GameObject* target = follow ? follow : lookAt;
-    if (!target) return;
-    const InputAxes& axes = scene().axes();
-    float dt = clock().deltaTime();
-    horizontalAngle += axes.read("Mouse X") * horizontalSpeed * dt;
-    verticalAngle -= axes.read("Mouse Y") * verticalSpeed * dt;
-    verticalAngle = std::clamp(verticalAngle, minVerticalAngle, std::max(minVerticalAngle, maxVerticalAngle));
-    Vec3 lift{0, height, 0};
-    Quat orbit = Quat::fromEuler({verticalAngle, horizontalAngle, 0});
-    GameObject& self = gameObject();
-    self.setPosition(target->position() + lift - orbit.forward() * distance);
-    self.setRotation(orbit);
-    self.lookAt((lookAt ? lookAt : target)->position() + lift);
 }
 
 } // namespace wm

@@ -34,45 +34,7 @@ public:
     }
 };
 
-// A box of `size` (local units, scaled by the object) around `center`, turned with the object.
-class BoxCollider : public Collider {
-public:
-    static constexpr const char* TypeName = "BoxCollider";
-    Vec3 size = Vec3::one();
-
-    [[nodiscard]] Shape worldShape() const override;
-    [[nodiscard]] bool holdsUpBodies() const override { return true; }
-    static void reflect(Reflect<BoxCollider>& r) {
-        reflectCollider(r);
-        r.field("size", &BoxCollider::size);
-    }
-};
-
-// A ball of `radius`, scaled by the object's largest scale.
-class SphereCollider : public Collider {
-public:
-    static constexpr const char* TypeName = "SphereCollider";
-    float radius = 0.5f;
-
-    [[nodiscard]] Shape worldShape() const override;
-    static void reflect(Reflect<SphereCollider>& r) {
-        reflectCollider(r);
-        r.field("radius", &SphereCollider::radius);
-    }
-};
-
-// An upright capsule (along the object's y axis) of `height` including both caps.
-class CapsuleCollider : public Collider {
-public:
-    static constexpr const char* TypeName = "CapsuleCollider";
-    float radius = 0.5f;
-    float height = 2.0f;
-
-    [[nodiscard]] Shape worldShape() const override;
-    static void reflect(Reflect<CapsuleCollider>& r) {
-        reflectCollider(r);
-        r.field("radius", &CapsuleCollider::radius).field("height", &CapsuleCollider::height);
-    }
-};
+// Every axis made positive: shapes keep their size on mirrored objects.
+[[nodiscard]] Vec3 absolute(Vec3 v);
 
 } // namespace wm

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/world/Collider.h"
+
+namespace wm {
+
+// A box of `size` (local units, scaled by the object) around `center`, turned with the object.
+class BoxCollider : public Collider {
+public:
+    static constexpr const char* TypeName = "BoxCollider";
+    Vec3 size = Vec3::one();
+
+    [[nodiscard]] Shape worldShape() const override;
+    [[nodiscard]] bool holdsUpBodies() const override { return true; }
+    static void reflect(Reflect<BoxCollider>& r) {
+        reflectCollider(r);
+        r.field("size", &BoxCollider::size);
+    }
+};
+
+} // namespace wm

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/world/Collider.h"
+
+namespace wm {
+
+// An upright capsule (along the object's y axis) of `height` including both caps.
+class CapsuleCollider : public Collider {
+public:
+    static constexpr const char* TypeName = "CapsuleCollider";
+    float radius = 0.5f;
+    float height = 2.0f;
+
+    [[nodiscard]] Shape worldShape() const override;
+    static void reflect(Reflect<CapsuleCollider>& r) {
+        reflectCollider(r);
+        r.field("radius", &CapsuleCollider::radius).field("height", &CapsuleCollider::height);
+    }
+};
+
+} // namespace wm

@@ -1,0 +1,17 @@
+#include "platform/world/SphereCollider.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+
+namespace wm {
+
+Shape SphereCollider::worldShape() const {
+    const GameObject& o = gameObject();
+    Vec3 s = absolute(o.lossyScale());
+    Vec3 c = o.transformPoint(center);
+    return Capsule{c, c, std::abs(radius) * std::max({s.x, s.y, s.z})};
+}
+
+} // namespace wm

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/world/Collider.h"
+
+namespace wm {
+
+// A ball of `radius`, scaled by the object's largest scale.
+class SphereCollider : public Collider {
+public:
+    static constexpr const char* TypeName = "SphereCollider";
+    float radius = 0.5f;
+
+    [[nodiscard]] Shape worldShape() const override;
+    static void reflect(Reflect<SphereCollider>& r) {
+        reflectCollider(r);
+        r.field("radius", &SphereCollider::radius);
+    }
+};
+
+} // namespace wm
