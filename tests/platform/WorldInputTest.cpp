@@ -8,7 +8,8 @@
 #include "platform/world/Geometry.h"
 #include "platform/world/Ground.h"
 #include "platform/world/InputAxes.h"
-#include "platform/world/Locomotion.h"
+#include "platform/world/LocomotionController.h"
+#include "platform/world/InputListener.h"
 #include "platform/world/RigidBody.h"
 
 namespace wm::test {

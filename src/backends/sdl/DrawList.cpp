@@ -5,7 +5,7 @@
 
 #include "platform/core/Scene.h"
 #include "platform/world/Camera.h"
-#include "platform/world/Locomotion.h"
+#include "platform/world/LocomotionController.h"
 #include "platform/world/MeshRenderer.h"
 #include "platform/world/NavAgent.h"
 #include "platform/world/ProceduralGait.h"

@@ -1,4 +1,4 @@
-#include "platform/world/Locomotion.h"
+#include "platform/world/LocomotionController.h"
 
 #include <algorithm>
 
@@ -7,6 +7,7 @@
 #include "platform/world/Camera.h"
 #include "platform/world/Geometry.h"
 #include "platform/world/InputAxes.h"
+#include "platform/world/InputListener.h"
 #include "platform/world/PhysicsWorld.h"
 #include "platform/world/RigidBody.h"
 
@@ -91,17 +92,6 @@ void LocomotionController::reportMissingSpeed() {
     reportedIndex_ = speedIndex;
     log("LocomotionController on " + gameObject().path() + ": no speed for index " + std::to_string(speedIndex) +
         " (speeds has " + std::to_string(speeds.size()) + " entries); it stands still");
-}
-
-Vec2 InputListener::input() const {
-    if (!isActiveAndEnabled()) return {};
-    const InputAxes& axes = scene().axes();
-    return {std::clamp(axes.read("Horizontal"), -1.0f, 1.0f), std::clamp(axes.read("Vertical"), -1.0f, 1.0f)};
-}
-
-void InputListener::awake() {
-    if (!controller) controller = gameObject().getComponent<LocomotionController>();
-    if (controller) controller->addListener(*this);
 }
 
 } // namespace wm
