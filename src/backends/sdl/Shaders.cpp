@@ -1,8 +1,27 @@
 #include "backends/sdl/Shaders.h"
 
+#include <string>
+
 namespace wm {
 
 namespace {
+
+// Value noise for the grass and the clouds, shared by the lit and sky fragment shaders.
+constexpr const char* kValueNoise = R"(
+float hash(vec2 p) {
+    p = fract(p * vec2(123.34, 456.21));
+    p += dot(p, p + 45.32);
+    return fract(p.x * p.y);
+}
+float noise(vec2 p) {
+    vec2 i = floor(p);
+    vec2 f = fract(p);
+    vec2 u = f * f * (3.0 - 2.0 * f);
+    return mix(mix(hash(i), hash(i + vec2(1.0, 0.0)), u.x), mix(hash(i + vec2(0.0, 1.0)), hash(i + vec2(1.0, 1.0)), u.x), u.y);
+}
+)";
+
+std::string withNoise(const char* head, const char* body) { return std::string(head) + kValueNoise + body; }
 
 constexpr const char* kLitVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
@@ -29,7 +48,7 @@ void main() {
 }
 )";
 
-constexpr const char* kLitFragment = R"(#version 300 es
+constexpr const char* kLitFragmentHead = R"(#version 300 es
 precision highp float;
 precision highp sampler2DShadow;
 in vec3 vWorld;
@@ -52,18 +71,8 @@ uniform sampler2DShadow uShadowMap;
 uniform float uShadowTexel;
 out vec4 fragColor;
 
-float hash(vec2 p) {
-    p = fract(p * vec2(123.34, 456.21));
-    p += dot(p, p + 45.32);
-    return fract(p.x * p.y);
-}
-float noise(vec2 p) {
-    vec2 i = floor(p);
-    vec2 f = fract(p);
-    vec2 u = f * f * (3.0 - 2.0 * f);
-    return mix(mix(hash(i), hash(i + vec2(1.0, 0.0)), u.x), mix(hash(i + vec2(0.0, 1.0)), hash(i + vec2(1.0, 1.0)), u.x), u.y);
-}
-float sunlight() {
+)";
+constexpr const char* kLitFragmentBody = R"(float sunlight() {
     if (uShadowMode == 0) return 1.0;
     vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
@@ -104,7 +113,7 @@ void main() {
 }
 )";
 
-constexpr const char* kSkyFragment = R"(#version 300 es
+constexpr const char* kSkyFragmentHead = R"(#version 300 es
 precision highp float;
 in vec2 vNdc;
 uniform mat4 uInverseViewProjection;
@@ -117,18 +126,8 @@ uniform vec3 uFogColor;
 uniform float uClouds;
 out vec4 fragColor;
 
-float hash(vec2 p) {
-    p = fract(p * vec2(123.34, 456.21));
-    p += dot(p, p + 45.32);
-    return fract(p.x * p.y);
-}
-float noise(vec2 p) {
-    vec2 i = floor(p);
-    vec2 f = fract(p);
-    vec2 u = f * f * (3.0 - 2.0 * f);
-    return mix(mix(hash(i), hash(i + vec2(1.0, 0.0)), u.x), mix(hash(i + vec2(0.0, 1.0)), hash(i + vec2(1.0, 1.0)), u.x), u.y);
-}
-void main() {
+)";
+constexpr const char* kSkyFragmentBody = R"(void main() {
     vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
     vec3 dir = normalize(far.xyz / far.w - uCameraPosition);
     float h = dir.y;
@@ -234,7 +233,8 @@ void main() {
 } // namespace
 
 Shaders::Shaders()
-    : lit("lit", kLitVertex, kLitFragment), sky("sky", kSkyVertex, kSkyFragment),
+    : lit("lit", kLitVertex, withNoise(kLitFragmentHead, kLitFragmentBody)),
+      sky("sky", kSkyVertex, withNoise(kSkyFragmentHead, kSkyFragmentBody)),
       depth("depth", kDepthVertex, kDepthFragment), blob("blob", kBlobVertex, kBlobFragment),
       ui("ui", kUiVertex, kUiFragment) {}
 
