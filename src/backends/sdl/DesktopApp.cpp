@@ -262,8 +262,7 @@ void DesktopApp::click(Parts& p, const Tap& tap) {
         }
         point = canvasBoxOf(*object).center();
     }
-    p.engine->pointer().press(point);
-    p.engine->pointer().release(point);
+    p.input->click(point);
 }
 
 void DesktopApp::frame(Parts& p, float seconds) {

@@ -121,6 +121,11 @@ void Input::handle(const SDL_Event& e) {
     }
 }
 
+void Input::click(Vec2 p) {
+    pointerDown(p, 0);
+    pointerUp(p, 0);
+}
+
 void Input::pointerDown(Vec2 p, int id) {
     if (ads_ && ads_->press(p, engine_.canvasSize())) {
         swallowed_.push_back(id);

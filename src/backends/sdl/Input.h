@@ -38,6 +38,8 @@ public:
     [[nodiscard]] bool takeScreenshotRequest();
     // The button that Enter would click, or nullptr.
     [[nodiscard]] const Button* focusedButton() const { return focus_; }
+    // A click at a canvas point, as a mouse click there would be (ads take it first).
+    void click(Vec2 canvasPoint);
 
 private:
     enum class Key { Left, Right, Up, Down, Count };
