@@ -8,8 +8,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace wm {
 namespace {
@@ -78,19 +80,23 @@ private:
     SDL_Surface* surface_ = nullptr;
 };
 
-// Plays `level` for 200 frames, pressing the objective's OK after 1.5 s, and saves the last frame.
-fs::path screenshotOfLevel(int level) {
+// Plays `level` for `frames` frames with the given ads service and taps, in a data folder of
+// its own, and saves the last frame as shot.png there. Returns the folder.
+fs::path playLevel(int level, const std::string& ads, const std::string& taps, int frames) {
     fs::path folder = fs::temp_directory_path() / ("wm-shot-" + std::to_string(::getpid()) + "-" + std::to_string(level));
     fs::remove_all(folder);
     fs::create_directories(folder);
-    fs::path shot = folder / "shot.png";
     std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \"" WM_GAME_BIN "\" --assets \"" WM_SOURCE_DIR
-                          "/assets\" --data \"" + folder.string() + "\" --ads none --seed 1 --level " +
-                          std::to_string(level) +
-                          " --tap 90:/Canvas/ObjectiveDialog/Panel/OkBtn --screenshot \"" + shot.string() +
-                          "\" --frames 200 > \"" + (folder / "log.txt").string() + "\" 2>&1";
+                          "/assets\" --data \"" + folder.string() + "\" --ads " + ads + " --seed 1 --level " +
+                          std::to_string(level) + " " + taps + " --screenshot \"" + (folder / "shot.png").string() +
+                          "\" --frames " + std::to_string(frames) + " > \"" + (folder / "log.txt").string() + "\" 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    return shot;
+    return folder;
+}
+
+// Plays `level` for 200 frames, pressing the objective's OK after 1.5 s, and saves the last frame.
+fs::path screenshotOfLevel(int level) {
+    return playLevel(level, "none", "--tap 90:/Canvas/ObjectiveDialog/Panel/OkBtn", 200) / "shot.png";
 }
 
 void expectMeadowFrame(int level) {
@@ -113,6 +119,23 @@ void expectMeadowFrame(int level) {
 TEST(Screenshot, RidingLevelShowsSkyGroundAndHorseWithRider) { expectMeadowFrame(5); }
 
 TEST(Screenshot, OnFootLevelShowsSkyGroundAndRider) { expectMeadowFrame(7); }
+
+// A player's way through a level in the window: OK, the tutorial's POWER, the full-screen ad
+// that the completion brings (a click on the level's NEXT under it does nothing), its close
+// button, then NEXT starts the next level.
+TEST(Screenshot, ALevelPlaysToItsEndAndNextStartsTheNextOne) {
+    fs::path folder = playLevel(1, "demo",
+                                "--tap 90:/Canvas/ObjectiveDialog/Panel/OkBtn --tap 150:/Canvas/TutorialPanel/PowerBtn "
+                                "--tap 360:/Canvas/CompleteDialog/Panel/NextBtn --tap 380:1224,56 "
+                                "--tap 420:/Canvas/CompleteDialog/Panel/NextBtn",
+                                480);
+    std::ifstream file(folder / "analytics.jsonl");
+    std::vector<std::string> texts;
+    for (std::string line; std::getline(file, line);) texts.push_back(line.substr(line.find("\"text\":")));
+    EXPECT_EQ(texts, (std::vector<std::string>{"\"text\":\" Level Start 1\"}", "\"text\":\" Level Complete 1\"}",
+                                               "\"text\":\" Level Start 2\"}"}));
+    fs::remove_all(folder);
+}
 
 } // namespace
 } // namespace wm
