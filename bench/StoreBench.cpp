@@ -18,8 +18,8 @@
 #include <sstream>
 #include <string>
 #include <system_error>
-#include <unordered_map>
 #include <unistd.h>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -28,16 +28,14 @@ namespace fs = std::filesystem;
 
 class BenchFolder {
 public:
-    BenchFolder()
-    {
+    BenchFolder() {
         const char* base = std::getenv("WM_BENCH_DIR");
         std::random_device random;
-        path_ = (base ? fs::path(base) : fs::temp_directory_path())
-              / ("wildmane-bench-" + std::to_string(::getpid()) + "-" + std::to_string(random()));
+        path_ = (base ? fs::path(base) : fs::temp_directory_path()) /
+                ("wildmane-bench-" + std::to_string(::getpid()) + "-" + std::to_string(random()));
         fs::create_directories(path_);
     }
-    ~BenchFolder()
-    {
+    ~BenchFolder() {
         std::error_code ec;
         fs::remove_all(path_, ec);
     }
@@ -48,8 +46,7 @@ private:
 };
 
 // Every key a player's store holds after some play: the fixed keys and the families.
-std::vector<std::string> allKeyNames()
-{
+std::vector<std::string> allKeyNames() {
     std::vector<std::string> names;
     for (const wm::keys::KeyInfo& info : wm::keys::kFixedKeys) {
         names.emplace_back(info.name);
@@ -62,8 +59,7 @@ std::vector<std::string> allKeyNames()
 }
 
 // Gives the store a value under every key, so lookups run on a realistically full table.
-void fill(wm::Store& store)
-{
+void fill(wm::Store& store) {
     int i = 0;
     for (const std::string& name : allKeyNames()) {
         store.setInt(name, ++i);
@@ -71,8 +67,7 @@ void fill(wm::Store& store)
     store.flush();
 }
 
-std::unordered_map<std::string, int> filledMap()
-{
+std::unordered_map<std::string, int> filledMap() {
     std::unordered_map<std::string, int> map;
     int i = 0;
     for (const std::string& name : allKeyNames()) {
@@ -82,8 +77,7 @@ std::unordered_map<std::string, int> filledMap()
 }
 
 // Reference: a plain std::unordered_map<std::string, int> assignment to an existing key.
-void BM_UnorderedMapAssign(benchmark::State& state)
-{
+void BM_UnorderedMapAssign(benchmark::State& state) {
     std::unordered_map<std::string, int> map = filledMap();
     const std::string key(wm::keys::UpgradeDefenceCash);
     int value = 0;
@@ -96,8 +90,7 @@ void BM_UnorderedMapAssign(benchmark::State& state)
 BENCHMARK(BM_UnorderedMapAssign);
 
 // Reference: a plain std::unordered_map<std::string, int> lookup of an existing key.
-void BM_UnorderedMapRead(benchmark::State& state)
-{
+void BM_UnorderedMapRead(benchmark::State& state) {
     std::unordered_map<std::string, int> map = filledMap();
     const std::string key(wm::keys::UpgradeDefenceCash);
     for (auto _ : state) {
@@ -108,8 +101,7 @@ BENCHMARK(BM_UnorderedMapRead);
 
 // The store is used as the components use it: through Store&, with the key as a
 // string_view constant. Each write changes the value, so it also marks the key dirty.
-void storeSetInt(benchmark::State& state, wm::Store& store)
-{
+void storeSetInt(benchmark::State& state, wm::Store& store) {
     fill(store);
     const std::string_view key = wm::keys::UpgradeDefenceCash; // 18 characters: beyond the small-string buffer
     store.setInt(key, 0);
@@ -120,8 +112,7 @@ void storeSetInt(benchmark::State& state, wm::Store& store)
     }
 }
 
-void storeSetFloat(benchmark::State& state, wm::Store& store)
-{
+void storeSetFloat(benchmark::State& state, wm::Store& store) {
     fill(store);
     const std::string_view key = wm::keys::Distance2; // the key written every frame
     store.setFloat(key, 0.0f);
@@ -133,8 +124,7 @@ void storeSetFloat(benchmark::State& state, wm::Store& store)
     }
 }
 
-void storeGetInt(benchmark::State& state, wm::Store& store)
-{
+void storeGetInt(benchmark::State& state, wm::Store& store) {
     fill(store);
     const std::string_view key = wm::keys::UpgradeDefenceCash;
     store.setInt(key, 5);
@@ -143,29 +133,25 @@ void storeGetInt(benchmark::State& state, wm::Store& store)
     }
 }
 
-void BM_MemoryStoreSetInt(benchmark::State& state)
-{
+void BM_MemoryStoreSetInt(benchmark::State& state) {
     wm::MemoryStore store;
     storeSetInt(state, store);
 }
 BENCHMARK(BM_MemoryStoreSetInt);
 
-void BM_MemoryStoreSetFloat(benchmark::State& state)
-{
+void BM_MemoryStoreSetFloat(benchmark::State& state) {
     wm::MemoryStore store;
     storeSetFloat(state, store);
 }
 BENCHMARK(BM_MemoryStoreSetFloat);
 
-void BM_MemoryStoreGetInt(benchmark::State& state)
-{
+void BM_MemoryStoreGetInt(benchmark::State& state) {
     wm::MemoryStore store;
     storeGetInt(state, store);
 }
 BENCHMARK(BM_MemoryStoreGetInt);
 
-void BM_SqliteStoreSetInt(benchmark::State& state)
-{
+void BM_SqliteStoreSetInt(benchmark::State& state) {
     BenchFolder folder;
     std::ostringstream log;
     auto store = wm::SqliteStore::open(folder.path(), log);
@@ -173,8 +159,7 @@ void BM_SqliteStoreSetInt(benchmark::State& state)
 }
 BENCHMARK(BM_SqliteStoreSetInt);
 
-void BM_SqliteStoreSetFloat(benchmark::State& state)
-{
+void BM_SqliteStoreSetFloat(benchmark::State& state) {
     BenchFolder folder;
     std::ostringstream log;
     auto store = wm::SqliteStore::open(folder.path(), log);
@@ -182,8 +167,7 @@ void BM_SqliteStoreSetFloat(benchmark::State& state)
 }
 BENCHMARK(BM_SqliteStoreSetFloat);
 
-void BM_SqliteStoreGetInt(benchmark::State& state)
-{
+void BM_SqliteStoreGetInt(benchmark::State& state) {
     BenchFolder folder;
     std::ostringstream log;
     auto store = wm::SqliteStore::open(folder.path(), log);
@@ -192,8 +176,7 @@ void BM_SqliteStoreGetInt(benchmark::State& state)
 BENCHMARK(BM_SqliteStoreGetInt);
 
 // One frame of the engine's timed flush while nothing is due.
-void BM_SqliteStoreMaybeFlushNotDue(benchmark::State& state)
-{
+void BM_SqliteStoreMaybeFlushNotDue(benchmark::State& state) {
     BenchFolder folder;
     std::ostringstream log;
     auto store = wm::SqliteStore::open(folder.path(), log);
@@ -209,8 +192,7 @@ BENCHMARK(BM_SqliteStoreMaybeFlushNotDue);
 
 // Making 60 dirty keys durable: one SqliteStore::flush (one transaction, one
 // commit sync). Each iteration first changes the 60 values (a few hundred ns).
-void BM_SqliteStoreFlush60(benchmark::State& state)
-{
+void BM_SqliteStoreFlush60(benchmark::State& state) {
     BenchFolder folder;
     std::ostringstream log;
     auto store = wm::SqliteStore::open(folder.path(), log);
@@ -234,8 +216,7 @@ void BM_SqliteStoreFlush60(benchmark::State& state)
 BENCHMARK(BM_SqliteStoreFlush60)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 // The same with one dirty key: the cost of a flush on a scene change after little play.
-void BM_SqliteStoreFlush1(benchmark::State& state)
-{
+void BM_SqliteStoreFlush1(benchmark::State& state) {
     BenchFolder folder;
     std::ostringstream log;
     auto store = wm::SqliteStore::open(folder.path(), log);

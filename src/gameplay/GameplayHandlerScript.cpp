@@ -147,9 +147,7 @@ void GameplayHandlerScript::startLevel() {
         show(GirlBtns);
         hide(Player);
         break;
-    case LevelStart::Riding:
-        show(HorseBtns);
-        break;
+    case LevelStart::Riding: show(HorseBtns); break;
     }
     invoke("UpdatePosition", setup->positionDelay);
 }
@@ -391,8 +389,7 @@ void GameplayHandlerScript::GameComplete() {
     totalLevels = store().getInt(keys::TotalLevels, keys::kDefaultTotalLevels);
     unlockNextLevel();
     AddCash(kCompletionReward);
-    services().analytics->progression(ProgressionStatus::Complete,
-                                      " Level Complete " + std::to_string(currentLevelGA));
+    services().analytics->progression(ProgressionStatus::Complete, " Level Complete " + std::to_string(currentLevelGA));
 }
 
 // Playing the newest unlocked level moves the current level on and unlocks the next one

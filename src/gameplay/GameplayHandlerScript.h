@@ -25,7 +25,7 @@ public:
     static constexpr const char* TypeName = "GameplayHandlerScript";
 
     // --- Scene fields, in declaration order ----------------------------------------------
-    bool Testing = false;  // forces `testLevel` as the current and highest unlocked level
+    bool Testing = false; // forces `testLevel` as the current and highest unlocked level
     int testLevel = 1;
     GameObject* Player = nullptr; // the horse
     GameObject* RiderCamTarget = nullptr;
@@ -36,7 +36,7 @@ public:
     GameObject* FailDialog = nullptr;
     GameObject* ObjectiveDialog = nullptr;
     GameObject* GameplayButtons = nullptr;
-    GameObject* btns = nullptr; // hidden during the level-11 countdown
+    GameObject* btns = nullptr;          // hidden during the level-11 countdown
     std::vector<std::string> Objectives; // per level, entry L-1
     Label* HealthText = nullptr;
     Label* StaminaText = nullptr;
@@ -59,7 +59,7 @@ public:
     GameObject* LevelsObject = nullptr;
     Camera* MainCamera = nullptr;
     int currentLevelGA = 0;
-    float health = 0;        // maximum health of this run
+    float health = 0; // maximum health of this run
     float currenthealth = 0;
     float stamina = 0;
     int Cash = 0;

@@ -9,8 +9,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/world/AudioSource.h"
-#include "platform/world/LocomotionController.h"
 #include "platform/world/InputListener.h"
+#include "platform/world/LocomotionController.h"
 #include "platform/world/RigidBody.h"
 
 namespace wm {

@@ -4,8 +4,7 @@ namespace wm::keys {
 
 namespace {
 
-std::string joined(std::string_view prefix, int number, std::string_view suffix)
-{
+std::string joined(std::string_view prefix, int number, std::string_view suffix) {
     // std::to_string writes decimal digits without leading zeros ("-" only for a
     // negative number, which the game never forms).
     std::string digits = std::to_string(number);
@@ -17,18 +16,11 @@ std::string joined(std::string_view prefix, int number, std::string_view suffix)
 
 } // namespace
 
-std::string busStatusKey(int horseNumber)
-{
-    return joined(BusStatusPrefix, horseNumber, BusStatusSuffix);
-}
+std::string busStatusKey(int horseNumber) { return joined(BusStatusPrefix, horseNumber, BusStatusSuffix); }
 
-std::string skillLockedKey(int level)
-{
-    return joined(SkillLockedPrefix, level, {});
-}
+std::string skillLockedKey(int level) { return joined(SkillLockedPrefix, level, {}); }
 
-const KeyInfo* findFixedKey(std::string_view name) noexcept
-{
+const KeyInfo* findFixedKey(std::string_view name) noexcept {
     for (const KeyInfo& info : kFixedKeys) {
         if (info.name == name) {
             return &info;

@@ -16,6 +16,8 @@
 
 namespace wm::keys {
 
+// clang-format off
+
 // ---------------------------------------------------------------------------
 // Money and player profile
 // ---------------------------------------------------------------------------
@@ -165,6 +167,8 @@ inline constexpr int kDefaultFreeRideFrom = 0;                                  
 inline constexpr std::string_view SelectedMode = "SelectedMode";                 // int, 1: game mode number read by wild animals; never written
 inline constexpr int kDefaultSelectedMode = 1;
 
+// clang-format on
+
 // ---------------------------------------------------------------------------
 // The table of fixed keys, for tools and tests (the families are not in it).
 // ---------------------------------------------------------------------------
@@ -173,9 +177,9 @@ enum class Kind { Int, Float, Text };
 struct KeyInfo {
     std::string_view name;
     Kind kind;
-    bool hasDefault;             // false: the key is only ever written ("-")
-    int intDefault = 0;          // kind Int
-    float floatDefault = 0.0f;   // kind Float
+    bool hasDefault;              // false: the key is only ever written ("-")
+    int intDefault = 0;           // kind Int
+    float floatDefault = 0.0f;    // kind Float
     std::string_view textDefault; // kind Text
 };
 

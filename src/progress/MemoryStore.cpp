@@ -7,8 +7,7 @@
 namespace wm {
 
 template <class V, class A>
-MemoryStore::Entry& MemoryStore::slot(std::string_view key, const A& initial, bool& created)
-{
+MemoryStore::Entry& MemoryStore::slot(std::string_view key, const A& initial, bool& created) {
     if (auto it = entries_.find(key); it != entries_.end()) {
         created = false;
         return it->second;
@@ -17,16 +16,14 @@ MemoryStore::Entry& MemoryStore::slot(std::string_view key, const A& initial, bo
     return entries_.emplace(std::string(key), Entry{StoredValue(std::in_place_type<V>, initial), false}).first->second;
 }
 
-void MemoryStore::markDirty(Entry& entry) noexcept
-{
+void MemoryStore::markDirty(Entry& entry) noexcept {
     if (!entry.dirty) {
         entry.dirty = true;
         ++dirtyCount_;
     }
 }
 
-int MemoryStore::getInt(std::string_view key, int fallback) const
-{
+int MemoryStore::getInt(std::string_view key, int fallback) const {
     const auto it = entries_.find(key);
     if (it == entries_.end()) {
         return fallback;
@@ -35,8 +32,7 @@ int MemoryStore::getInt(std::string_view key, int fallback) const
     return value ? *value : fallback;
 }
 
-void MemoryStore::setInt(std::string_view key, int value)
-{
+void MemoryStore::setInt(std::string_view key, int value) {
     bool created = false;
     Entry& entry = slot<int>(key, value, created);
     if (!created) {
@@ -52,8 +48,7 @@ void MemoryStore::setInt(std::string_view key, int value)
     markDirty(entry);
 }
 
-float MemoryStore::getFloat(std::string_view key, float fallback) const
-{
+float MemoryStore::getFloat(std::string_view key, float fallback) const {
     const auto it = entries_.find(key);
     if (it == entries_.end()) {
         return fallback;
@@ -62,8 +57,7 @@ float MemoryStore::getFloat(std::string_view key, float fallback) const
     return value ? *value : fallback;
 }
 
-void MemoryStore::setFloat(std::string_view key, float value)
-{
+void MemoryStore::setFloat(std::string_view key, float value) {
     bool created = false;
     Entry& entry = slot<float>(key, value, created);
     if (!created) {
@@ -80,8 +74,7 @@ void MemoryStore::setFloat(std::string_view key, float value)
     markDirty(entry);
 }
 
-std::string MemoryStore::getText(std::string_view key, std::string_view fallback) const
-{
+std::string MemoryStore::getText(std::string_view key, std::string_view fallback) const {
     const auto it = entries_.find(key);
     if (it == entries_.end()) {
         return std::string(fallback);
@@ -90,8 +83,7 @@ std::string MemoryStore::getText(std::string_view key, std::string_view fallback
     return value ? *value : std::string(fallback);
 }
 
-void MemoryStore::setText(std::string_view key, std::string_view value)
-{
+void MemoryStore::setText(std::string_view key, std::string_view value) {
     bool created = false;
     Entry& entry = slot<std::string>(key, value, created);
     if (!created) {
@@ -107,13 +99,9 @@ void MemoryStore::setText(std::string_view key, std::string_view value)
     markDirty(entry);
 }
 
-void MemoryStore::flush()
-{
-    markAllClean();
-}
+void MemoryStore::flush() { markAllClean(); }
 
-std::optional<StoredValue> MemoryStore::find(std::string_view key) const
-{
+std::optional<StoredValue> MemoryStore::find(std::string_view key) const {
     const auto it = entries_.find(key);
     if (it == entries_.end()) {
         return std::nullopt;
@@ -121,8 +109,7 @@ std::optional<StoredValue> MemoryStore::find(std::string_view key) const
     return it->second.value;
 }
 
-std::vector<std::string> MemoryStore::keys() const
-{
+std::vector<std::string> MemoryStore::keys() const {
     std::vector<std::string> names;
     names.reserve(entries_.size());
     for (const auto& [key, entry] : entries_) {
@@ -132,15 +119,13 @@ std::vector<std::string> MemoryStore::keys() const
     return names;
 }
 
-void MemoryStore::clear()
-{
+void MemoryStore::clear() {
     entries_.clear();
     dirtyCount_ = 0;
     clearPending_ = true;
 }
 
-void MemoryStore::restore(std::string key, StoredValue value)
-{
+void MemoryStore::restore(std::string key, StoredValue value) {
     if (auto it = entries_.find(key); it != entries_.end()) {
         if (it->second.dirty) {
             --dirtyCount_;
@@ -151,8 +136,7 @@ void MemoryStore::restore(std::string key, StoredValue value)
     entries_.emplace(std::move(key), Entry{std::move(value), false});
 }
 
-void MemoryStore::markAllClean() noexcept
-{
+void MemoryStore::markAllClean() noexcept {
     if (dirtyCount_ != 0) {
         for (auto& [key, entry] : entries_) {
             entry.dirty = false;

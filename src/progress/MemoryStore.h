@@ -58,9 +58,7 @@ protected:
 
     // Calls fn(const std::string& key, const StoredValue& value) for every dirty entry.
     // The references stay valid until the next write or clear.
-    template <class Fn>
-    void forEachDirty(Fn&& fn) const
-    {
+    template <class Fn> void forEachDirty(Fn&& fn) const {
         if (dirtyCount_ == 0) {
             return;
         }
@@ -92,8 +90,7 @@ private:
     using Map = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
 
     // The entry of `key`, created (holding `initial`) if absent; `created` tells which.
-    template <class V, class A>
-    Entry& slot(std::string_view key, const A& initial, bool& created);
+    template <class V, class A> Entry& slot(std::string_view key, const A& initial, bool& created);
     void markDirty(Entry& entry) noexcept;
 
     Map entries_;

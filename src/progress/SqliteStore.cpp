@@ -45,8 +45,7 @@ public:
     Statement& operator=(const Statement&) = delete;
     ~Statement() { sqlite3_finalize(stmt_); }
 
-    int prepare(sqlite3* db, const char* sql, unsigned flags = 0)
-    {
+    int prepare(sqlite3* db, const char* sql, unsigned flags = 0) {
         sqlite3_finalize(stmt_);
         stmt_ = nullptr;
         return sqlite3_prepare_v3(db, sql, -1, flags, &stmt_, nullptr);
@@ -61,14 +60,12 @@ private:
 // Errors that say "this file is not a usable progress database": move it aside.
 // Everything else (cannot open, locked, I/O error, disk full, no memory) says
 // nothing about the file, which is then left alone.
-bool meansBadFile(int rc) noexcept
-{
+bool meansBadFile(int rc) noexcept {
     const int primary = rc & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
 }
 
-std::string describe(sqlite3* db, int rc)
-{
+std::string describe(sqlite3* db, int rc) {
     std::string text = sqlite3_errstr(rc);
     if (db != nullptr) {
         const char* detail = sqlite3_errmsg(db);
@@ -82,8 +79,7 @@ std::string describe(sqlite3* db, int rc)
 
 // Runs a statement that returns at most one row and reads its first column as an
 // integer. Returns the SQLite result code.
-int queryInt(sqlite3* db, const char* sql, std::int64_t& out)
-{
+int queryInt(sqlite3* db, const char* sql, std::int64_t& out) {
     Statement stmt;
     int rc = stmt.prepare(db, sql);
     if (rc != SQLITE_OK) {
@@ -97,14 +93,10 @@ int queryInt(sqlite3* db, const char* sql, std::int64_t& out)
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-int execute(sqlite3* db, const char* sql)
-{
-    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
-}
+int execute(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
 
 // Local date and time now as YYYYMMDD-HHMMSS.
-std::string localStampForFileName()
-{
+std::string localStampForFileName() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
 #if defined(_WIN32)
@@ -118,8 +110,7 @@ std::string localStampForFileName()
     return std::string(text, n);
 }
 
-std::filesystem::path withSuffix(const std::filesystem::path& p, const std::string& suffix)
-{
+std::filesystem::path withSuffix(const std::filesystem::path& p, const std::string& suffix) {
     std::filesystem::path result = p;
     result += suffix;
     return result;
@@ -127,20 +118,16 @@ std::filesystem::path withSuffix(const std::filesystem::path& p, const std::stri
 
 } // namespace
 
-std::unique_ptr<SqliteStore> SqliteStore::open(const std::filesystem::path& folder, std::ostream& diagnostics)
-{
+std::unique_ptr<SqliteStore> SqliteStore::open(const std::filesystem::path& folder, std::ostream& diagnostics) {
     std::unique_ptr<SqliteStore> store(new SqliteStore(folder / kFileName, diagnostics));
     store->start();
     return store;
 }
 
 SqliteStore::SqliteStore(std::filesystem::path path, std::ostream& diagnostics)
-    : path_(std::move(path)), diagnostics_(diagnostics)
-{
-}
+    : path_(std::move(path)), diagnostics_(diagnostics) {}
 
-SqliteStore::~SqliteStore()
-{
+SqliteStore::~SqliteStore() {
     try {
         flush();
     } catch (...) {
@@ -149,8 +136,7 @@ SqliteStore::~SqliteStore()
     closeDatabase();
 }
 
-void SqliteStore::start()
-{
+void SqliteStore::start() {
     std::error_code ec;
     std::filesystem::create_directories(path_.parent_path(), ec);
     if (ec) {
@@ -172,8 +158,7 @@ void SqliteStore::start()
     }
 }
 
-SqliteStore::OpenResult SqliteStore::openDatabase()
-{
+SqliteStore::OpenResult SqliteStore::openDatabase() {
     closeDatabase();
 
     // Everything is read into this list first and handed to the map only once the
@@ -246,15 +231,15 @@ SqliteStore::OpenResult SqliteStore::openDatabase()
 
     if (objects == 0 && version == 0 && applicationId == 0) {
         // A new (or empty) database: create the schema, atomically.
-        const std::string create = std::string("BEGIN IMMEDIATE; ") + kCreateSchema + "; PRAGMA user_version = "
-                                 + std::to_string(kSchemaVersion) + "; PRAGMA application_id = "
-                                 + std::to_string(kApplicationId) + "; COMMIT";
+        const std::string create = std::string("BEGIN IMMEDIATE; ") + kCreateSchema +
+                                   "; PRAGMA user_version = " + std::to_string(kSchemaVersion) +
+                                   "; PRAGMA application_id = " + std::to_string(kApplicationId) + "; COMMIT";
         if (rc = execute(db_, create.c_str()); rc != SQLITE_OK) {
             return fail(rc, "cannot create the table: " + describe(db_, rc));
         }
     } else if (applicationId != kApplicationId || version != kSchemaVersion) {
-        return badFile("not a Wildmane progress database (application id " + std::to_string(applicationId)
-                       + ", schema version " + std::to_string(version) + ")");
+        return badFile("not a Wildmane progress database (application id " + std::to_string(applicationId) +
+                       ", schema version " + std::to_string(version) + ")");
     }
 
     {
@@ -285,16 +270,15 @@ SqliteStore::OpenResult SqliteStore::openDatabase()
                 }
                 rows.emplace_back(std::move(key), StoredValue(std::in_place_type<int>, static_cast<int>(value)));
             } else if (kind == kKindFloat && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
-                rows.emplace_back(std::move(key),
-                                  StoredValue(std::in_place_type<float>, static_cast<float>(sqlite3_column_double(row, 2))));
+                rows.emplace_back(std::move(key), StoredValue(std::in_place_type<float>,
+                                                              static_cast<float>(sqlite3_column_double(row, 2))));
             } else if (kind == kKindText && type == SQLITE_TEXT) {
                 const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));
-                rows.emplace_back(std::move(key),
-                                  StoredValue(std::in_place_type<std::string>, text,
-                                              static_cast<std::size_t>(sqlite3_column_bytes(row, 2))));
+                rows.emplace_back(std::move(key), StoredValue(std::in_place_type<std::string>, text,
+                                                              static_cast<std::size_t>(sqlite3_column_bytes(row, 2))));
             } else {
-                return badFile("wrong schema: kind " + std::to_string(kind) + " with a value of SQLite type "
-                               + std::to_string(type) + " under key \"" + key + "\"");
+                return badFile("wrong schema: kind " + std::to_string(kind) + " with a value of SQLite type " +
+                               std::to_string(type) + " under key \"" + key + "\"");
             }
         }
         if (rc != SQLITE_DONE) {
@@ -307,11 +291,8 @@ SqliteStore::OpenResult SqliteStore::openDatabase()
         sqlite3_stmt** target;
         const char* sql;
     } statements[] = {
-        {&begin_, "BEGIN IMMEDIATE"},
-        {&commit_, "COMMIT"},
-        {&rollback_, "ROLLBACK"},
-        {&upsert_, kUpsert},
-        {&deleteAll_, kDeleteAll},
+        {&begin_, "BEGIN IMMEDIATE"}, {&commit_, "COMMIT"},      {&rollback_, "ROLLBACK"},
+        {&upsert_, kUpsert},          {&deleteAll_, kDeleteAll},
     };
     for (const auto& s : statements) {
         Statement stmt;
@@ -330,8 +311,7 @@ SqliteStore::OpenResult SqliteStore::openDatabase()
     return {};
 }
 
-void SqliteStore::closeDatabase() noexcept
-{
+void SqliteStore::closeDatabase() noexcept {
     for (sqlite3_stmt** stmt : {&begin_, &commit_, &rollback_, &upsert_, &deleteAll_}) {
         sqlite3_finalize(*stmt);
         *stmt = nullptr;
@@ -342,8 +322,7 @@ void SqliteStore::closeDatabase() noexcept
     }
 }
 
-bool SqliteStore::moveAside(const std::string& reason)
-{
+bool SqliteStore::moveAside(const std::string& reason) {
     closeDatabase();
 
     namespace fs = std::filesystem;
@@ -357,8 +336,8 @@ bool SqliteStore::moveAside(const std::string& reason)
     fs::rename(path_, aside, ec);
     if (ec) {
         diagnostics_ << "wildmane: saved progress " << path_ << " cannot be read (" << reason
-                     << ") and cannot be moved aside (" << ec.message() << "); progress of this session will not be saved"
-                     << std::endl;
+                     << ") and cannot be moved aside (" << ec.message()
+                     << "); progress of this session will not be saved" << std::endl;
         return false;
     }
     // The journal files belong to the broken file: keep the log next to it (under
@@ -381,8 +360,7 @@ bool SqliteStore::moveAside(const std::string& reason)
     return true;
 }
 
-void SqliteStore::flush()
-{
+void SqliteStore::flush() {
     if (!hasUnsavedChanges()) {
         return;
     }
@@ -403,8 +381,7 @@ void SqliteStore::flush()
     }
 }
 
-bool SqliteStore::writeDirty(std::string& error)
-{
+bool SqliteStore::writeDirty(std::string& error) {
     int rc = sqlite3_step(begin_);
     sqlite3_reset(begin_);
     if (rc != SQLITE_DONE) {
@@ -464,19 +441,17 @@ bool SqliteStore::writeDirty(std::string& error)
     return ok;
 }
 
-void SqliteStore::reportFlushError(const std::string& error)
-{
+void SqliteStore::reportFlushError(const std::string& error) {
     const std::string text = error.empty() ? std::string("unknown error") : error;
     if (text != lastError_) {
-        diagnostics_ << "wildmane: cannot save progress to " << path_ << " (" << text << "); keeping "
-                     << dirtyCount() << (dirtyCount() == 1 ? " unsaved value" : " unsaved values")
-                     << " in memory and retrying" << std::endl;
+        diagnostics_ << "wildmane: cannot save progress to " << path_ << " (" << text << "); keeping " << dirtyCount()
+                     << (dirtyCount() == 1 ? " unsaved value" : " unsaved values") << " in memory and retrying"
+                     << std::endl;
     }
     lastError_ = text;
 }
 
-void SqliteStore::maybeFlush(double nowSeconds)
-{
+void SqliteStore::maybeFlush(double nowSeconds) {
     if (!hasUnsavedChanges() || db_ == nullptr) {
         unsavedSince_.reset();
         return;

@@ -108,7 +108,7 @@ private:
     double flushInterval_ = kDefaultFlushInterval;
     std::optional<double> unsavedSince_;
     std::optional<std::filesystem::path> movedAside_;
-    std::string lastError_;        // of the last failed flush; empty after a success
+    std::string lastError_; // of the last failed flush; empty after a success
     std::uint64_t committedFlushes_ = 0;
 };
 

@@ -20,7 +20,7 @@ class Store;
 
 namespace wm::timestamp {
 
-inline constexpr std::uint64_t kTicksPerSecond = 10'000'000;   // 100 ns ticks
+inline constexpr std::uint64_t kTicksPerSecond = 10'000'000; // 100 ns ticks
 inline constexpr std::uint64_t kTicksPerMillisecond = 10'000;
 inline constexpr std::uint64_t kTicksPerDay = 86'400 * kTicksPerSecond;
 // The tick count of 1970-01-01 00:00 (719162 days after 0001-01-01).
@@ -31,8 +31,8 @@ inline constexpr std::uint64_t kNever = 0;
 // Ticks of a local calendar date and time (month 1-12, day 1-31; hour, minute,
 // second as on a clock face, second may be 60 for a leap second). Years before 1
 // are not representable and give 0.
-[[nodiscard]] std::uint64_t ticksFromCivil(int year, int month, int day,
-                                           int hour = 0, int minute = 0, int second = 0) noexcept;
+[[nodiscard]] std::uint64_t ticksFromCivil(int year, int month, int day, int hour = 0, int minute = 0,
+                                           int second = 0) noexcept;
 
 // The local date and time now, as ticks (the local time zone of the process,
 // including daylight saving time; re-reads the TZ variable on each call).
@@ -49,8 +49,7 @@ inline constexpr std::uint64_t kNever = 0;
 // Whole milliseconds from `stored` to `now`: (now - stored) in unsigned 64-bit
 // arithmetic, divided by 10000 with the remainder dropped. Wraps (huge) when
 // stored > now.
-[[nodiscard]] constexpr std::uint64_t elapsedMilliseconds(std::uint64_t now, std::uint64_t stored) noexcept
-{
+[[nodiscard]] constexpr std::uint64_t elapsedMilliseconds(std::uint64_t now, std::uint64_t stored) noexcept {
     return (now - stored) / kTicksPerMillisecond;
 }
 

@@ -41,8 +41,12 @@ using Drawn = std::vector<std::vector<int>>;
 
 TEST(DrawBatches, GroupedBatchesStandWhereTheirFirstItemStoodAndKeepTheirItemsInOrder) {
     Scenery s(6);
-    s.add(MeshShape::Sphere).add(MeshShape::Box).add(MeshShape::Sphere).add(MeshShape::Cone).add(MeshShape::Box).add(
-        MeshShape::Sphere);
+    s.add(MeshShape::Sphere)
+        .add(MeshShape::Box)
+        .add(MeshShape::Sphere)
+        .add(MeshShape::Cone)
+        .add(MeshShape::Box)
+        .add(MeshShape::Sphere);
     DrawBatches b;
     b.build(s.items, DrawBatches::Order::Grouped, true);
     EXPECT_EQ(drawn(b), (Drawn{{0, 2, 5}, {1, 4}, {3}}));

@@ -71,7 +71,8 @@ public:
         for (int y = 0; y < height(); y += 3)
             for (int x = 0; x < width(); x += 3) {
                 Rgb c = at(x, y);
-                seen.insert((static_cast<int>(c.r) / 8) << 10 | (static_cast<int>(c.g) / 8) << 5 | static_cast<int>(c.b) / 8);
+                seen.insert((static_cast<int>(c.r) / 8) << 10 | (static_cast<int>(c.g) / 8) << 5 |
+                            static_cast<int>(c.b) / 8);
             }
         return seen.size();
     }
@@ -83,13 +84,15 @@ private:
 // Plays `level` for `frames` frames with the given ads service and taps, in a data folder of
 // its own, and saves the last frame as shot.png there. Returns the folder.
 fs::path playLevel(int level, const std::string& ads, const std::string& taps, int frames) {
-    fs::path folder = fs::temp_directory_path() / ("wm-shot-" + std::to_string(::getpid()) + "-" + std::to_string(level));
+    fs::path folder =
+        fs::temp_directory_path() / ("wm-shot-" + std::to_string(::getpid()) + "-" + std::to_string(level));
     fs::remove_all(folder);
     fs::create_directories(folder);
-    std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \"" WM_GAME_BIN "\" --assets \"" WM_SOURCE_DIR
-                          "/assets\" --data \"" + folder.string() + "\" --ads " + ads + " --seed 1 --level " +
-                          std::to_string(level) + " " + taps + " --screenshot \"" + (folder / "shot.png").string() +
-                          "\" --frames " + std::to_string(frames) + " > \"" + (folder / "log.txt").string() + "\" 2>&1";
+    std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \"" WM_GAME_BIN
+                          "\" --assets \"" WM_SOURCE_DIR "/assets\" --data \"" +
+                          folder.string() + "\" --ads " + ads + " --seed 1 --level " + std::to_string(level) + " " +
+                          taps + " --screenshot \"" + (folder / "shot.png").string() + "\" --frames " +
+                          std::to_string(frames) + " > \"" + (folder / "log.txt").string() + "\" 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     return folder;
 }

@@ -18,15 +18,24 @@ TEST(SoundSynth, ClipNamesOfTheScenesFindTheirSounds) {
         SoundKind kind;
     };
     const std::vector<Case> cases{
-        {"coin", SoundKind::Coin},           {"CoinSound", SoundKind::Coin},
-        {"countdownSound", SoundKind::Tick}, {"countdown_tick", SoundKind::Tick},
-        {"GameStartSound", SoundKind::Start}, {"start", SoundKind::Start},
-        {"CompleteSound", SoundKind::Complete}, {"level-complete", SoundKind::Complete},
-        {"FailSound", SoundKind::Fail},      {"fail", SoundKind::Fail},
-        {"menu_music", SoundKind::MenuMusic}, {"MainenuSound music", SoundKind::MenuMusic},
-        {"gameplay", SoundKind::Ambience},   {"gameplay_ambience", SoundKind::Ambience},
-        {"ambience", SoundKind::Ambience},   {"click", SoundKind::Click},
-        {"", SoundKind::Generic},            {"moo", SoundKind::Generic},
+        {"coin", SoundKind::Coin},
+        {"CoinSound", SoundKind::Coin},
+        {"countdownSound", SoundKind::Tick},
+        {"countdown_tick", SoundKind::Tick},
+        {"GameStartSound", SoundKind::Start},
+        {"start", SoundKind::Start},
+        {"CompleteSound", SoundKind::Complete},
+        {"level-complete", SoundKind::Complete},
+        {"FailSound", SoundKind::Fail},
+        {"fail", SoundKind::Fail},
+        {"menu_music", SoundKind::MenuMusic},
+        {"MainenuSound music", SoundKind::MenuMusic},
+        {"gameplay", SoundKind::Ambience},
+        {"gameplay_ambience", SoundKind::Ambience},
+        {"ambience", SoundKind::Ambience},
+        {"click", SoundKind::Click},
+        {"", SoundKind::Generic},
+        {"moo", SoundKind::Generic},
         {"gallop", SoundKind::Generic}, // "go" is a word, not a part of one
     };
     for (const auto& c : cases) EXPECT_EQ(soundKindFor(c.clip), c.kind) << c.clip;

@@ -121,8 +121,8 @@ struct CompletionCase {
 
 TEST(GameplayCompletion, UnlocksTheNextLevelOnlyAfterTheNewestOne) {
     const std::vector<CompletionCase> cases{
-        {4, 4, 5, 5, "Gameplay"},   // the newest level
-        {2, 6, 2, 6, "Gameplay"},   // an older level: nothing stored, next plays it again
+        {4, 4, 5, 5, "Gameplay"}, // the newest level
+        {2, 6, 2, 6, "Gameplay"}, // an older level: nothing stored, next plays it again
         {14, 14, 15, 15, "Gameplay"},
         {15, 15, 16, 15, "MainMenu"}, // the last level: next leads to the menu
     };

@@ -6,8 +6,8 @@
 
 #include "../platform/EngineHarness.h"
 #include "platform/core/Registry.h"
-#include "platform/world/Collider.h"
 #include "platform/world/BoxCollider.h"
+#include "platform/world/Collider.h"
 
 namespace wm {
 namespace {
@@ -25,12 +25,12 @@ Value sampleArgument(ValueKind kind) {
 // still wakes, starts, takes every trigger tag it knows and runs every operation by name,
 // as buttons and delayed calls reach them, without a fault.
 TEST(MissingReferences, EveryMissionComponentRunsWithNothingAssigned) {
-    const std::vector<std::string> types{
-        "GameplayHandlerScript", "PlayerHandlerScript", "checkpointscript", "CircleRaceScript",
-        "EndScript",             "EnemyEndingScript",   "NewObjectiveTxt",  "CountdownScript",
-        "AgainActiveScript",     "DisabledParticals",   "DestroyScript"};
-    const std::vector<std::string> tags{"Complete", "map", "Checkpoint", "Fail", "END", "CMP",
-                                        "Animal",   "Enemy", "Level1"};
+    const std::vector<std::string> types{"GameplayHandlerScript", "PlayerHandlerScript", "checkpointscript",
+                                         "CircleRaceScript",      "EndScript",           "EnemyEndingScript",
+                                         "NewObjectiveTxt",       "CountdownScript",     "AgainActiveScript",
+                                         "DisabledParticals",     "DestroyScript"};
+    const std::vector<std::string> tags{"Complete", "map",    "Checkpoint", "Fail",  "END",
+                                        "CMP",      "Animal", "Enemy",      "Level1"};
     test::EngineHarness h;
     std::vector<Component*> components;
     std::vector<Collider*> volumes;

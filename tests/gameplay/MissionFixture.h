@@ -31,9 +31,7 @@ struct Mission {
     [[nodiscard]] Store& store() { return *h.services.store; }
     [[nodiscard]] GameObject* find(const std::string& path) { return h.scene().find(path); }
     [[nodiscard]] bool shown(const std::string& path) { return isShown(find(path)); }
-    [[nodiscard]] const std::string& text(const std::string& path) {
-        return find(path)->getComponent<Label>()->text;
-    }
+    [[nodiscard]] const std::string& text(const std::string& path) { return find(path)->getComponent<Label>()->text; }
     [[nodiscard]] float fill(const std::string& path) { return find(path)->getComponent<Image>()->fillAmount(); }
     [[nodiscard]] std::size_t events() const { return h.services.analytics.events.size(); }
     [[nodiscard]] const std::string& lastEvent() const { return h.services.analytics.events.back().text; }

@@ -10,8 +10,8 @@
 #include "platform/ui/PointerRouter.h"
 #include "platform/ui/TouchZone.h"
 #include "platform/ui/UiRect.h"
-#include "platform/world/Collider.h"
 #include "platform/world/BoxCollider.h"
+#include "platform/world/Collider.h"
 
 namespace wm {
 namespace {

@@ -37,7 +37,10 @@ public:
     }
     void onDisable() override { note("disable"); }
 
-    void Ping() { ++pings; note("ping"); }
+    void Ping() {
+        ++pings;
+        note("ping");
+    }
     void Select() { lastIndex = 0; }
     void Select(int index) { lastIndex = index; }
     Sequence Steps() {
@@ -154,7 +157,8 @@ TEST_F(CoreTest, DelayedCallByUnknownNameIsRefusedWithADiagnosticLine) {
     EXPECT_FALSE(p->invoke("Pong", 1.0f));
     EXPECT_FALSE(p->invoke("Select", 1.0f) && p->type().operation("Select", 0) == nullptr);
     EXPECT_EQ(h.scene().pendingCalls(), 1u); // Select() without arguments exists
-    EXPECT_TRUE(h.services.log.contains("Invoke: TestProbe has no operation 'Pong' without arguments; nothing scheduled"));
+    EXPECT_TRUE(
+        h.services.log.contains("Invoke: TestProbe has no operation 'Pong' without arguments; nothing scheduled"));
 }
 
 TEST_F(CoreTest, OperationsOverloadByArgumentCountAndSequencesStartFromTheRegistry) {

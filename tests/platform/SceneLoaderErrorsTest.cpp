@@ -22,8 +22,9 @@ std::ostream& operator<<(std::ostream& out, const Broken& b) { return out << b.l
 const std::string kProbe = "objects:\n  - name: A\n    components:\n      - type: Probe\n        ";
 // Object B, then A with a Probe and a Button whose one binding targets /A from line 8:
 // target's value at 8:21, call's value at 9:19, a third key at 10:13.
-const std::string kBinding = "objects:\n  - name: B\n  - name: A\n    components:\n      - type: Probe\n"
-                             "      - type: Button\n        onClick:\n          - target: ";
+const std::string kBinding =
+    "objects:\n  - name: B\n  - name: A\n    components:\n      - type: Probe\n"
+    "      - type: Button\n        onClick:\n          - target: ";
 const std::string kPrefab = "objects:\n  - prefab: ";
 const std::string kPost = "objects:\n  - prefab: prefabs/Post.yaml\n    overrides:\n      ";
 
@@ -107,8 +108,7 @@ const Broken kCases[] = {
     {"prefab climbs out", kPrefab + "../Main.yaml\n", 2, 13, "must stay inside the scenes folder"},
     {"prefab absolute", kPrefab + "/etc/hostname\n", 2, 13, "must stay inside the scenes folder"},
     {"prefab not text", kPrefab + "[a]\n", 2, 13, "'prefab' expects a text"},
-    {"unknown key beside prefab", kPrefab + "prefabs/Post.yaml\n    overides: {}\n", 3, 5,
-     "did you mean 'overrides'?"},
+    {"unknown key beside prefab", kPrefab + "prefabs/Post.yaml\n    overides: {}\n", 3, 5, "did you mean 'overrides'?"},
     {"prefab cycle", kPrefab + "prefabs/A.yaml\n", 3, 13,
      "prefab cycle: prefabs/A.yaml -> prefabs/B.yaml -> prefabs/A.yaml", "prefabs/B.yaml"},
     {"fault inside prefab", kPrefab + "prefabs/Bad.yaml\n", 4, 12, "Main.yaml:2:5)", "prefabs/Bad.yaml"},
@@ -142,13 +142,12 @@ TEST_P(SceneLoaderErrorsTest, StopsWithTheFaultsPositionAndReason) {
     EXPECT_NE(error.find(c.phrase), std::string::npos) << "expected '" << c.phrase << "' in\n " << error;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SceneLoaderErrorsTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) {
-                             std::string name = info.param.label;
-                             for (auto& ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, SceneLoaderErrorsTest, ::testing::ValuesIn(kCases), [](const auto& testInfo) {
+    std::string name = testInfo.param.label;
+    for (auto& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return name;
+});
 
 using SceneLoaderPrefabErrorTest = SceneLoaderFixture;
 

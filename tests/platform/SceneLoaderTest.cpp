@@ -87,8 +87,8 @@ TEST_F(SceneLoaderTest, EveryFieldKindAndObjectKeyArrivesOnTheObjects) {
     EXPECT_EQ(p.partner, target);
     EXPECT_EQ(p.words, (std::vector<std::string>{"meadow", "a # b"}));
     EXPECT_EQ(p.numbers, (std::vector<int>{1, 2, 3}));
-    EXPECT_EQ(p.markers, (std::vector<GameObject*>{scene->find("/Markers/Second"), scene->find("/Markers/First"),
-                                                    &rider}));
+    EXPECT_EQ(p.markers,
+              (std::vector<GameObject*>{scene->find("/Markers/Second"), scene->find("/Markers/First"), &rider}));
     EXPECT_EQ(p.partners, (std::vector<Target*>{target, nullptr}));
 
     auto* mesh = componentAt<MeshRenderer>(*scene, "/Later");
@@ -281,15 +281,14 @@ TEST_P(SceneLoaderBuildListTest, AFaultyBuildListIsReportedByEveryLoad) {
     EXPECT_EQ(error, broken.buildListError());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SceneLoaderBuildListTest,
-    ::testing::Values(BrokenBuildList{"scenes: [Loading, Loading]\n", 1, 19, "listed twice"},
-                      BrokenBuildList{"scenes: [Loading, ../Up]\n", 1, 19, "without '/'"},
-                      BrokenBuildList{"scenes: [Loading, [A]]\n", 1, 19, "got a list"},
-                      BrokenBuildList{"scene: [Loading]\n", 1, 1, "did you mean 'scenes'"},
-                      BrokenBuildList{"scenes: Loading\n", 1, 9, "a list of scene names"},
-                      BrokenBuildList{"scenes: [Loading\n", 2, 1, "not valid YAML"},
-                      BrokenBuildList{"", 1, 1, "empty"}));
+INSTANTIATE_TEST_SUITE_P(Cases, SceneLoaderBuildListTest,
+                         ::testing::Values(BrokenBuildList{"scenes: [Loading, Loading]\n", 1, 19, "listed twice"},
+                                           BrokenBuildList{"scenes: [Loading, ../Up]\n", 1, 19, "without '/'"},
+                                           BrokenBuildList{"scenes: [Loading, [A]]\n", 1, 19, "got a list"},
+                                           BrokenBuildList{"scene: [Loading]\n", 1, 1, "did you mean 'scenes'"},
+                                           BrokenBuildList{"scenes: Loading\n", 1, 9, "a list of scene names"},
+                                           BrokenBuildList{"scenes: [Loading\n", 2, 1, "not valid YAML"},
+                                           BrokenBuildList{"", 1, 1, "empty"}));
 
 TEST_F(SceneLoaderTest, AMissingBuildListIsAnError) {
     std::filesystem::remove(scenesFolder() / "build.yaml");

@@ -58,31 +58,23 @@ TEST_P(SceneLoaderValueTextTest, ConvertsOneTokenByTheFieldsType) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SceneLoaderValueTextTest,
-    ::testing::Values(Token{"bool", "true", "true"}, Token{"bool", "false", "false"},
-                      Token{"bool", "True", nullptr, "expected true or false"},
-                      Token{"int", "42", "42"}, Token{"int", "-7", "-7"}, Token{"int", "+3", "3"},
-                      Token{"int", "2.5", nullptr, "expected a whole number"},
-                      Token{"int", "0x10", nullptr, "expected a whole number"},
-                      Token{"int", "", nullptr, "expected a whole number"},
-                      Token{"int", "3000000000", nullptr, "out of the range"},
-                      Token{"float", "2.5", "2.5"}, Token{"float", "3", "3"}, Token{"float", "-1e2", "-100"},
-                      Token{"float", "nan", nullptr, "expected a number"},
-                      Token{"float", "1e99", nullptr, "expected a number"},
-                      Token{"float", "+-1", nullptr, "expected a number"},
-                      Token{"text", "any: thing", "\"any: thing\""}, Token{"text", "", "\"\""},
-                      Token{"enum", "Sleepy", "2"}, Token{"enum", "sleepy", nullptr, "valid: Calm, Wild, Sleepy"},
-                      Token{"enum", "1", nullptr, "unknown Mood value '1'"},
-                      Token{"colour", "#ff8000", "rgba(1, 0.5019608, 0, 1)"},
-                      Token{"colour", "#00000000", "rgba(0, 0, 0, 0)"},
-                      Token{"colour", "ff8000", nullptr, "expected a colour"},
-                      Token{"object", "/Horse/Saddle", "/Horse/Saddle"}, Token{"object", "Saddle", "/Horse/Saddle"},
-                      Token{"object", ".", "/Horse"}, Token{"object", "none", "none"},
-                      Token{"object", "/Horse/0", "/Horse/Saddle"},
-                      Token{"object", "/Cart", nullptr, "no object 'Cart'"},
-                      Token{"component", "Saddle", "Target@/Horse/Saddle"}, Token{"component", "none", "none"},
-                      Token{"component", "/Horse", nullptr, "/Horse has no Target"},
-                      Token{"vector", "1", nullptr, "expected a vector"},
-                      Token{"list", "1", nullptr, "expected a list"}));
+    ::testing::Values(
+        Token{"bool", "true", "true"}, Token{"bool", "false", "false"},
+        Token{"bool", "True", nullptr, "expected true or false"}, Token{"int", "42", "42"}, Token{"int", "-7", "-7"},
+        Token{"int", "+3", "3"}, Token{"int", "2.5", nullptr, "expected a whole number"},
+        Token{"int", "0x10", nullptr, "expected a whole number"}, Token{"int", "", nullptr, "expected a whole number"},
+        Token{"int", "3000000000", nullptr, "out of the range"}, Token{"float", "2.5", "2.5"}, Token{"float", "3", "3"},
+        Token{"float", "-1e2", "-100"}, Token{"float", "nan", nullptr, "expected a number"},
+        Token{"float", "1e99", nullptr, "expected a number"}, Token{"float", "+-1", nullptr, "expected a number"},
+        Token{"text", "any: thing", "\"any: thing\""}, Token{"text", "", "\"\""}, Token{"enum", "Sleepy", "2"},
+        Token{"enum", "sleepy", nullptr, "valid: Calm, Wild, Sleepy"},
+        Token{"enum", "1", nullptr, "unknown Mood value '1'"}, Token{"colour", "#ff8000", "rgba(1, 0.5019608, 0, 1)"},
+        Token{"colour", "#00000000", "rgba(0, 0, 0, 0)"}, Token{"colour", "ff8000", nullptr, "expected a colour"},
+        Token{"object", "/Horse/Saddle", "/Horse/Saddle"}, Token{"object", "Saddle", "/Horse/Saddle"},
+        Token{"object", ".", "/Horse"}, Token{"object", "none", "none"}, Token{"object", "/Horse/0", "/Horse/Saddle"},
+        Token{"object", "/Cart", nullptr, "no object 'Cart'"}, Token{"component", "Saddle", "Target@/Horse/Saddle"},
+        Token{"component", "none", "none"}, Token{"component", "/Horse", nullptr, "/Horse has no Target"},
+        Token{"vector", "1", nullptr, "expected a vector"}, Token{"list", "1", nullptr, "expected a list"}));
 
 } // namespace
 } // namespace wm::test

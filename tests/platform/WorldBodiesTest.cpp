@@ -124,8 +124,9 @@ TEST_F(WorldBodiesTest, BadSceneValuesAreReportedAndSafe) {
         body.mass = 0;
         body.isKinematic = false;
     });
-    EXPECT_TRUE(logged("Ground on /Broken: a height field of 3 x 3 needs 9 heights (at least 2 x 2), has 3; "
-                       "used as a flat plane"));
+    EXPECT_TRUE(
+        logged("Ground on /Broken: a height field of 3 x 3 needs 9 heights (at least 2 x 2), has 3; "
+               "used as a flat plane"));
     EXPECT_TRUE(logged("RigidBody on /Stone: mass 0 is not above 0; 1 is used"));
     h.seconds(2);
     EXPECT_TRUE(isNear(h.scene().find("/Stone")->position(), {0, 0, 0})) << "lands on the flat plane";

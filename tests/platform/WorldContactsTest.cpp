@@ -93,8 +93,8 @@ TEST_F(WorldContactsTest, OnlyPairsWithATriggerOfTwoSeparateBodiesTouch) {
 
     eventJournal.clear();
     walkTo(-9.0f); // the horse and its skill volume both enter the other volume
-    EXPECT_EQ(eventJournal, (Lines{"Horse<-OtherVolume", "OtherVolume<-Horse", "Skill<-OtherVolume",
-                                     "OtherVolume<-Skill"}));
+    EXPECT_EQ(eventJournal,
+              (Lines{"Horse<-OtherVolume", "OtherVolume<-Horse", "Skill<-OtherVolume", "OtherVolume<-Skill"}));
 }
 
 TEST_F(WorldContactsTest, ContactsOfOneStepArriveInSceneOrderOfThePair) {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "EngineHarness.h"
-#include "platform/world/Collider.h"
 #include "platform/world/BoxCollider.h"
+#include "platform/world/Collider.h"
 #include "platform/world/SphereCollider.h"
 
 namespace wm::test {

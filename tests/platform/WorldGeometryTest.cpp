@@ -80,7 +80,8 @@ TEST(WorldGeometry, HeadingTurnsTheShorterWayByAtMostTheStep) {
     EXPECT_NEAR(headingOf(turnHeadingTowards(facingNorth, {-1, 0, 0.0f}, 30).forward()), -30, 1e-3f);
     EXPECT_NEAR(headingOf(turnHeadingTowards(facingNorth, {1, 0, 1}, 90).forward()), 45, 1e-3f);
     Quat facingWest = Quat::axisAngle(Vec3::up(), -170); // the target lies at +170
-    EXPECT_NEAR(normalizeDegrees(headingOf(turnHeadingTowards(facingWest, {0.1736f, 0, -0.9848f}, 5).forward())), 185, 1e-2f)
+    EXPECT_NEAR(normalizeDegrees(headingOf(turnHeadingTowards(facingWest, {0.1736f, 0, -0.9848f}, 5).forward())), 185,
+                1e-2f)
         << "across the back, not the long way round";
 }
 

@@ -8,8 +8,8 @@
 #include "platform/world/Geometry.h"
 #include "platform/world/Ground.h"
 #include "platform/world/InputAxes.h"
-#include "platform/world/LocomotionController.h"
 #include "platform/world/InputListener.h"
+#include "platform/world/LocomotionController.h"
 #include "platform/world/RigidBody.h"
 
 namespace wm::test {
@@ -28,7 +28,9 @@ TEST(WorldInputAxes, TheEngineAxisWinsAboveTheDeadZoneThenTheFirstLiveVirtualAxi
         {"keyboard over a stick", 0.5f, {{"Horizontal", -0.8f}}, 0.5f},
         {"keyboard within the dead zone", 0.000001f, {{"Horizontal", 0.3f}}, 0.3f},
         {"keyboard just above it", 0.0000011f, {{"Horizontal", 0.3f}}, 0.0000011f},
-        {"first stick above the dead zone", 0, {{"Horizontal", 0.0000005f}, {"Horizontal", 0.7f}, {"Horizontal", 0.2f}},
+        {"first stick above the dead zone",
+         0,
+         {{"Horizontal", 0.0000005f}, {"Horizontal", 0.7f}, {"Horizontal", 0.2f}},
          0.7f},
         {"sticks of other names", 0, {{"Vertical", 1}, {"horizontal", 1}}, 0},
     };
@@ -117,7 +119,8 @@ TEST_F(WorldLocomotionTest, NothingMovesWithTheListenerOrTheControllerOffOrNoLis
     const Case cases[] = {
         {"listener disabled", [&](bool off) { listener->setEnabled(!off); }},
         {"controller disabled", [&](bool off) { controller->setEnabled(!off); }},
-        {"no listener", [&](bool off) { off ? controller->removeListener(*listener) : controller->addListener(*listener); }},
+        {"no listener",
+         [&](bool off) { off ? controller->removeListener(*listener) : controller->addListener(*listener); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -177,9 +180,10 @@ TEST_F(WorldLocomotionTest, ASpeedIndexWithoutASpeedStandsStillAndIsReportedOnce
     controller->speedIndex = 9;
     hold("Vertical", 1);
     EXPECT_EQ(distanceRun(1), 0);
-    EXPECT_EQ(std::count(h.services.log.lines.begin(), h.services.log.lines.end(),
-                         "LocomotionController on /Horse: no speed for index 9 (speeds has 6 entries); it stands still"),
-              1);
+    EXPECT_EQ(
+        std::count(h.services.log.lines.begin(), h.services.log.lines.end(),
+                   "LocomotionController on /Horse: no speed for index 9 (speeds has 6 entries); it stands still"),
+        1);
 }
 
 } // namespace

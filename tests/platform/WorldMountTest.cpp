@@ -5,12 +5,12 @@
 #include "WorldFixture.h"
 #include "platform/world/Animator.h"
 #include "platform/world/Camera.h"
+#include "platform/world/CapsuleCollider.h"
 #include "platform/world/Geometry.h"
 #include "platform/world/Ground.h"
 #include "platform/world/InputAxes.h"
-#include "platform/world/LocomotionController.h"
 #include "platform/world/InputListener.h"
-#include "platform/world/CapsuleCollider.h"
+#include "platform/world/LocomotionController.h"
 #include "platform/world/Mount.h"
 #include "platform/world/ProceduralGait.h"
 
@@ -129,15 +129,17 @@ TEST_F(WorldMountTest, SitsDownOnlyWhenPlacedWithinReachOfTheSeatOfAShownHorse) 
 }
 
 TEST_F(WorldMountTest, AMountAfterHerControllerIsReported) {
-    EXPECT_FALSE(logged("Mount on /Rider: put it before the LocomotionController, or she walks a step before she "
-                        "sits down"));
+    EXPECT_FALSE(
+        logged("Mount on /Rider: put it before the LocomotionController, or she walks a step before she "
+               "sits down"));
     load([](Scene& s) {
-        GameObject& rider = s.createObject("Rider");
-        add<LocomotionController>(rider);
-        add<Mount>(rider);
+        GameObject& her = s.createObject("Rider");
+        add<LocomotionController>(her);
+        add<Mount>(her);
     });
-    EXPECT_TRUE(logged("Mount on /Rider: put it before the LocomotionController, or she walks a step before she "
-                       "sits down"));
+    EXPECT_TRUE(
+        logged("Mount on /Rider: put it before the LocomotionController, or she walks a step before she "
+               "sits down"));
 }
 
 TEST_F(WorldMountTest, RidesTheSeatEveryFrameWhileTheHorseMovesAndTurnsWhateverTheSceneOrder) {
@@ -224,12 +226,14 @@ TEST_F(WorldMountTest, GetsDownWhenTheHorseIsHiddenTheMountDisabledOrSheIsPlaced
          [&](bool on) {
              if (on) rider->setPosition(seat->position() + Vec3{4, -1.1f, 0});
          },
-         true, {4, -1.1f, 0}},
+         true,
+         {4, -1.1f, 0}},
         {"nudged within reach",
          [&](bool on) {
              if (on) rider->setPosition(seat->position() + Vec3{0.3f, 0, 0});
          },
-         false, {}},
+         false,
+         {}},
     };
     horseListener->setEnabled(false); // only hers steers, so it shows who she steers
     for (const auto& c : cases) {

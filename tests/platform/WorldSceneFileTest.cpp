@@ -3,18 +3,18 @@
 #include "SceneLoaderFixture.h"
 #include "platform/world/Animator.h"
 #include "platform/world/AudioSource.h"
-#include "platform/world/Camera.h"
-#include "platform/world/FreeLookCamera.h"
 #include "platform/world/BoxCollider.h"
-#include "platform/world/SphereCollider.h"
+#include "platform/world/Camera.h"
 #include "platform/world/CapsuleCollider.h"
+#include "platform/world/FreeLookCamera.h"
 #include "platform/world/Ground.h"
 #include "platform/world/InputAxes.h"
-#include "platform/world/LocomotionController.h"
 #include "platform/world/InputListener.h"
+#include "platform/world/LocomotionController.h"
 #include "platform/world/NavAgent.h"
 #include "platform/world/PhysicsWorld.h"
 #include "platform/world/RigidBody.h"
+#include "platform/world/SphereCollider.h"
 
 namespace wm::test {
 namespace {

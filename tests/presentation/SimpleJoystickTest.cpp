@@ -123,13 +123,21 @@ INSTANTIATE_TEST_SUITE_P(
         DragCase{"UpOnTheScreenIsForward", true, true, A::Both, {0, -25}, 0, 0.5f, {0, -25}, {0, 0}, {0, 0}},
         DragCase{"DiagonalOnTheEdge", true, true, A::Both, {30, 40}, 0.6f, -0.8f, {30, 40}, {0, 0}, {0, 0}},
         DragCase{"BeyondTheRangePullsBaseAndCentre", true, true, A::Both, {80, 0}, 1, 0, {80, 0}, {30, 0}, {30, 0}},
-        DragCase{"BeyondTheRangeWithoutMoveBaseStopsOnTheEdge", false, true, A::Both, {80, 0}, 1, 0, {50, 0}, {0, 0},
+        DragCase{"BeyondTheRangeWithoutMoveBaseStopsOnTheEdge",
+                 false,
+                 true,
+                 A::Both,
+                 {80, 0},
+                 1,
+                 0,
+                 {50, 0},
+                 {0, 0},
                  {0, 0}},
         DragCase{"MoveBaseNeedsSnapsToFinger", true, false, A::Both, {-80, 0}, -1, 0, {-50, 0}, {0, 0}, {0, 0}},
         DragCase{"HorizontalOnly", true, true, A::Horizontal, {30, -40}, 0.6f, 0, {30, 0}, {0, 0}, {0, 0}},
         DragCase{"VerticalOnly", true, true, A::Vertical, {30, -40}, 0, 0.8f, {0, -40}, {0, 0}, {0, 0}},
         DragCase{"NoDirectionKeepsTheStickStill", true, true, A::None, {30, -40}, 0, 0, {0, 0}, {0, 0}, {0, 0}}),
-    [](const ::testing::TestParamInfo<DragCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<DragCase>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(SimpleJoystickTest, APressSnapsUnderTheFingerTheFirstDragSteersAndTheReleaseLetsGoAtOnce) {
     load();
@@ -270,8 +278,8 @@ TEST_F(SimpleJoystickTest, AStickWithoutItsImageIsReportedAndStaysStill) {
 
 TEST_F(SimpleJoystickTest, ARangeOfZeroIsReportedAndReadsAsNoInput) {
     load([](SimpleJoystick& j) { j.MovementRange = 0; });
-    EXPECT_TRUE(
-        h.services.log.contains("SimpleJoystick on /Zone: MovementRange 0 is not above 0; the stick publishes nothing"));
+    EXPECT_TRUE(h.services.log.contains(
+        "SimpleJoystick on /Zone: MovementRange 0 is not above 0; the stick publishes nothing"));
     press(kCentre);
     drag({30, 0});
     EXPECT_EQ(axis("Horizontal"), 0);

@@ -12,13 +12,9 @@ namespace {
 std::atomic<long> gAllocations{0};
 }
 
-long wm::test::allocationCount() noexcept
-{
-    return gAllocations.load();
-}
+long wm::test::allocationCount() noexcept { return gAllocations.load(); }
 
-void* operator new(std::size_t size)
-{
+void* operator new(std::size_t size) {
     ++gAllocations;
     if (void* p = std::malloc(size == 0 ? 1 : size)) {
         return p;
@@ -26,27 +22,12 @@ void* operator new(std::size_t size)
     throw std::bad_alloc();
 }
 
-void* operator new[](std::size_t size)
-{
-    return ::operator new(size);
-}
+void* operator new[](std::size_t size) { return ::operator new(size); }
 
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
+void operator delete(void* p) noexcept { std::free(p); }
 
-void operator delete[](void* p) noexcept
-{
-    std::free(p);
-}
+void operator delete[](void* p) noexcept { std::free(p); }
 
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
-void operator delete[](void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }

@@ -10,8 +10,7 @@ namespace {
 
 using keys::Kind;
 
-TEST(ProgressKeys, HorseStatusFamilyJoinsDecimalDigits)
-{
+TEST(ProgressKeys, HorseStatusFamilyJoinsDecimalDigits) {
     EXPECT_EQ(keys::busStatusKey(2), "Bus2Status");
     EXPECT_EQ(keys::busStatusKey(3), "Bus3Status");
     EXPECT_EQ(keys::busStatusKey(4), "Bus4Status");
@@ -20,14 +19,12 @@ TEST(ProgressKeys, HorseStatusFamilyJoinsDecimalDigits)
     EXPECT_EQ(keys::busStatusKey(10), "Bus10Status"); // no padding, no leading zeros
 }
 
-TEST(ProgressKeys, SkillLockedFamily)
-{
+TEST(ProgressKeys, SkillLockedFamily) {
     EXPECT_EQ(keys::skillLockedKey(2), "SkillLocked2");
     EXPECT_EQ(keys::skillLockedKey(12), "SkillLocked12");
 }
 
-TEST(ProgressKeys, TaskFlags)
-{
+TEST(ProgressKeys, TaskFlags) {
     EXPECT_EQ(keys::taskCompletedKey(1), "Task1Completed");
     EXPECT_EQ(keys::taskCompletedKey(2), "Task2Completed");
     EXPECT_EQ(keys::taskCompletedKey(3), "Task3Completed");
@@ -98,24 +95,20 @@ const Expected kSavedKeys[] = {
     {"SelectedMode", Kind::Int, "1"},
 };
 
-std::string defaultText(const keys::KeyInfo& info)
-{
+std::string defaultText(const keys::KeyInfo& info) {
     switch (info.kind) {
-    case Kind::Int:
-        return std::to_string(info.intDefault);
+    case Kind::Int: return std::to_string(info.intDefault);
     case Kind::Float: {
         const auto whole = static_cast<int>(info.floatDefault);
         EXPECT_EQ(static_cast<float>(whole), info.floatDefault) << info.name;
         return std::to_string(whole);
     }
-    case Kind::Text:
-        return std::string(info.textDefault);
+    case Kind::Text: return std::string(info.textDefault);
     }
     return {};
 }
 
-TEST(ProgressKeys, FixedKeysKeepTheirSavedTextsKindsAndDefaults)
-{
+TEST(ProgressKeys, FixedKeysKeepTheirSavedTextsKindsAndDefaults) {
     ASSERT_EQ(keys::kFixedKeys.size(), std::size(kSavedKeys));
     for (const Expected& expected : kSavedKeys) {
         const keys::KeyInfo* info = keys::findFixedKey(expected.name);
@@ -129,8 +122,7 @@ TEST(ProgressKeys, FixedKeysKeepTheirSavedTextsKindsAndDefaults)
     }
 }
 
-TEST(ProgressKeys, FixedKeysAreUniqueAndApartFromTheFamilies)
-{
+TEST(ProgressKeys, FixedKeysAreUniqueAndApartFromTheFamilies) {
     std::set<std::string_view> names;
     for (const keys::KeyInfo& info : keys::kFixedKeys) {
         EXPECT_TRUE(names.insert(info.name).second) << "duplicate " << info.name;
@@ -143,8 +135,7 @@ TEST(ProgressKeys, FixedKeysAreUniqueAndApartFromTheFamilies)
     EXPECT_EQ(keys::findFixedKey("TotalLevels"), nullptr);
 }
 
-TEST(ProgressKeys, NamedDefaults)
-{
+TEST(ProgressKeys, NamedDefaults) {
     EXPECT_EQ(keys::kDefaultCurrentLevel, 1);
     EXPECT_EQ(keys::kDefaultTotalLevels, 1);
     EXPECT_EQ(keys::kDefaultHealthGameplay, 100.0f);

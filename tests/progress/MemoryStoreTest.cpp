@@ -10,8 +10,7 @@
 namespace wm {
 namespace {
 
-TEST(MemoryStore, EmptyStoreYieldsTheDefaultOfEveryKind)
-{
+TEST(MemoryStore, EmptyStoreYieldsTheDefaultOfEveryKind) {
     MemoryStore memory;
     const Store& store = memory;
     EXPECT_EQ(store.getInt("Missing", 7), 7);
@@ -25,17 +24,14 @@ TEST(MemoryStore, EmptyStoreYieldsTheDefaultOfEveryKind)
     EXPECT_TRUE(store.keys().empty());
 }
 
-TEST(MemoryStore, FirstLaunchReadsEveryKeysDefault)
-{
+TEST(MemoryStore, FirstLaunchReadsEveryKeysDefault) {
     MemoryStore store;
     for (const keys::KeyInfo& info : keys::kFixedKeys) {
         if (!info.hasDefault) {
             continue;
         }
         switch (info.kind) {
-        case keys::Kind::Int:
-            EXPECT_EQ(store.getInt(info.name, info.intDefault), info.intDefault) << info.name;
-            break;
+        case keys::Kind::Int: EXPECT_EQ(store.getInt(info.name, info.intDefault), info.intDefault) << info.name; break;
         case keys::Kind::Float:
             EXPECT_EQ(store.getFloat(info.name, info.floatDefault), info.floatDefault) << info.name;
             break;
@@ -51,8 +47,7 @@ TEST(MemoryStore, FirstLaunchReadsEveryKeysDefault)
     EXPECT_EQ(store.size(), 0u); // reading creates nothing
 }
 
-TEST(MemoryStore, ValuesOfEachKind)
-{
+TEST(MemoryStore, ValuesOfEachKind) {
     MemoryStore store;
     store.setInt(keys::Cash, 1250);
     store.setFloat(keys::HealthGameplay, 120.5f);
@@ -70,8 +65,7 @@ TEST(MemoryStore, ValuesOfEachKind)
     EXPECT_EQ(store.getText(keys::Name, "abc"), ""); // an empty text is a value, not absence
 }
 
-TEST(MemoryStore, KeysAreCaseSensitiveAndExact)
-{
+TEST(MemoryStore, KeysAreCaseSensitiveAndExact) {
     MemoryStore store;
     store.setInt("Cash", 5);
     EXPECT_EQ(store.getInt("cash", 1), 1);
@@ -83,8 +77,7 @@ TEST(MemoryStore, KeysAreCaseSensitiveAndExact)
     EXPECT_EQ(store.getInt("Ca"), 0);
 }
 
-TEST(MemoryStore, ReadingAnotherKindYieldsTheFallback)
-{
+TEST(MemoryStore, ReadingAnotherKindYieldsTheFallback) {
     MemoryStore store;
     store.setInt(keys::CurrentLevel, 3);
     EXPECT_EQ(store.getFloat(keys::CurrentLevel, 9.5f), 9.5f);
@@ -97,8 +90,7 @@ TEST(MemoryStore, ReadingAnotherKindYieldsTheFallback)
     EXPECT_EQ(store.getInt(keys::LastChestOpen, 6), 6);
 }
 
-TEST(MemoryStore, WritingAnotherKindReplacesValueAndKind)
-{
+TEST(MemoryStore, WritingAnotherKindReplacesValueAndKind) {
     MemoryStore store;
     store.setInt("Mixed", 1);
     store.setText("Mixed", "one");
@@ -112,8 +104,7 @@ TEST(MemoryStore, WritingAnotherKindReplacesValueAndKind)
     EXPECT_EQ(store.size(), 1u);
 }
 
-TEST(MemoryStore, KeysAreSortedAndClearRemovesAll)
-{
+TEST(MemoryStore, KeysAreSortedAndClearRemovesAll) {
     MemoryStore store;
     store.setInt("b", 1);
     store.setInt("a", 1);
@@ -124,8 +115,7 @@ TEST(MemoryStore, KeysAreSortedAndClearRemovesAll)
     EXPECT_EQ(store.getInt("a", 4), 4);
 }
 
-TEST(MemoryStore, DirtyMarks)
-{
+TEST(MemoryStore, DirtyMarks) {
     MemoryStore store;
     EXPECT_FALSE(store.hasUnsavedChanges());
     store.setInt("a", 1);
@@ -158,8 +148,7 @@ TEST(MemoryStore, DirtyMarks)
     EXPECT_FALSE(store.hasUnsavedChanges());
 }
 
-TEST(MemoryStore, ReadsAndWritesOfExistingKeysAllocateNothing)
-{
+TEST(MemoryStore, ReadsAndWritesOfExistingKeysAllocateNothing) {
     MemoryStore memory;
     Store& store = memory;
     // Keys longer than the small-string buffer, so that a std::string made from

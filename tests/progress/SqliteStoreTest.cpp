@@ -8,15 +8,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <iterator>
 #include <regex>
-#include <cstdlib>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace wm {
@@ -27,20 +27,17 @@ using test::TempFolder;
 
 fs::path dbFile(const TempFolder& folder) { return folder.path() / SqliteStore::kFileName; }
 
-void writeBytes(const fs::path& file, const std::string& bytes)
-{
+void writeBytes(const fs::path& file, const std::string& bytes) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << bytes;
 }
 
-std::string readBytes(const fs::path& file)
-{
+std::string readBytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::vector<fs::path> asideFiles(const TempFolder& folder)
-{
+std::vector<fs::path> asideFiles(const TempFolder& folder) {
     std::vector<fs::path> found;
     for (const auto& entry : fs::directory_iterator(folder.path())) {
         if (entry.path().filename().string().find(".corrupt-") != std::string::npos) {
@@ -51,14 +48,13 @@ std::vector<fs::path> asideFiles(const TempFolder& folder)
 }
 
 // Counts the rows of the file through a connection of its own.
-int rowsOnDisk(const fs::path& file)
-{
+int rowsOnDisk(const fs::path& file) {
     sqlite3* db = nullptr;
     int count = -1;
     if (sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT count(*) FROM progress", -1, &stmt, nullptr) == SQLITE_OK
-            && sqlite3_step(stmt) == SQLITE_ROW) {
+        if (sqlite3_prepare_v2(db, "SELECT count(*) FROM progress", -1, &stmt, nullptr) == SQLITE_OK &&
+            sqlite3_step(stmt) == SQLITE_ROW) {
             count = sqlite3_column_int(stmt, 0);
         }
         sqlite3_finalize(stmt);
@@ -67,8 +63,7 @@ int rowsOnDisk(const fs::path& file)
     return count;
 }
 
-TEST(SqliteStore, FreshFolderServesDefaults)
-{
+TEST(SqliteStore, FreshFolderServesDefaults) {
     TempFolder folder;
     std::ostringstream log;
     const fs::path nested = folder.path() / "data" / "wildmane";
@@ -85,8 +80,7 @@ TEST(SqliteStore, FreshFolderServesDefaults)
     EXPECT_TRUE(store->keys().empty());
 }
 
-TEST(SqliteStore, PersistsAcrossReopen)
-{
+TEST(SqliteStore, PersistsAcrossReopen) {
     TempFolder folder;
     std::ostringstream log;
     {
@@ -125,8 +119,7 @@ TEST(SqliteStore, PersistsAcrossReopen)
     EXPECT_EQ(store->keys().size(), 10u);
 }
 
-TEST(SqliteStore, DestructorFlushes)
-{
+TEST(SqliteStore, DestructorFlushes) {
     TempFolder folder;
     {
         auto store = SqliteStore::open(folder.path());
@@ -143,8 +136,7 @@ TEST(SqliteStore, DestructorFlushes)
     EXPECT_EQ(store->getText(keys::LastChestOpen1, "0"), "638396640000000000");
 }
 
-TEST(SqliteStore, FlushedValuesSurviveAProcessThatDiesWithoutClosing)
-{
+TEST(SqliteStore, FlushedValuesSurviveAProcessThatDiesWithoutClosing) {
     TempFolder folder;
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
@@ -169,8 +161,7 @@ TEST(SqliteStore, FlushedValuesSurviveAProcessThatDiesWithoutClosing)
     EXPECT_EQ(store->getText(keys::Name), "Flushed");
 }
 
-TEST(SqliteStore, LaterWritesOverwrite)
-{
+TEST(SqliteStore, LaterWritesOverwrite) {
     TempFolder folder;
     {
         auto store = SqliteStore::open(folder.path());
@@ -185,8 +176,7 @@ TEST(SqliteStore, LaterWritesOverwrite)
     EXPECT_EQ(store->keys().size(), 1u);
 }
 
-TEST(SqliteStore, ClearReachesTheFile)
-{
+TEST(SqliteStore, ClearReachesTheFile) {
     TempFolder folder;
     {
         auto store = SqliteStore::open(folder.path());
@@ -203,8 +193,7 @@ TEST(SqliteStore, ClearReachesTheFile)
     EXPECT_EQ(store->keys(), std::vector<std::string>{"c"});
 }
 
-TEST(SqliteStore, SixtyDirtyKeysInOneTransaction)
-{
+TEST(SqliteStore, SixtyDirtyKeysInOneTransaction) {
     TempFolder folder;
     std::ostringstream log;
     auto store = SqliteStore::open(folder.path(), log);
@@ -244,16 +233,14 @@ TEST(SqliteStore, SixtyDirtyKeysInOneTransaction)
     EXPECT_EQ(reopened->getInt("SkillLocked2"), 1);
 }
 
-std::string localStamp(std::time_t t)
-{
+std::string localStamp(std::time_t t) {
     std::tm local{};
     localtime_r(&t, &local);
     char text[32];
     return std::string(text, std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local));
 }
 
-TEST(SqliteStore, CorruptFileIsMovedAsideAndDefaultsServed)
-{
+TEST(SqliteStore, CorruptFileIsMovedAsideAndDefaultsServed) {
     TempFolder folder;
     const std::string garbage = "this is not an SQLite database, just some bytes \x01\x02\x03\xff";
     writeBytes(dbFile(folder), garbage);
@@ -272,8 +259,8 @@ TEST(SqliteStore, CorruptFileIsMovedAsideAndDefaultsServed)
         fs::path asideLog = *store->movedAside();
         asideLog += "-wal";
         EXPECT_EQ(readBytes(asideLog), "log of the broken file");
-        EXPECT_FALSE(fs::exists(folder.path() / "progress.sqlite3-shm")
-                     && readBytes(folder.path() / "progress.sqlite3-shm") == "index of the broken file");
+        EXPECT_FALSE(fs::exists(folder.path() / "progress.sqlite3-shm") &&
+                     readBytes(folder.path() / "progress.sqlite3-shm") == "index of the broken file");
 
         // One clear line naming both files.
         const std::string message = log.str();
@@ -296,8 +283,7 @@ TEST(SqliteStore, CorruptFileIsMovedAsideAndDefaultsServed)
     EXPECT_EQ(asideFiles(folder).size(), 2u); // the file and its log
 }
 
-TEST(SqliteStore, AsideNameTakesACounterWhenTaken)
-{
+TEST(SqliteStore, AsideNameTakesACounterWhenTaken) {
     TempFolder folder;
     // Occupy the plain names of the next few seconds.
     const std::time_t now = std::time(nullptr);
@@ -314,15 +300,14 @@ TEST(SqliteStore, AsideNameTakesACounterWhenTaken)
     EXPECT_EQ(asideFiles(folder).size(), 6u);
 }
 
-TEST(SqliteStore, DatabaseOfAnotherSchemaIsMovedAside)
-{
+TEST(SqliteStore, DatabaseOfAnotherSchemaIsMovedAside) {
     TempFolder folder;
     {
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open(dbFile(folder).string().c_str(), &db), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE something(x); INSERT INTO something VALUES(1)", nullptr, nullptr,
-                               nullptr),
-                  SQLITE_OK);
+        ASSERT_EQ(
+            sqlite3_exec(db, "CREATE TABLE something(x); INSERT INTO something VALUES(1)", nullptr, nullptr, nullptr),
+            SQLITE_OK);
         sqlite3_close(db);
     }
     std::ostringstream log;
@@ -335,8 +320,7 @@ TEST(SqliteStore, DatabaseOfAnotherSchemaIsMovedAside)
     EXPECT_TRUE(store->lastFlushSucceeded());
 }
 
-TEST(SqliteStore, RowOfAnUnknownKindMeansTheFileIsNotOurs)
-{
+TEST(SqliteStore, RowOfAnUnknownKindMeansTheFileIsNotOurs) {
     TempFolder folder;
     {
         auto store = SqliteStore::open(folder.path());
@@ -354,8 +338,7 @@ TEST(SqliteStore, RowOfAnUnknownKindMeansTheFileIsNotOurs)
     EXPECT_EQ(store->getInt(keys::Cash), 0);
 }
 
-TEST(SqliteStore, TruncatedDatabaseIsMovedAside)
-{
+TEST(SqliteStore, TruncatedDatabaseIsMovedAside) {
     TempFolder folder;
     {
         auto store = SqliteStore::open(folder.path());
@@ -372,8 +355,7 @@ TEST(SqliteStore, TruncatedDatabaseIsMovedAside)
     EXPECT_TRUE(store->keys().empty());
 }
 
-TEST(SqliteStore, EmptyFileIsANewDatabase)
-{
+TEST(SqliteStore, EmptyFileIsANewDatabase) {
     TempFolder folder;
     writeBytes(dbFile(folder), "");
     std::ostringstream log;
@@ -385,8 +367,7 @@ TEST(SqliteStore, EmptyFileIsANewDatabase)
     EXPECT_EQ(rowsOnDisk(dbFile(folder)), 1);
 }
 
-TEST(SqliteStore, FailedFlushKeepsValuesAndRetries)
-{
+TEST(SqliteStore, FailedFlushKeepsValuesAndRetries) {
     TempFolder folder;
     std::ostringstream log;
     auto store = SqliteStore::open(folder.path(), log);
@@ -423,8 +404,7 @@ TEST(SqliteStore, FailedFlushKeepsValuesAndRetries)
     EXPECT_EQ(reopened->getInt(keys::Diamond), 5);
 }
 
-TEST(SqliteStore, UnusableFolderLeavesAMemoryOnlyStore)
-{
+TEST(SqliteStore, UnusableFolderLeavesAMemoryOnlyStore) {
     TempFolder folder;
     const fs::path notAFolder = folder.path() / "file";
     writeBytes(notAFolder, "x");
@@ -440,8 +420,7 @@ TEST(SqliteStore, UnusableFolderLeavesAMemoryOnlyStore)
     EXPECT_EQ(readBytes(notAFolder), "x");
 }
 
-TEST(SqliteStore, MaybeFlushWaitsForTheInterval)
-{
+TEST(SqliteStore, MaybeFlushWaitsForTheInterval) {
     TempFolder folder;
     auto store = SqliteStore::open(folder.path());
     EXPECT_EQ(store->flushInterval(), 3.0);
@@ -474,8 +453,7 @@ TEST(SqliteStore, MaybeFlushWaitsForTheInterval)
     EXPECT_EQ(store->dirtyCount(), 0u);
 }
 
-TEST(SqliteStore, WorksThroughTheStoreInterface)
-{
+TEST(SqliteStore, WorksThroughTheStoreInterface) {
     TempFolder folder;
     std::unique_ptr<Store> store = SqliteStore::open(folder.path());
     store->setInt(keys::TotalLevels, 4);

@@ -14,17 +14,14 @@ namespace wm::test {
 // everything in it when the object goes.
 class TempFolder {
 public:
-    TempFolder()
-    {
+    TempFolder() {
         static std::atomic<int> counter{0};
         std::random_device random;
-        path_ = std::filesystem::temp_directory_path()
-              / ("wildmane-progress-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-"
-                 + std::to_string(random()));
+        path_ = std::filesystem::temp_directory_path() / ("wildmane-progress-test-" + std::to_string(::getpid()) + "-" +
+                                                          std::to_string(counter++) + "-" + std::to_string(random()));
         std::filesystem::create_directories(path_);
     }
-    ~TempFolder()
-    {
+    ~TempFolder() {
         std::error_code ec;
         std::filesystem::remove_all(path_, ec);
     }

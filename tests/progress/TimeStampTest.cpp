@@ -19,8 +19,7 @@ namespace {
 namespace ts = timestamp;
 constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
 
-TEST(TimeStamp, FormatIsPlainDecimal)
-{
+TEST(TimeStamp, FormatIsPlainDecimal) {
     EXPECT_EQ(ts::format(0), "0");
     EXPECT_EQ(ts::format(7), "7");
     EXPECT_EQ(ts::format(1234567890), "1234567890");
@@ -28,8 +27,7 @@ TEST(TimeStamp, FormatIsPlainDecimal)
     EXPECT_EQ(ts::format(kMax), "18446744073709551615");
 }
 
-TEST(TimeStamp, ParseReadsDecimalDigits)
-{
+TEST(TimeStamp, ParseReadsDecimalDigits) {
     EXPECT_EQ(ts::parse("0"), 0u);
     EXPECT_EQ(ts::parse("42"), 42u);
     EXPECT_EQ(ts::parse("638396640000000000"), 638396640000000000ULL);
@@ -37,24 +35,21 @@ TEST(TimeStamp, ParseReadsDecimalDigits)
     EXPECT_EQ(ts::parse("007"), 7u);
 }
 
-TEST(TimeStamp, ParseGivesNeverForAnythingElse)
-{
+TEST(TimeStamp, ParseGivesNeverForAnythingElse) {
     for (const char* text : {"", "18446744073709551616", "99999999999999999999999", "-1", "+1", " 1", "1 ", "12a",
                              "abc", "0x10", "1.5", "1e9", "\xC2\xB9"}) {
         EXPECT_EQ(ts::parse(text), ts::kNever) << '"' << text << '"';
     }
 }
 
-TEST(TimeStamp, FormatParseRoundTrip)
-{
+TEST(TimeStamp, FormatParseRoundTrip) {
     for (std::uint64_t v : {std::uint64_t{0}, std::uint64_t{1}, std::uint64_t{9}, std::uint64_t{10},
                             ts::kUnixEpochTicks, kMax - 1, kMax}) {
         EXPECT_EQ(ts::parse(ts::format(v)), v);
     }
 }
 
-TEST(TimeStamp, CivilDatesCountFromYearOne)
-{
+TEST(TimeStamp, CivilDatesCountFromYearOne) {
     EXPECT_EQ(ts::ticksFromCivil(1, 1, 1), 0u);
     EXPECT_EQ(ts::ticksFromCivil(1, 1, 2), ts::kTicksPerDay);
     EXPECT_EQ(ts::ticksFromCivil(1970, 1, 1), ts::kUnixEpochTicks);
@@ -71,16 +66,14 @@ TEST(TimeStamp, CivilDatesCountFromYearOne)
 // Sets TZ for the life of the object and puts the old value back.
 class ScopedTimeZone {
 public:
-    explicit ScopedTimeZone(const char* zone)
-    {
+    explicit ScopedTimeZone(const char* zone) {
         if (const char* old = std::getenv("TZ")) {
             old_ = old;
         }
         ::setenv("TZ", zone, 1);
         ::tzset();
     }
-    ~ScopedTimeZone()
-    {
+    ~ScopedTimeZone() {
         if (old_) {
             ::setenv("TZ", old_->c_str(), 1);
         } else {
@@ -93,21 +86,18 @@ private:
     std::optional<std::string> old_;
 };
 
-std::uint64_t utcTicksNow()
-{
+std::uint64_t utcTicksNow() {
     using namespace std::chrono;
-    const auto since = duration_cast<duration<std::int64_t, std::ratio<1, 10'000'000>>>(
-        system_clock::now().time_since_epoch());
+    const auto since =
+        duration_cast<duration<std::int64_t, std::ratio<1, 10'000'000>>>(system_clock::now().time_since_epoch());
     return ts::kUnixEpochTicks + static_cast<std::uint64_t>(since.count());
 }
 
-std::int64_t secondsBetween(std::uint64_t a, std::uint64_t b)
-{
+std::int64_t secondsBetween(std::uint64_t a, std::uint64_t b) {
     return (static_cast<std::int64_t>(a - b)) / static_cast<std::int64_t>(ts::kTicksPerSecond);
 }
 
-TEST(TimeStamp, LocalTicksNowFollowsTheLocalTimeZone)
-{
+TEST(TimeStamp, LocalTicksNowFollowsTheLocalTimeZone) {
     {
         ScopedTimeZone zone("UTC0");
         const std::uint64_t before = utcTicksNow();
@@ -129,8 +119,7 @@ TEST(TimeStamp, LocalTicksNowFollowsTheLocalTimeZone)
     }
 }
 
-TEST(TimeStamp, LocalTicksNowHasSubSecondTicks)
-{
+TEST(TimeStamp, LocalTicksNowHasSubSecondTicks) {
     // Over a few readings at least one is not a whole second (100 ns resolution).
     bool fraction = false;
     for (int i = 0; i < 20 && !fraction; ++i) {
@@ -139,8 +128,7 @@ TEST(TimeStamp, LocalTicksNowHasSubSecondTicks)
     EXPECT_TRUE(fraction);
 }
 
-TEST(TimeStamp, ElapsedIsWholeMilliseconds)
-{
+TEST(TimeStamp, ElapsedIsWholeMilliseconds) {
     const std::uint64_t stored = ts::ticksFromCivil(2024, 5, 1, 12, 0, 0);
     EXPECT_EQ(ts::elapsedMilliseconds(stored, stored), 0u);
     EXPECT_EQ(ts::elapsedMilliseconds(stored + 9'999, stored), 0u);
@@ -150,15 +138,13 @@ TEST(TimeStamp, ElapsedIsWholeMilliseconds)
     EXPECT_EQ(ts::elapsedMilliseconds(stored + 1440ULL * 60 * ts::kTicksPerSecond, stored), 86'400'000u);
 }
 
-TEST(TimeStamp, NeverCountsAsLongExpired)
-{
+TEST(TimeStamp, NeverCountsAsLongExpired) {
     const std::uint64_t now = ts::ticksFromCivil(2024, 5, 1, 12, 0, 0);
     EXPECT_EQ(ts::elapsedMilliseconds(now, ts::kNever), now / 10'000);
     EXPECT_GT(ts::elapsedMilliseconds(now, ts::kNever), 86'400'000u * 365 * 2000);
 }
 
-TEST(TimeStamp, ClockSetBackWrapsToHuge)
-{
+TEST(TimeStamp, ClockSetBackWrapsToHuge) {
     const std::uint64_t now = ts::ticksFromCivil(2024, 5, 1, 12, 0, 0);
     const std::uint64_t future = now + 10'000; // stored 1 ms after "now"
     EXPECT_EQ(ts::elapsedMilliseconds(now, future), (kMax - 10'000 + 1) / 10'000);
@@ -175,8 +161,7 @@ private:
     std::uint64_t ticks_;
 };
 
-TEST(TimeStamp, StoreHelpers)
-{
+TEST(TimeStamp, StoreHelpers) {
     MemoryStore store;
     EXPECT_EQ(ts::read(store, keys::LastChestOpen1), ts::kNever); // absent: "0"
 
@@ -194,8 +179,7 @@ TEST(TimeStamp, StoreHelpers)
     EXPECT_EQ(ts::read(store, keys::LastChestOpen), ts::kNever);
 }
 
-TEST(TimeStamp, SystemLocalClockIsLocalTicksNow)
-{
+TEST(TimeStamp, SystemLocalClockIsLocalTicksNow) {
     const SystemLocalClock clock;
     const std::uint64_t a = ts::localTicksNow();
     const std::uint64_t b = clock.nowTicks();

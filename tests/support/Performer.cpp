@@ -1,6 +1,5 @@
 #include "Performer.h"
 
-
 namespace wm::lab {
 
 void Performer::Dance() {

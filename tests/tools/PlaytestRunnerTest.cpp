@@ -23,8 +23,8 @@ struct RunResult {
 // Runs the lab runner on the engine test scenes with `arguments`; `output` is stdout,
 // with stderr too when asked for.
 RunResult runLab(const std::string& arguments, bool withStderr = false) {
-    std::string command = std::string("'") + WM_PLAYTEST_LAB_BIN + "' " + arguments +
-                          (withStderr ? " 2>&1" : " 2>/dev/null");
+    std::string command =
+        std::string("'") + WM_PLAYTEST_LAB_BIN + "' " + arguments + (withStderr ? " 2>&1" : " 2>/dev/null");
     RunResult result;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return result;

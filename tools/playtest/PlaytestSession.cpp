@@ -125,14 +125,14 @@ void PlaytestSession::ads(ScriptArgs& args) {
         std::string kind = args.keyword("an ad kind", {"interstitial", "rewarded", "appopen"});
         bool ready = args.keyword("yes or no", {"yes", "no"}) == "yes";
         args.finish();
-        (kind == "interstitial" ? ads.interstitialIsReady : kind == "rewarded" ? ads.rewardedIsReady
-                                                                               : ads.appOpenIsReady) = ready;
+        (kind == "interstitial" ? ads.interstitialIsReady
+         : kind == "rewarded"   ? ads.rewardedIsReady
+                                : ads.appOpenIsReady) = ready;
         return;
     }
     bool watched = args.keyword("how the video ended", {"watched", "closed"}) == "watched";
     args.finish();
-    if (!ads.finishRewarded(watched))
-        throw PlaytestFailure("expected a rewarded video showing, found none");
+    if (!ads.finishRewarded(watched)) throw PlaytestFailure("expected a rewarded video showing, found none");
 }
 
 // `set REF.Field VALUE` or `set REF.Field[N] VALUE`: the value is read as a scene file
@@ -159,8 +159,8 @@ void PlaytestSession::set(ScriptArgs& args) {
     if (!entries || !field.type.element)
         throw PlaytestFailure("expected a list field at '" + fieldRef.text + "', found " + field.type.describe());
     if (index >= entries->size())
-        throw PlaytestFailure("expected an entry [" + std::to_string(index) + "] of '" + fieldRef.text +
-                              "', found " + std::to_string(entries->size()) + " entries");
+        throw PlaytestFailure("expected an entry [" + std::to_string(index) + "] of '" + fieldRef.text + "', found " +
+                              std::to_string(entries->size()) + " entries");
     (*entries)[index] = valueFor(*field.type.element, word, &owner.gameObject(), target.text);
     field.set(owner, list);
 }

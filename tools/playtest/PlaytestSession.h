@@ -121,7 +121,7 @@ private:
     Engine engine_;
     const ComponentRegistry& registry_;
     double frameLength_ = kStartFrameLength; // the local clock moves by exactly this per frame
-    double tickCarry_ = 0; // the part of a tick that frames have passed but the clock has not shown
+    double tickCarry_ = 0;                   // the part of a tick that frames have passed but the clock has not shown
 
     // The trigger volume of the last `contact ... tag`; the probe answers only while
     // the volume's scene is still loaded.

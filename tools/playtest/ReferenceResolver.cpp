@@ -117,8 +117,9 @@ Referent ReferenceResolver::step(const Referent& from, const ReferenceStep& s, c
     }
     case ReferenceStep::Kind::Entry: {
         const auto* list = from.isField ? from.value.get<Value::List>() : nullptr;
-        if (!list) nothing(text, "'" + from.text + "' is not a list field, so it has no entry [" +
-                                     std::to_string(s.entry) + "]");
+        if (!list)
+            nothing(text,
+                    "'" + from.text + "' is not a list field, so it has no entry [" + std::to_string(s.entry) + "]");
         if (s.entry >= list->size())
             nothing(text, "'" + from.text + "' has " + std::to_string(list->size()) + " entries, so no entry [" +
                               std::to_string(s.entry) + "]");
@@ -160,12 +161,13 @@ Component& ReferenceResolver::componentWithField(const Referent& r, std::string_
         owners.push_back(c.get());
         names += (names.empty() ? "" : ", ") + c->type().name();
     }
-    if (owners.empty()) nothing(r.text + "." + std::string(field),
-                                "no component on " + object.path() + " has a field '" + std::string(field) + "'");
-    if (owners.size() > 1)
+    if (owners.empty())
         nothing(r.text + "." + std::string(field),
-                "several components on " + object.path() + " have a field '" + std::string(field) + "' (" + names +
-                    "): name one, as Type@" + object.path() + "." + std::string(field));
+                "no component on " + object.path() + " has a field '" + std::string(field) + "'");
+    if (owners.size() > 1)
+        nothing(r.text + "." + std::string(field), "several components on " + object.path() + " have a field '" +
+                                                       std::string(field) + "' (" + names + "): name one, as Type@" +
+                                                       object.path() + "." + std::string(field));
     return *owners.front();
 }
 

@@ -16,8 +16,8 @@ struct FieldInfo;
 // What a reference names in the scene now. A component stands for the object it is on;
 // a field that holds an object or a component stands for that object or component.
 struct Referent {
-    std::string text;              // the reference as written, for messages
-    GameObject* object = nullptr;  // the object named, or the object a component is on
+    std::string text;             // the reference as written, for messages
+    GameObject* object = nullptr; // the object named, or the object a component is on
     Component* component = nullptr;
 
     // Set when the last step read a field (or a list entry of one).

@@ -82,8 +82,7 @@ const std::string& ScriptArgs::quotedText(std::string_view what) {
 }
 
 void ScriptArgs::finish() const {
-    if (more())
-        throw PlaytestFailure("'" + command_ + "' takes no more arguments, found " + shown(tokens_[next_]));
+    if (more()) throw PlaytestFailure("'" + command_ + "' takes no more arguments, found " + shown(tokens_[next_]));
 }
 
 } // namespace wm

@@ -15,8 +15,8 @@ Token readQuoted(std::string_view line, std::size_t& pos) {
         if (c == '"') {
             ++pos;
             if (pos < line.size() && !isBlank(line[pos]))
-                throw PlaytestFailure("expected a blank after the closing quote, found '" +
-                                      std::string(1, line[pos]) + "'");
+                throw PlaytestFailure("expected a blank after the closing quote, found '" + std::string(1, line[pos]) +
+                                      "'");
             return token;
         }
         if (c == '\\') {

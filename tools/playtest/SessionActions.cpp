@@ -91,8 +91,8 @@ void PlaytestSession::call(ScriptArgs& args) {
     }
     std::vector<Value> values;
     if (!given.empty())
-        values.push_back(valueFor(operation->arguments.front(), given.front(), &owner.gameObject(),
-                                  "argument of " + target.text));
+        values.push_back(
+            valueFor(operation->arguments.front(), given.front(), &owner.gameObject(), "argument of " + target.text));
     operation->call(owner, values);
 }
 

@@ -3,6 +3,7 @@
 
 #include "Comparison.h"
 #include "PlaytestSession.h"
+#include "platform/Format.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
 #include "platform/scenefile/ClosestName.h"
@@ -12,7 +13,6 @@
 #include "platform/world/Animator.h"
 #include "platform/world/AudioSource.h"
 #include "platform/world/InputAxes.h"
-#include "platform/Format.h"
 
 namespace wm {
 

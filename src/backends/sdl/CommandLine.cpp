@@ -124,10 +124,9 @@ private:
 // Flags that take a value, and switches.
 const std::map<std::string_view, bool, std::less<>>& knownFlags() {
     static const std::map<std::string_view, bool, std::less<>> flags{
-        {"--data", true},   {"--assets", true},     {"--ads", true},       {"--scene", true},
-        {"--level", true},  {"--window", true},     {"--screenshot", true}, {"--frames", true},
-        {"--seed", true},   {"--benchmark", true},  {"--quality", true},   {"--tap", true},   {"--fullscreen", false},
-        {"--help", false},  {"-h", false}};
+        {"--data", true},    {"--assets", true},     {"--ads", true},         {"--scene", true}, {"--level", true},
+        {"--window", true},  {"--screenshot", true}, {"--frames", true},      {"--seed", true},  {"--benchmark", true},
+        {"--quality", true}, {"--tap", true},        {"--fullscreen", false}, {"--help", false}, {"-h", false}};
     return flags;
 }
 

@@ -23,7 +23,7 @@ struct Tap {
 
 // What the `wildmane` command line asks for.
 struct LaunchOptions {
-    std::optional<std::filesystem::path> dataDir;  // --data: where the store and analytics live
+    std::optional<std::filesystem::path> dataDir;   // --data: where the store and analytics live
     std::optional<std::filesystem::path> assetsDir; // --assets: scenes, fonts, sounds, textures
     AdsMode ads = AdsMode::Demo;
     std::optional<std::string> scene; // --scene: start here instead of build index 0
@@ -32,11 +32,11 @@ struct LaunchOptions {
     int windowHeight = 720;
     bool fullscreen = false;
     std::optional<std::filesystem::path> screenshot;
-    int frames = 0;                     // frames before the screenshot
+    int frames = 0; // frames before the screenshot
     std::optional<std::uint64_t> seed;
-    int benchmarkFrames = 0;            // 0: no benchmark
-    std::optional<int> quality;         // --quality: overrides the stored graphics quality
-    std::vector<Tap> taps;              // --tap, in the order given
+    int benchmarkFrames = 0;    // 0: no benchmark
+    std::optional<int> quality; // --quality: overrides the stored graphics quality
+    std::vector<Tap> taps;      // --tap, in the order given
     bool help = false;
 
     // The scene the game starts with when --scene is not given: --level tries that

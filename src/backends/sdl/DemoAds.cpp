@@ -68,8 +68,6 @@ UiRect::Box DemoAds::mediumRectangleBox(Vec2 canvas) const {
     return {(canvas.x - kMediumRectangle.x) / 2, y, kMediumRectangle.x, kMediumRectangle.y};
 }
 
-UiRect::Box DemoAds::closeButtonBox(Vec2 canvas) {
-    return {canvas.x - kCloseSize - 24, 24, kCloseSize, kCloseSize};
-}
+UiRect::Box DemoAds::closeButtonBox(Vec2 canvas) { return {canvas.x - kCloseSize - 24, 24, kCloseSize, kCloseSize}; }
 
 } // namespace wm

@@ -62,9 +62,9 @@ void DemoAdsView::fullScreen(const DemoAds& ads, double seconds) {
     case DemoAds::FullScreen::Rewarded: {
         title = "Demo rewarded video";
         int left = static_cast<int>(std::ceil(DemoAds::kRewardedSeconds - ads.rewardedElapsed()));
-        line = ads.rewardEarned() ? "Reward earned! Close the video to collect it."
-                                  : "Reward in " + std::to_string(std::max(left, 1)) +
-                                        " s - closing now gives no reward.";
+        line = ads.rewardEarned()
+                   ? "Reward earned! Close the video to collect it."
+                   : "Reward in " + std::to_string(std::max(left, 1)) + " s - closing now gives no reward.";
         break;
     }
     case DemoAds::FullScreen::None: return;

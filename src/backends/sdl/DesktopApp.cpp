@@ -48,9 +48,7 @@ constexpr int kGameplayBuildIndex = 2;
 
 using Clock = std::chrono::steady_clock;
 
-double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 std::string timeStampForFile() {
     std::time_t now = std::time(nullptr);
@@ -63,8 +61,7 @@ std::string timeStampForFile() {
 
 // Window events that send the game to the background: what is saved must be on disk.
 bool goesToBackground(const SDL_Event& e) {
-    if (e.type == SDL_APP_WILLENTERBACKGROUND || e.type == SDL_APP_DIDENTERBACKGROUND ||
-        e.type == SDL_APP_TERMINATING)
+    if (e.type == SDL_APP_WILLENTERBACKGROUND || e.type == SDL_APP_DIDENTERBACKGROUND || e.type == SDL_APP_TERMINATING)
         return true;
     return e.type == SDL_WINDOWEVENT &&
            (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
@@ -192,8 +189,9 @@ int DesktopApp::loop(Parts& p) {
     p.links = std::make_unique<SdlLinks>(p.log);
     p.control = std::make_unique<DesktopControl>(
         options_.quality ? *options_.quality : p.store->getInt(keys::Quality, keys::kDefaultQuality));
-    Services services{p.store.get(), &p.clock,           &p.random,     p.demo ? static_cast<AdsService*>(&p.demoAds) : &p.noAds,
-                      p.analytics.get(), p.links.get(), &p.log,        p.control.get()};
+    Services services{
+        p.store.get(),     &p.clock,      &p.random, p.demo ? static_cast<AdsService*>(&p.demoAds) : &p.noAds,
+        p.analytics.get(), p.links.get(), &p.log,    p.control.get()};
     registerGameComponents(ComponentRegistry::global());
     p.scenes = std::make_unique<SceneLoader>(assets, ComponentRegistry::global());
     p.engine = std::make_unique<Engine>(services, *p.scenes);
@@ -201,9 +199,9 @@ int DesktopApp::loop(Parts& p) {
     p.log.write(p.window->describe());
 
     // The first scene, as a launch starts it.
-    std::string first = options_.scene ? *options_.scene
-                                       : p.scenes->nameOf(options_.startsInGameplay() ? kGameplayBuildIndex : 0)
-                                             .value_or("");
+    std::string first = options_.scene
+                            ? *options_.scene
+                            : p.scenes->nameOf(options_.startsInGameplay() ? kGameplayBuildIndex : 0).value_or("");
     if (first.empty()) {
         std::cerr << "wildmane: the build list names no scene to start with"
                   << (p.scenes->buildListError().empty() ? "" : ": " + p.scenes->buildListError()) << '\n';
@@ -221,19 +219,21 @@ int DesktopApp::loop(Parts& p) {
         if (fixedFrames && n >= fixedFrames) break;
         Clock::time_point begin = Clock::now();
         float seconds = fixedFrames ? kFixedStep
-                                    : std::min(kLongestStep, static_cast<float>(std::chrono::duration<double>(begin - last).count()));
+                                    : std::min(kLongestStep,
+                                               static_cast<float>(std::chrono::duration<double>(begin - last).count()));
         last = begin;
         for (const Tap& tap : options_.taps)
             if (tap.frame == n) click(p, tap);
         frame(p, seconds);
-        if (options_.benchmarkFrames) p.times.add(std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
+        if (options_.benchmarkFrames)
+            p.times.add(std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
     }
 
     // What the run asked for at its end.
     int result = kOk;
     if (options_.screenshot) {
-        std::string failed = saveFramebufferPng(p.offscreen->framebuffer(), p.offscreen->width(),
-                                                p.offscreen->height(), *options_.screenshot);
+        std::string failed = saveFramebufferPng(p.offscreen->framebuffer(), p.offscreen->width(), p.offscreen->height(),
+                                                *options_.screenshot);
         if (!failed.empty()) {
             std::cerr << "wildmane: cannot save " << options_.screenshot->string() << ": " << failed << '\n';
             result = kFailed;

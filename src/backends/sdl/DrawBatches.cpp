@@ -19,7 +19,9 @@ void DrawBatches::group(std::span<const DrawList::Item> items) {
     // Counts first, then each item into its batch's stretch. A scene has few kinds of
     // shape, so a search through the batches so far finds an item's.
     batchOf_.clear();
-    auto keyOfBatch = [&](const Batch& batch) -> const Key& { return keys_[static_cast<std::size_t>(batch.lead - items.data())]; };
+    auto keyOfBatch = [&](const Batch& batch) -> const Key& {
+        return keys_[static_cast<std::size_t>(batch.lead - items.data())];
+    };
     for (std::size_t i = 0; i < items.size(); ++i) {
         std::size_t b = 0;
         while (b < batches_.size() && !(keyOfBatch(batches_[b]) == keys_[i])) ++b;

@@ -44,8 +44,8 @@ private:
 
     std::vector<const DrawList::Item*> items_;
     std::vector<Batch> batches_;
-    std::vector<Key> keys_;             // of each item given
-    std::vector<std::size_t> batchOf_;  // of each item given
+    std::vector<Key> keys_;            // of each item given
+    std::vector<std::size_t> batchOf_; // of each item given
 };
 
 } // namespace wm

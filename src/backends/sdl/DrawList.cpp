@@ -95,8 +95,14 @@ void DrawList::visit(const GameObject& object, const Mat4& parent, int character
         if (!mesh || !mesh->enabled()) continue;
         Vec3 sx = column(world, 0), sy = column(world, 1), sz = column(world, 2);
         float width = std::max(sx.length(), sz.length());
-        Item item{mesh, world, column(world, 3), 0.5f * std::sqrt(sx.dot(sx) + sy.dot(sy) + sz.dot(sz)), 0,
-                  width > 1e-6f ? sy.length() / width : 1.0f, mesh->color.a < kOpaque, mirrored(world)};
+        Item item{mesh,
+                  world,
+                  column(world, 3),
+                  0.5f * std::sqrt(sx.dot(sx) + sy.dot(sy) + sz.dot(sz)),
+                  0,
+                  width > 1e-6f ? sy.length() / width : 1.0f,
+                  mesh->color.a < kOpaque,
+                  mirrored(world)};
         item.distance = std::max(0.0f, distance(item.centre, view_.eye) - item.radius);
         if (!item.transparent && mesh->castShadows) casters_.push_back(item);
         if (character >= 0) {

@@ -41,7 +41,7 @@ public:
         float distance;    // from the eye to the sphere's surface
         float heightRatio; // height over width, for capsules
         bool transparent;
-        bool mirrored;     // the model matrix turns the shape inside out: its winding flips
+        bool mirrored; // the model matrix turns the shape inside out: its winding flips
     };
     struct Character {
         Vec3 feet;

@@ -5,11 +5,11 @@ namespace wm {
 // What each graphics quality level draws. Level 1 suits the slowest phones, 3 a desktop.
 struct GraphicsQuality {
     int level = 1;
-    int shadowMapSize = 0;      // 0: round blob shadows under characters instead of sun shadows
-    bool softShadows = false;   // four-tap filtered shadow edges
-    int samples = 0;            // multisample anti-aliasing (0: off)
-    float drawDistance = 220;   // for layers without a cull distance of their own
-    float shadowRange = 0;      // half the side of the area around the camera that casts shadows
+    int shadowMapSize = 0;    // 0: round blob shadows under characters instead of sun shadows
+    bool softShadows = false; // four-tap filtered shadow edges
+    int samples = 0;          // multisample anti-aliasing (0: off)
+    float drawDistance = 220; // for layers without a cull distance of their own
+    float shadowRange = 0;    // half the side of the area around the camera that casts shadows
 
     // The settings of a level; levels below 1 count as 1, above 3 as 3.
     [[nodiscard]] static GraphicsQuality forLevel(int level);

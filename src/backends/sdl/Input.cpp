@@ -19,8 +19,8 @@ namespace wm {
 namespace {
 
 constexpr int kMousePointer = 0;
-constexpr float kAxisRate = 8.0f;    // how fast the keyboard axes move toward their key, per second
-constexpr float kOrbitScale = 1.5f;  // a drag across the whole canvas turns the camera 270 degrees
+constexpr float kAxisRate = 8.0f;   // how fast the keyboard axes move toward their key, per second
+constexpr float kOrbitScale = 1.5f; // a drag across the whole canvas turns the camera 270 degrees
 constexpr float kMaxMouseAxis = 20.0f;
 
 // Words in a button's name that make it the one Escape clicks.
@@ -165,10 +165,18 @@ void Input::key(const SDL_KeyboardEvent& e, bool down) {
     case SDL_SCANCODE_RIGHT: set(Key::Right); return;
     case SDL_SCANCODE_UP: set(Key::Up); return;
     case SDL_SCANCODE_DOWN: set(Key::Down); return;
-    case SDL_SCANCODE_A: if (!typing || !down) set(Key::Left); return;
-    case SDL_SCANCODE_D: if (!typing || !down) set(Key::Right); return;
-    case SDL_SCANCODE_W: if (!typing || !down) set(Key::Up); return;
-    case SDL_SCANCODE_S: if (!typing || !down) set(Key::Down); return;
+    case SDL_SCANCODE_A:
+        if (!typing || !down) set(Key::Left);
+        return;
+    case SDL_SCANCODE_D:
+        if (!typing || !down) set(Key::Right);
+        return;
+    case SDL_SCANCODE_W:
+        if (!typing || !down) set(Key::Up);
+        return;
+    case SDL_SCANCODE_S:
+        if (!typing || !down) set(Key::Down);
+        return;
     default: break;
     }
     if (!down) return;
@@ -204,7 +212,8 @@ bool Input::textFieldFocused() const {
     Scene* scene = engine_.scene();
     if (!scene) return false;
     auto fields = scene->findAll<TextInput>();
-    return std::any_of(fields.begin(), fields.end(), [](TextInput* f) { return f->focused() && f->isActiveAndEnabled(); });
+    return std::any_of(fields.begin(), fields.end(),
+                       [](TextInput* f) { return f->focused() && f->isActiveAndEnabled(); });
 }
 
 void Input::unfocusTextFields() {

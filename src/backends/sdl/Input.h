@@ -66,12 +66,12 @@ private:
     bool quit_ = false;
     bool screenshot_ = false;
     bool keys_[static_cast<int>(Key::Count)] = {};
-    Vec2 axes_;                       // smoothed Horizontal, Vertical
-    int orbitPointer_ = -1;           // the pointer that orbits the camera, or -1
+    Vec2 axes_;             // smoothed Horizontal, Vertical
+    int orbitPointer_ = -1; // the pointer that orbits the camera, or -1
     Vec2 orbitLast_;
-    Vec2 orbit_;                      // canvas units dragged this frame
+    Vec2 orbit_; // canvas units dragged this frame
     bool rightDrag_ = false;
-    std::vector<int> swallowed_;      // pointers whose press an ad took
+    std::vector<int> swallowed_;        // pointers whose press an ad took
     std::vector<SDL_FingerID> fingers_; // finger of pointer id 1 + index
     Button* focus_ = nullptr;
     const Scene* scene_ = nullptr;

@@ -66,8 +66,8 @@ Mat4 Mat4::inverse() const {
              a[8] * a[2] * a[7] - a[8] * a[3] * a[6];
     inv[11] = -a[0] * a[5] * a[11] + a[0] * a[7] * a[9] + a[4] * a[1] * a[11] - a[4] * a[3] * a[9] -
               a[8] * a[1] * a[7] + a[8] * a[3] * a[5];
-    inv[15] = a[0] * a[5] * a[10] - a[0] * a[6] * a[9] - a[4] * a[1] * a[10] + a[4] * a[2] * a[9] +
-              a[8] * a[1] * a[6] - a[8] * a[2] * a[5];
+    inv[15] = a[0] * a[5] * a[10] - a[0] * a[6] * a[9] - a[4] * a[1] * a[10] + a[4] * a[2] * a[9] + a[8] * a[1] * a[6] -
+              a[8] * a[2] * a[5];
     float det = a[0] * inv[0] + a[1] * inv[4] + a[2] * inv[8] + a[3] * inv[12];
     Mat4 r;
     if (std::abs(det) < 1e-20f) return r;
@@ -94,9 +94,15 @@ Mat4 Mat4::scale(Vec3 s) {
 Mat4 Mat4::rotation(const Quat& q) {
     Vec3 x = q.rotate({1, 0, 0}), y = q.rotate({0, 1, 0}), z = q.rotate({0, 0, 1});
     Mat4 r;
-    r.at(0, 0) = x.x; r.at(1, 0) = x.y; r.at(2, 0) = x.z;
-    r.at(0, 1) = y.x; r.at(1, 1) = y.y; r.at(2, 1) = y.z;
-    r.at(0, 2) = z.x; r.at(1, 2) = z.y; r.at(2, 2) = z.z;
+    r.at(0, 0) = x.x;
+    r.at(1, 0) = x.y;
+    r.at(2, 0) = x.z;
+    r.at(0, 1) = y.x;
+    r.at(1, 1) = y.y;
+    r.at(2, 1) = y.z;
+    r.at(0, 2) = z.x;
+    r.at(1, 2) = z.y;
+    r.at(2, 2) = z.z;
     return r;
 }
 

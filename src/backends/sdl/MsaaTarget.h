@@ -26,7 +26,7 @@ private:
     GLuint framebuffer_ = 0;
     GLuint color_ = 0;
     GLuint depth_ = 0;
-    GLuint resolved_ = 0;      // single-sampled framebuffer
+    GLuint resolved_ = 0; // single-sampled framebuffer
     GLuint resolvedColor_ = 0;
     int width_ = 0, height_ = 0, samples_ = 0;
 };

@@ -48,8 +48,7 @@ private:
     void skyPass(const Environment& env, const ViewPoint& view, const Mat4& viewProjection);
     void useLit(const Environment& env, const ViewPoint& view, const Mat4& viewProjection, const Light& light);
     void opaquePass(const Environment& env, const ViewPoint& view, const Mat4& viewProjection, const Light& light);
-    void transparentPass(const Environment& env, const ViewPoint& view, const Mat4& viewProjection,
-                         const Light& light);
+    void transparentPass(const Environment& env, const ViewPoint& view, const Mat4& viewProjection, const Light& light);
     // Draws the items in batches of one instanced draw each.
     void drawLit(std::span<const DrawList::Item> items, DrawBatches::Order order);
     void drawBatch(const DrawBatches::Batch& batch);

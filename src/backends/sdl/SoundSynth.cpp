@@ -19,8 +19,8 @@ std::vector<std::string> words(std::string_view name) {
     std::string word;
     for (std::size_t i = 0; i < name.size(); ++i) {
         auto c = static_cast<unsigned char>(name[i]);
-        bool boundary = !std::isalnum(c) ||
-                        (std::isupper(c) && i > 0 && std::islower(static_cast<unsigned char>(name[i - 1])));
+        bool boundary =
+            !std::isalnum(c) || (std::isupper(c) && i > 0 && std::islower(static_cast<unsigned char>(name[i - 1])));
         if (boundary && !word.empty()) {
             out.push_back(word);
             word.clear();
@@ -83,13 +83,11 @@ struct Noise {
 };
 
 void coin(Track& t) {
-    t.tone(0.0, 0.09, note(14), 0.35f, 0.2, square);  // B5
+    t.tone(0.0, 0.09, note(14), 0.35f, 0.2, square);   // B5
     t.tone(0.07, 0.35, note(19), 0.35f, 0.12, square); // E6
 }
 
-void tick(Track& t) {
-    t.tone(0.0, 0.16, note(12), 0.55f, 0.05, soft);
-}
+void tick(Track& t) { t.tone(0.0, 0.16, note(12), 0.55f, 0.05, soft); }
 
 void start(Track& t) {
     t.tone(0.0, 0.6, note(15), 0.45f, 0.25, soft);
@@ -115,7 +113,8 @@ void fail(Track& t) {
         double s = static_cast<double>(i) / t.rate;
         double f = note(-5) * (1.0 + 0.02 * std::sin(kTau * 6 * s)) * (1.0 - 0.04 * s);
         phase += f / t.rate;
-        t.add(first + i, static_cast<float>(0.35 * std::exp(-s / 0.45) * std::min(1.0, (0.7 - s) / 0.05) * brass(phase)));
+        t.add(first + i,
+              static_cast<float>(0.35 * std::exp(-s / 0.45) * std::min(1.0, (0.7 - s) / 0.05) * brass(phase)));
     }
 }
 

@@ -52,8 +52,8 @@ const Texture* TextRenderer::render(std::string_view text, int pixelSize, bool b
         TTF_SetFontWrappedAlign(f, align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                    : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                : TTF_WRAPPED_ALIGN_CENTER);
-        SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(f, std::get<0>(key).c_str(), SDL_Color{255, 255, 255, 255},
-                                                              static_cast<Uint32>(std::get<3>(key)));
+        SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(
+            f, std::get<0>(key).c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(std::get<3>(key)));
         if (!surface) return nullptr;
         Texture t = TextureCache::upload(surface, false);
         SDL_FreeSurface(surface);

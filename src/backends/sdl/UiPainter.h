@@ -16,10 +16,10 @@ struct Texture;
 // How a rectangle of the canvas is filled.
 struct RectStyle {
     Color color{1, 1, 1, 1};
-    float radius = 0;       // rounded corners, canvas units
+    float radius = 0; // rounded corners, canvas units
     Color borderColor{0, 0, 0, 0};
-    float borderWidth = 0;  // canvas units, inside the rectangle
-    float gradient = 0;     // lighter at the top, darker at the bottom
+    float borderWidth = 0; // canvas units, inside the rectangle
+    float gradient = 0;    // lighter at the top, darker at the bottom
     FillMethod fill = FillMethod::None;
     float fillAmount = 1;
     const Texture* texture = nullptr;

@@ -20,7 +20,7 @@ class GameClock;
 // A pointer (mouse or finger) event, in canvas units (1280 x 720, origin top-left).
 struct PointerEvent {
     Vec2 position;
-    Vec2 delta;        // movement since the last event of this press
+    Vec2 delta; // movement since the last event of this press
     Vec2 pressPosition;
     int pointerId = 0;
 };

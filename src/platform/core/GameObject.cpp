@@ -33,9 +33,7 @@ GameObject& GameObject::root() {
     return *o;
 }
 
-GameObject* GameObject::child(std::size_t index) const {
-    return index < children_.size() ? children_[index] : nullptr;
-}
+GameObject* GameObject::child(std::size_t index) const { return index < children_.size() ? children_[index] : nullptr; }
 
 GameObject* GameObject::findChild(std::string_view name) const {
     for (auto* c : children_)

@@ -83,8 +83,7 @@ Vec3 Quat::euler() const {
         e.y = std::atan2(-r20, r00);
         e.z = 0;
     }
-    return {normalizeDegrees(e.x * kRadToDeg), normalizeDegrees(e.y * kRadToDeg),
-            normalizeDegrees(e.z * kRadToDeg)};
+    return {normalizeDegrees(e.x * kRadToDeg), normalizeDegrees(e.y * kRadToDeg), normalizeDegrees(e.z * kRadToDeg)};
 }
 
 float angleBetween(const Quat& a, const Quat& b) {

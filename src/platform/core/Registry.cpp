@@ -30,7 +30,9 @@ const OperationInfo* ComponentType::operation(std::string_view name, std::size_t
 ComponentRegistry::ComponentRegistry() = default;
 
 void ComponentRegistry::addEnabledField(ComponentType& type) {
-    type.addField({"enabled", {ValueKind::Bool}, [](const Component& c) { return Value(c.enabled()); },
+    type.addField({"enabled",
+                   {ValueKind::Bool},
+                   [](const Component& c) { return Value(c.enabled()); },
                    [](Component& c, const Value& v) { c.setEnabled(*v.get<bool>()); }});
 }
 

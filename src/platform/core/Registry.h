@@ -112,8 +112,7 @@ template <> struct FieldTraits<GameObject*> {
 };
 // References to components of a class: every component class names itself with
 // `static constexpr const char* TypeName`.
-template <class C>
-struct FieldTraits<C*, std::enable_if_t<std::is_base_of_v<Component, C>>> {
+template <class C> struct FieldTraits<C*, std::enable_if_t<std::is_base_of_v<Component, C>>> {
     static FieldType type() {
         FieldType t{ValueKind::Component};
         t.componentName = C::TypeName;
@@ -126,8 +125,7 @@ struct FieldTraits<C*, std::enable_if_t<std::is_base_of_v<Component, C>>> {
         return nullptr;
     }
 };
-template <class E>
-struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
+template <class E> struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
     static FieldType type() { return {ValueKind::Int}; }
     static Value to(E v) { return static_cast<int>(v); }
     static E from(const Value& v) { return static_cast<E>(*v.get<int>()); }
@@ -164,61 +162,61 @@ public:
     explicit Reflect(ComponentType& type) : type_(type) {}
 
     template <class T, class B>
-        requires std::derived_from<C, B>
-    Reflect& field(std::string name, T B::*member) {
-        type_.addField({std::move(name), FieldTraits<T>::type(),
-                        [member](const Component& c) { return FieldTraits<T>::to(static_cast<const C&>(c).*member); },
-                        [member](Component& c, const Value& v) { static_cast<C&>(c).*member = FieldTraits<T>::from(v); }});
+    requires std::derived_from<C, B> Reflect& field(std::string name, T B::*member) {
+        type_.addField(
+            {std::move(name), FieldTraits<T>::type(),
+             [member](const Component& c) { return FieldTraits<T>::to(static_cast<const C&>(c).*member); },
+             [member](Component& c, const Value& v) { static_cast<C&>(c).*member = FieldTraits<T>::from(v); }});
         return *this;
     }
 
     // An enum field, set in scenes by the names of its values in declaration order.
     template <class E, class B>
-        requires std::is_enum_v<E> && std::derived_from<C, B>
-    Reflect& field(std::string name, E B::*member, std::string enumName, std::vector<std::string> valueNames) {
+    requires std::is_enum_v<E> && std::derived_from<C, B> Reflect&
+    field(std::string name, E B::*member, std::string enumName, std::vector<std::string> valueNames) {
         FieldType t{ValueKind::Int};
         t.enumInfo = std::make_shared<EnumInfo>(EnumInfo{std::move(enumName), std::move(valueNames)});
-        type_.addField({std::move(name), t,
-                        [member](const Component& c) { return Value(static_cast<int>(static_cast<const C&>(c).*member)); },
-                        [member](Component& c, const Value& v) { static_cast<C&>(c).*member = static_cast<E>(*v.get<int>()); }});
+        type_.addField(
+            {std::move(name), t,
+             [member](const Component& c) { return Value(static_cast<int>(static_cast<const C&>(c).*member)); },
+             [member](Component& c, const Value& v) { static_cast<C&>(c).*member = static_cast<E>(*v.get<int>()); }});
         return *this;
     }
 
     // A field read and written through accessors (a setter that clamps, for example).
     template <class T, class B, class S>
-        requires std::derived_from<C, B>
-    Reflect& property(std::string name, T (B::*getter)() const, void (S::*setter)(T)) {
-        type_.addField({std::move(name), FieldTraits<Bare<T>>::type(),
-                        [getter](const Component& c) { return FieldTraits<Bare<T>>::to((static_cast<const C&>(c).*getter)()); },
-                        [setter](Component& c, const Value& v) { (static_cast<C&>(c).*setter)(FieldTraits<Bare<T>>::from(v)); }});
+    requires std::derived_from<C, B> Reflect& property(std::string name, T (B::*getter)() const, void (S::*setter)(T)) {
+        type_.addField(
+            {std::move(name), FieldTraits<Bare<T>>::type(),
+             [getter](const Component& c) { return FieldTraits<Bare<T>>::to((static_cast<const C&>(c).*getter)()); },
+             [setter](Component& c, const Value& v) { (static_cast<C&>(c).*setter)(FieldTraits<Bare<T>>::from(v)); }});
         return *this;
     }
 
     // A public operation with no argument or one. One returning a Sequence starts it.
     template <class R, class B, class... A>
-        requires std::derived_from<C, B> && (sizeof...(A) <= 1)
-    Reflect& operation(std::string name, R (B::*fn)(A...)) {
-        OperationInfo op{std::move(name), {FieldTraits<Bare<A>>::type()...}, {}};
-        op.call = [fn](Component& c, std::span<const Value> args) {
-            auto& self = static_cast<C&>(c);
-            if constexpr (sizeof...(A) == 0) {
-                if constexpr (std::is_void_v<R>) (self.*fn)();
-                else finish(self, (self.*fn)());
-            } else {
-                using Arg = Bare<std::tuple_element_t<0, std::tuple<A...>>>;
-                if constexpr (std::is_void_v<R>) (self.*fn)(FieldTraits<Arg>::from(args[0]));
-                else finish(self, (self.*fn)(FieldTraits<Arg>::from(args[0])));
-            }
-        };
-        type_.addOperation(std::move(op));
-        return *this;
-    }
+        requires std::derived_from<C, B> &&(sizeof...(A) <= 1) Reflect& operation(std::string name, R (B::*fn)(A...)) {
+            OperationInfo op{std::move(name), {FieldTraits<Bare<A>>::type()...}, {}};
+            op.call = [fn](Component& c, std::span<const Value> args) {
+                auto& self = static_cast<C&>(c);
+                if constexpr (sizeof...(A) == 0) {
+                    if constexpr (std::is_void_v<R>) (self.*fn)();
+                    else finish(self, (self.*fn)());
+                } else {
+                    using Arg = Bare<std::tuple_element_t<0, std::tuple<A...>>>;
+                    if constexpr (std::is_void_v<R>) (self.*fn)(FieldTraits<Arg>::from(args[0]));
+                    else finish(self, (self.*fn)(FieldTraits<Arg>::from(args[0])));
+                }
+            };
+            type_.addOperation(std::move(op));
+            return *this;
+        }
 
-private:
-    template <class R> static void finish(C& self, R&& result) {
-        if constexpr (std::is_same_v<Bare<R>, Sequence>) self.startSequence(std::move(result));
-    }
-    ComponentType& type_;
+    private:
+        template <class R> static void finish(C& self, R&& result) {
+            if constexpr (std::is_same_v<Bare<R>, Sequence>) self.startSequence(std::move(result));
+        }
+        ComponentType& type_;
 };
 
 // Every component class the game knows, by name.

@@ -165,7 +165,7 @@ private:
     std::vector<RunningSequence> sequences_;
     std::vector<PendingDestroy> destroys_;
     std::vector<Component*> frameComponents_; // reused buffer for update loops
-    int resuming_ = 0;                         // sequences being resumed right now
+    int resuming_ = 0;                        // sequences being resumed right now
 
     friend class GameObject;
     std::uint64_t nextObjectId_ = 1;

@@ -1,7 +1,7 @@
 #include "platform/core/Sequence.h"
 
-#include <exception>
 #include <cstdio>
+#include <exception>
 
 #include "platform/core/GameClock.h"
 

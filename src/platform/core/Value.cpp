@@ -2,9 +2,9 @@
 
 #include <sstream>
 
+#include "platform/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
-#include "platform/Format.h"
 
 namespace wm {
 
@@ -25,10 +25,9 @@ std::string_view kindName(ValueKind kind) {
 }
 
 ValueKind Value::kind() const {
-    static constexpr ValueKind kinds[] = {ValueKind::None,   ValueKind::Bool,  ValueKind::Int,
-                                          ValueKind::Float,  ValueKind::Text,  ValueKind::Vector,
-                                          ValueKind::Color,  ValueKind::Object, ValueKind::Component,
-                                          ValueKind::List};
+    static constexpr ValueKind kinds[] = {ValueKind::None,      ValueKind::Bool,   ValueKind::Int,   ValueKind::Float,
+                                          ValueKind::Text,      ValueKind::Vector, ValueKind::Color, ValueKind::Object,
+                                          ValueKind::Component, ValueKind::List};
     return kinds[data.index()];
 }
 

@@ -24,8 +24,7 @@ enum class ValueKind { None, Bool, Int, Float, Text, Vector, Color, Object, Comp
 // live until their scene ends (destroyed ones stay allocated, flagged as destroyed).
 struct Value {
     using List = std::vector<Value>;
-    std::variant<std::monostate, bool, int, float, std::string, Vec3, Color, GameObject*, Component*, List>
-        data;
+    std::variant<std::monostate, bool, int, float, std::string, Vec3, Color, GameObject*, Component*, List> data;
 
     Value() = default;
     Value(bool b) : data(b) {}

@@ -112,8 +112,7 @@ std::string SceneBuilder::placedAt(const std::string& file, const MapEntry& refe
 }
 
 // Name, tag, layer, active flag, transform and components, in the order written.
-void SceneBuilder::applyObjectKeys(GameObject& object, const std::vector<MapEntry>& entries,
-                                   const std::string& file) {
+void SceneBuilder::applyObjectKeys(GameObject& object, const std::vector<MapEntry>& entries, const std::string& file) {
     for (const auto& entry : entries) {
         if (entry.key == "name") {
             std::string name = readText(entry, file);
@@ -146,8 +145,8 @@ void SceneBuilder::applyTransform(GameObject& object, const MapEntry& entry, con
         return;
     }
     if (!entry.value.IsSequence() || entry.value.size() != 3) {
-        std::string got = entry.value.IsSequence() ? std::to_string(entry.value.size()) + " entries"
-                                                   : describeNode(entry.value);
+        std::string got =
+            entry.value.IsSequence() ? std::to_string(entry.value.size()) + " entries" : describeNode(entry.value);
         fail(file, entry.valueMark(), entry.key + ": expected [x, y, z], got " + got);
     }
     Vec3 v = *readValue({ValueKind::Vector}, entry, nullptr, file, entry.key).get<Vec3>();
@@ -209,8 +208,7 @@ void SceneBuilder::setValue(Component& component, const MapEntry& entry, const s
 // A later value for the same field (a prefab override) supersedes the earlier one.
 // (Entries are never assigned over: assigning a YAML::Node rewrites the node it shares
 // with the cached prefab document.)
-void SceneBuilder::defer(Component& component, const FieldInfo* field, const MapEntry& entry,
-                         const std::string& file) {
+void SceneBuilder::defer(Component& component, const FieldInfo* field, const MapEntry& entry, const std::string& file) {
     auto key = std::make_pair(&component, entry.key);
     if (auto earlier = deferredIndex_.find(key); earlier != deferredIndex_.end())
         deferred_[earlier->second].superseded = true;
@@ -228,9 +226,9 @@ void SceneBuilder::resolveDeferred() {
             bindButton(d);
             continue;
         }
-        d.field->set(*d.component, readValue(d.field->type, {d.field->name, d.mark, d.value},
-                                             &d.component->gameObject(), *d.file,
-                                             d.component->type().name() + "." + d.field->name));
+        d.field->set(*d.component,
+                     readValue(d.field->type, {d.field->name, d.mark, d.value}, &d.component->gameObject(), *d.file,
+                               d.component->type().name() + "." + d.field->name));
     }
     site_.clear();
 }
@@ -274,8 +272,8 @@ void SceneBuilder::addBinding(Component& button, const YAML::Node& node, const s
 
     ButtonBinding binding{&componentOn(*target, type, file, targetEntry->valueMark()), operation, std::nullopt};
     if (argEntry)
-        binding.argument = readValue(operation->arguments.front(), *argEntry, &button.gameObject(), file,
-                                     "argument of " + call);
+        binding.argument =
+            readValue(operation->arguments.front(), *argEntry, &button.gameObject(), file, "argument of " + call);
     static_cast<Button&>(button).addBinding(std::move(binding));
 }
 
@@ -301,11 +299,10 @@ Component& SceneBuilder::componentOn(GameObject& object, const ComponentType& ty
     return *found;
 }
 
-const YAML::Node& SceneBuilder::sequence(const MapEntry& entry, const std::string& file,
-                                         std::string_view what) const {
+const YAML::Node& SceneBuilder::sequence(const MapEntry& entry, const std::string& file, std::string_view what) const {
     if (!entry.value.IsSequence())
-        fail(file, entry.valueMark(), "'" + entry.key + "' expects " + std::string(what) + ", got " +
-                                          describeNode(entry.value));
+        fail(file, entry.valueMark(),
+             "'" + entry.key + "' expects " + std::string(what) + ", got " + describeNode(entry.value));
     return entry.value;
 }
 

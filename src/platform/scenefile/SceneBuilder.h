@@ -77,10 +77,10 @@ private:
     Scene& scene_;
     const ComponentRegistry& registry_;
     std::filesystem::path scenesFolder_;
-    std::deque<std::string> fileNames_;                  // stable, Deferred points at them
-    std::map<std::string, YAML::Node> prefabs_;          // by path relative to the scenes folder
-    std::vector<std::string> prefabStack_;               // prefabs being expanded, outermost first
-    std::string site_;                                   // placedAt() of the prefab being expanded
+    std::deque<std::string> fileNames_;         // stable, Deferred points at them
+    std::map<std::string, YAML::Node> prefabs_; // by path relative to the scenes folder
+    std::vector<std::string> prefabStack_;      // prefabs being expanded, outermost first
+    std::string site_;                          // placedAt() of the prefab being expanded
     std::vector<Deferred> deferred_;
     std::map<std::pair<Component*, std::string>, std::size_t> deferredIndex_;
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "platform/core/Services.h"
 
 namespace wm {

@@ -28,7 +28,8 @@ bool takesPointer(const GameObject& o) {
 
 void topmost(GameObject& o, Vec2 p, GameObject*& hit) {
     if (!o.activeSelf() || o.destroyed()) return;
-    if (auto* rect = o.getComponent<UiRect>(); rect && rect->enabled() && takesPointer(o) && rect->canvasBox().contains(p))
+    if (auto* rect = o.getComponent<UiRect>();
+        rect && rect->enabled() && takesPointer(o) && rect->canvasBox().contains(p))
         hit = &o;
     for (auto* c : o.children()) topmost(*c, p, hit);
 }

@@ -26,8 +26,9 @@ Vec2 anchorFraction(Anchor anchor) {
 } // namespace
 
 void UiRect::reflect(Reflect<UiRect>& r) {
-    r.field("anchor", &UiRect::anchor, "Anchor",
-            {"TopLeft", "Top", "TopRight", "Left", "Center", "Right", "BottomLeft", "Bottom", "BottomRight", "Stretch"});
+    r.field(
+        "anchor", &UiRect::anchor, "Anchor",
+        {"TopLeft", "Top", "TopRight", "Left", "Center", "Right", "BottomLeft", "Bottom", "BottomRight", "Stretch"});
     r.field("position", &UiRect::position).field("size", &UiRect::size);
 }
 

@@ -16,12 +16,14 @@ public:
     static constexpr const char* TypeName = "UiRect";
 
     Anchor anchor = Anchor::Center;
-    Vec2 position;      // the anchored position
+    Vec2 position; // the anchored position
     Vec2 size{100, 100};
 
     struct Box {
         float x = 0, y = 0, width = 0, height = 0; // top-left corner and size
-        [[nodiscard]] bool contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+        [[nodiscard]] bool contains(Vec2 p) const {
+            return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
+        }
         [[nodiscard]] Vec2 center() const { return {x + width / 2, y + height / 2}; }
     };
     // The rectangle on the canvas, after every parent rectangle.

@@ -16,8 +16,8 @@ public:
     Color horizonColor{0.70f, 0.83f, 0.96f, 1}; // at the horizon; distant things fade into it
     Color sunColor{1.0f, 0.96f, 0.86f, 1};
     float sunIntensity = 0.82f;
-    float sunElevation = 48.0f;  // degrees above the horizon
-    float sunHeading = 215.0f;   // degrees about the up axis, 0 along +z
+    float sunElevation = 48.0f;                       // degrees above the horizon
+    float sunHeading = 215.0f;                        // degrees about the up axis, 0 along +z
     Color ambientSkyColor{0.40f, 0.45f, 0.56f, 1};    // light from above
     Color ambientGroundColor{0.30f, 0.29f, 0.22f, 1}; // light bounced off the ground
     float fogStart = 70.0f;

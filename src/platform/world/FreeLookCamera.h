@@ -19,7 +19,7 @@ public:
     float horizontalAngle = 0.0f;
     float verticalAngle = 15.0f; // degrees above the horizon
     float distance = 6.0f;
-    float height = 1.5f;           // look-at point above the target
+    float height = 1.5f;            // look-at point above the target
     float horizontalSpeed = 180.0f; // degrees per second per unit of "Mouse X"
     float verticalSpeed = 60.0f;
     float minVerticalAngle = -10.0f;

@@ -28,7 +28,7 @@ public:
 
     int speedIndex = 1;
     std::vector<float> speeds{0.0f, 1.5f, 4.0f, 6.0f, 9.0f, 13.0f}; // units per second by index
-    float turnSpeed = 240.0f; // degrees per second
+    float turnSpeed = 240.0f;                                       // degrees per second
 
     // Listeners that may steer this character, in the order they joined (its own joins
     // when it wakes). Adding one twice keeps one entry.

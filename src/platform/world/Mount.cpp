@@ -3,8 +3,8 @@
 #include "platform/core/Scene.h"
 #include "platform/world/Animator.h"
 #include "platform/world/Collider.h"
-#include "platform/world/LocomotionController.h"
 #include "platform/world/InputListener.h"
+#include "platform/world/LocomotionController.h"
 #include "platform/world/PhysicsWorld.h"
 
 namespace wm {

@@ -19,9 +19,7 @@ bool isAncestor(const GameObject& ancestor, const GameObject& object) {
 }
 
 // One object, or an object and one of its descendants: parts of one character.
-bool sameBody(const GameObject& a, const GameObject& b) {
-    return &a == &b || isAncestor(a, b) || isAncestor(b, a);
-}
+bool sameBody(const GameObject& a, const GameObject& b) { return &a == &b || isAncestor(a, b) || isAncestor(b, a); }
 } // namespace
 
 PhysicsWorld::Pair PhysicsWorld::key(const Collider* a, const Collider* b) {
@@ -113,7 +111,8 @@ void PhysicsWorld::forgetContact(const Collider* a, const Collider* b) { overlap
 
 bool PhysicsWorld::inContact(const Collider* a, const Collider* b) const { return overlapping_.contains(key(a, b)); }
 
-std::optional<RayHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance, RayTriggers triggers) const {
+std::optional<RayHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance,
+                                            RayTriggers triggers) const {
     Vec3 dir = direction.normalized();
     if (dir.length() == 0) return std::nullopt;
     std::optional<RayHit> best;

@@ -122,7 +122,7 @@ void ProceduralGait::pose() {
     float swing = swingDegrees * pace.swing;
     // Legs and arms.
     for (std::size_t i = 0; i < legs.size(); ++i) {
-        float offset = quadruped ? (gait_ == Gait::Gallop  ? kGallopOffsets[i % 4]
+        float offset = quadruped ? (gait_ == Gait::Gallop ? kGallopOffsets[i % 4]
                                     : gait_ == Gait::Trot ? kTrotOffsets[i % 4]
                                                           : kWalkOffsets[i % 4])
                                  : kBipedOffsets[i % 2];
@@ -132,7 +132,8 @@ void ProceduralGait::pose() {
         turn(i, {angle, 0, 0});
     }
     for (std::size_t i = 0; i < arms.size(); ++i) {
-        float angle = gait_ == Gait::Stand ? 2.0f * wave(clock_ * 0.3f) : -swing * 0.8f * wave(phase_ + kBipedOffsets[i % 2]);
+        float angle =
+            gait_ == Gait::Stand ? 2.0f * wave(clock_ * 0.3f) : -swing * 0.8f * wave(phase_ + kBipedOffsets[i % 2]);
         if (fighting) angle = -70.0f + 25.0f * wave(clock_ * 2.0f + 0.5f * static_cast<float>(i));
         turn(legs.size() + i, {angle, 0, 0});
     }

@@ -80,8 +80,8 @@ private:
     std::vector<Rest> rest_; // legs, arms, body, neck in that order
     Gait gait_ = Gait::Stand;
     float speed_ = 0;
-    float phase_ = 0;   // 0..1 through the step cycle
-    float clock_ = 0;   // game seconds posed, for idle and special poses
+    float phase_ = 0; // 0..1 through the step cycle
+    float clock_ = 0; // game seconds posed, for idle and special poses
     Vec3 lastPosition_;
     bool measured_ = false;
 };

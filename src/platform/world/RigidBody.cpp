@@ -17,7 +17,8 @@ constexpr float kContactSlop = 0.05f;
 // The body's extent: its first enabled solid collider, else its position as a point.
 Aabb bodyBounds(const GameObject& object) {
     for (auto& c : object.components())
-        if (auto* collider = dynamic_cast<const Collider*>(c.get()); collider && collider->enabled() && !collider->isTrigger)
+        if (auto* collider = dynamic_cast<const Collider*>(c.get());
+            collider && collider->enabled() && !collider->isTrigger)
             return collider->worldBounds();
     return {object.position(), object.position()};
 }
@@ -26,7 +27,8 @@ Aabb bodyBounds(const GameObject& object) {
 float RigidBody::effectiveMass() const { return mass > 0 ? mass : 1.0f; }
 
 void RigidBody::awake() {
-    if (mass <= 0) log("RigidBody on " + gameObject().path() + ": mass " + formatGeneral(mass) + " is not above 0; 1 is used");
+    if (mass <= 0)
+        log("RigidBody on " + gameObject().path() + ": mass " + formatGeneral(mass) + " is not above 0; 1 is used");
 }
 
 void RigidBody::addForce(Vec3 force, ForceMode mode) {
