@@ -90,8 +90,8 @@ protected:
         registerEngineComponents(registry);
         registry.add<Probe>();
         registry.add<Target>();
-        write("build.yaml", "scenes: [Loading, Main]\n");
-        write("Loading.yaml", "objects: []\n");
+        write("build.yaml", "format: 1\nscenes: [Loading, Main]\n");
+        write("Loading.yaml", "format: 1\nobjects: []\n");
         loader = std::make_unique<SceneLoader>(folder.path(), registry);
         engine = std::make_unique<Engine>(services.services(), *loader);
     }

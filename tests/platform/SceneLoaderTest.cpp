@@ -10,6 +10,7 @@ namespace {
 using SceneLoaderTest = SceneLoaderFixture;
 
 constexpr const char* kEveryKind = R"(
+format: 1
 objects:
   - name: Rider
     tag: Player
@@ -106,6 +107,7 @@ TEST_F(SceneLoaderTest, TheSceneIsHandedOverNotYetBegun) {
 
 TEST_F(SceneLoaderTest, ButtonBindingsCallTheirOperationsWhenClicked) {
     Scene* scene = loadMain(R"(
+format: 1
 objects:
   - name: Canvas
     children:
@@ -139,6 +141,7 @@ objects:
 
 TEST_F(SceneLoaderTest, PrefabCopiesPointIntoThemselvesAndTakeOverrides) {
     write("prefabs/Horse.yaml", R"(
+format: 1
 name: Horse
 components:
   - type: Probe
@@ -158,6 +161,7 @@ children:
             call: Probe.Poke
 )");
     Scene* scene = loadMain(R"(
+format: 1
 objects:
   - prefab: prefabs/Horse.yaml
     name: Horse1
@@ -208,9 +212,11 @@ objects:
 }
 
 TEST_F(SceneLoaderTest, PrefabsNestAndAPrefabMayVaryAnother) {
-    write("prefabs/Post.yaml", "name: Post\ncomponents:\n  - type: Target\n    hp: 1\n");
-    write("prefabs/TallPost.yaml", "prefab: prefabs/Post.yaml\nscale: [1, 3, 1]\noverrides:\n  Target.hp: 3\n");
+    write("prefabs/Post.yaml", "format: 1\nname: Post\ncomponents:\n  - type: Target\n    hp: 1\n");
+    write("prefabs/TallPost.yaml",
+          "format: 1\nprefab: prefabs/Post.yaml\nscale: [1, 3, 1]\noverrides:\n  Target.hp: 3\n");
     write("prefabs/Fence.yaml", R"(
+format: 1
 name: Fence
 children:
   - prefab: prefabs/Post.yaml
@@ -218,8 +224,8 @@ children:
   - prefab: prefabs/TallPost.yaml
     name: Right
 )");
-    Scene* scene =
-        loadMain("objects:\n  - prefab: prefabs/Fence.yaml\n  - prefab: prefabs/Fence.yaml\n    name: Fence2\n");
+    Scene* scene = loadMain(
+        "format: 1\nobjects:\n  - prefab: prefabs/Fence.yaml\n  - prefab: prefabs/Fence.yaml\n    name: Fence2\n");
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(componentAt<Target>(*scene, "/Fence/Left")->hp, 1);
     EXPECT_EQ(componentAt<Target>(*scene, "/Fence2/Right")->hp, 3);
@@ -237,7 +243,7 @@ TEST_F(SceneLoaderTest, BuildListGivesNamesAndIndices) {
 }
 
 TEST_F(SceneLoaderTest, AFileOutsideTheBuildListLoadsWithoutIndex) {
-    write("Extra.yaml", "objects: [{name: A}]\n");
+    write("Extra.yaml", "format: 1\nobjects: [{name: A}]\n");
     std::string error;
     auto scene = loader->load("Extra", *engine, error);
     ASSERT_NE(scene, nullptr) << error;
@@ -251,8 +257,8 @@ TEST_F(SceneLoaderTest, AListedSceneWithoutFileNamesTheFile) {
 }
 
 TEST_F(SceneLoaderTest, SceneNamesCannotLeaveTheScenesFolder) {
-    write("../Secret.yaml", "objects: []\n");
-    write("prefabs/Inner.yaml", "objects: []\n");
+    write("../Secret.yaml", "format: 1\nobjects: []\n");
+    write("prefabs/Inner.yaml", "format: 1\nobjects: []\n");
     for (const char* name : {"../Secret", "prefabs/Inner", "prefabs\\Inner", "..", "", "Nowhere"}) {
         std::string error;
         EXPECT_EQ(loader->load(name, *engine, error), nullptr) << name;
@@ -281,14 +287,16 @@ TEST_P(SceneLoaderBuildListTest, AFaultyBuildListIsReportedByEveryLoad) {
     EXPECT_EQ(error, broken.buildListError());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SceneLoaderBuildListTest,
-                         ::testing::Values(BrokenBuildList{"scenes: [Loading, Loading]\n", 1, 19, "listed twice"},
-                                           BrokenBuildList{"scenes: [Loading, ../Up]\n", 1, 19, "without '/'"},
-                                           BrokenBuildList{"scenes: [Loading, [A]]\n", 1, 19, "got a list"},
-                                           BrokenBuildList{"scene: [Loading]\n", 1, 1, "did you mean 'scenes'"},
-                                           BrokenBuildList{"scenes: Loading\n", 1, 9, "a list of scene names"},
-                                           BrokenBuildList{"scenes: [Loading\n", 2, 1, "not valid YAML"},
-                                           BrokenBuildList{"", 1, 1, "empty"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SceneLoaderBuildListTest,
+    ::testing::Values(BrokenBuildList{"format: 1\nscenes: [Loading, Loading]\n", 2, 19, "listed twice"},
+                      BrokenBuildList{"format: 1\nscenes: [Loading, ../Up]\n", 2, 19, "without '/'"},
+                      BrokenBuildList{"format: 1\nscenes: [Loading, [A]]\n", 2, 19, "got a list"},
+                      BrokenBuildList{"format: 1\nscene: [Loading]\n", 2, 1, "did you mean 'scenes'"},
+                      BrokenBuildList{"format: 1\nscenes: Loading\n", 2, 9, "a list of scene names"},
+                      BrokenBuildList{"format: 1\nscenes: [Loading\n", 3, 1, "not valid YAML"},
+                      BrokenBuildList{"scenes: [Loading]\n", 1, 1, "needs 'format: 1'"},
+                      BrokenBuildList{"", 1, 1, "empty"}));
 
 TEST_F(SceneLoaderTest, AMissingBuildListIsAnError) {
     std::filesystem::remove(scenesFolder() / "build.yaml");

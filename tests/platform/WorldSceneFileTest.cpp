@@ -22,6 +22,7 @@ namespace {
 using WorldSceneFileTest = SceneLoaderFixture;
 
 constexpr const char* kMeadow = R"(
+format: 1
 objects:
   - name: Meadow
     components:

@@ -37,7 +37,8 @@ void SceneBuilder::build(const std::filesystem::path& path, const std::string& s
     const std::string& file = fileName(shownName);
     YAML::Node root = readYamlFile(path, file);
     auto entries = readMap(root, file, "a scene");
-    rejectUnknownKeys(entries, file, {"objects"});
+    checkFormat(entries, root, file);
+    rejectUnknownKeys(entries, file, {kFormatKey, "objects"});
     const MapEntry* objects = findEntry(entries, "objects");
     if (!objects) fail(file, markOf(root), "a scene needs 'objects', the list of its root objects");
     for (const auto& node : sequence(*objects, file, "a list of objects")) readObject(node, nullptr, file);
@@ -101,7 +102,11 @@ YAML::Node SceneBuilder::prefabDocument(const MapEntry& reference, const std::st
     if (!std::filesystem::is_regular_file(path, ec))
         fail(file, reference.valueMark(), "no prefab file '" + rel + "' in " + scenesFolder_.string());
     try {
-        return prefabs_.emplace(rel, readYamlFile(path, fileName(path.string()))).first->second;
+        const std::string& prefabFile = fileName(path.string());
+        YAML::Node prefab = readYamlFile(path, prefabFile);
+        checkFormat(readMap(prefab, prefabFile, "an object"), prefab, prefabFile);
+        prefab.remove(std::string(kFormatKey)); // the version belongs to the file, not to its object
+        return prefabs_.emplace(rel, prefab).first->second;
     } catch (const SceneFileError& e) {
         throw SceneFileError(std::string(e.what()) + " (in the " + placedAt(file, reference) + ")");
     }

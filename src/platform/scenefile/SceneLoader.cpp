@@ -22,7 +22,8 @@ void SceneLoader::readBuildList() {
     try {
         YAML::Node root = readYamlFile(path, file);
         auto entries = readMap(root, file, "the build list");
-        rejectUnknownKeys(entries, file, {"scenes"});
+        checkFormat(entries, root, file);
+        rejectUnknownKeys(entries, file, {kFormatKey, "scenes"});
         const MapEntry* scenes = findEntry(entries, "scenes");
         if (!scenes || !scenes->value.IsSequence())
             throw SceneFileError(file, scenes ? scenes->valueMark() : markOf(root),

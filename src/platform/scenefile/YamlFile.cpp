@@ -84,6 +84,17 @@ const MapEntry* findEntry(const std::vector<MapEntry>& entries, std::string_view
     return nullptr;
 }
 
+void checkFormat(const std::vector<MapEntry>& entries, const YAML::Node& root, const std::string& file) {
+    const std::string wanted = std::to_string(kSceneFileFormat);
+    const MapEntry* format = findEntry(entries, kFormatKey);
+    if (!format)
+        throw SceneFileError(file, markOf(root), "the file needs 'format: " + wanted + "', the version of its format");
+    if (!format->value.IsScalar() || format->value.Scalar() != wanted)
+        throw SceneFileError(file, format->valueMark(),
+                             "format " + describeNode(format->value) + " is not one this game reads (it reads format " +
+                                 wanted + ")");
+}
+
 std::string readText(const MapEntry& entry, const std::string& file) {
     if (!entry.value.IsScalar())
         throw SceneFileError(file, entry.valueMark(),

@@ -43,6 +43,12 @@ void rejectUnknownKeys(const std::vector<MapEntry>& entries, const std::string& 
 // The entry of `key`, or nullptr.
 [[nodiscard]] const MapEntry* findEntry(const std::vector<MapEntry>& entries, std::string_view key);
 
+// Every scene, prefab and build file starts with the version of the file format it is
+// written in, `format: 1`: a fault when `entries` lack it or name another version.
+inline constexpr int kSceneFileFormat = 1;
+inline constexpr std::string_view kFormatKey = "format";
+void checkFormat(const std::vector<MapEntry>& entries, const YAML::Node& root, const std::string& file);
+
 // The text of a scalar value; a fault when it is missing, a list or a map.
 [[nodiscard]] std::string readText(const MapEntry& entry, const std::string& file);
 
