@@ -2,6 +2,7 @@
 #include <string_view>
 #include <vector>
 
+#include "GameComponents.h"
 #include "backends/sdl/CommandLine.h"
 #include "backends/sdl/DesktopApp.h"
 
@@ -16,5 +17,5 @@ int main(int argc, char** argv) {
         std::cout << wm::usageText();
         return wm::DesktopApp::kOk;
     }
-    return wm::DesktopApp(parsed.options).run();
+    return wm::DesktopApp(parsed.options, wm::registryOf(wm::registerGameComponents)).run();
 }

@@ -29,8 +29,6 @@ public:
 
 void BM_EngineFrame(benchmark::State& state) {
     const int objects = static_cast<int>(state.range(0));
-    registerGameComponents(ComponentRegistry::global());
-    ComponentRegistry::global().add<Ticker>();
     CodeSceneSource scenes;
     scenes.add("Bench", [objects](Scene& s) {
         for (int group = 0; group < objects / 10; ++group) {
@@ -40,7 +38,10 @@ void BM_EngineFrame(benchmark::State& state) {
         }
     });
     ScriptedServices services(std::make_unique<MemoryStore>());
-    Engine engine(services.services(), scenes);
+    Engine engine(services.services(), scenes, registryOf([](ComponentRegistry& registry) {
+                      registerGameComponents(registry);
+                      registry.add<Ticker>();
+                  }));
     if (!engine.loadSceneNow("Bench")) state.SkipWithError("scene did not load");
     for (auto _ : state) engine.step(1.0f / 60);
     state.SetItemsProcessed(state.iterations() * objects);

@@ -61,8 +61,9 @@ void buildMeadow(Scene& s) {
 }
 
 struct Meadow {
-    Meadow() : services(std::make_unique<MemoryStore>()), engine(services.services(), scenes) {
-        registerGameComponents(ComponentRegistry::global());
+    Meadow()
+        : services(std::make_unique<MemoryStore>()),
+          engine(services.services(), scenes, registryOf(registerGameComponents)) {
         scenes.add("Meadow", buildMeadow);
         engine.loadSceneNow("Meadow");
     }

@@ -36,7 +36,7 @@ TEST(MissingReferences, EveryMissionComponentRunsWithNothingAssigned) {
     std::vector<Collider*> volumes;
     h.scenes.add("Gameplay", [&](Scene& s) {
         for (const auto& name : types) {
-            const ComponentType* type = ComponentRegistry::global().find(name);
+            const ComponentType* type = h.engine.registry().find(name);
             ASSERT_NE(type, nullptr) << name;
             components.push_back(&s.createObject(name).addComponent(type->create(), *type));
         }

@@ -66,7 +66,7 @@ class ComponentDestroyTest : public ::testing::Test {
 protected:
     void SetUp() override {
         journal.clear();
-        ComponentRegistry::global().add<DestroyProbe>();
+        h.engine.registry().add<DestroyProbe>();
     }
 
     static DestroyProbe& probe(GameObject& o, std::string label) {

@@ -72,7 +72,7 @@ class CoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
         journal.clear();
-        ComponentRegistry::global().add<Probe>();
+        h.engine.registry().add<Probe>();
     }
 
     static Probe& probe(GameObject& o, std::string label) {

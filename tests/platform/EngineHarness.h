@@ -16,9 +16,9 @@ namespace wm::test {
 
 // An engine with scripted services and scenes built in code.
 struct EngineHarness {
-    EngineHarness() : services(std::make_unique<MemoryStore>()), engine(services.services(), scenes) {
-        registerGameComponents(ComponentRegistry::global());
-    }
+    EngineHarness()
+        : services(std::make_unique<MemoryStore>()),
+          engine(services.services(), scenes, registryOf(registerGameComponents)) {}
 
     // Adds a component of a registered class to an object.
     template <class T> static T& add(GameObject& object) { return object.addComponent<T>(); }

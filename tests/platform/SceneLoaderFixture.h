@@ -87,13 +87,14 @@ public:
 class SceneLoaderFixture : public ::testing::Test {
 protected:
     SceneLoaderFixture() {
-        registerEngineComponents(registry);
-        registry.add<Probe>();
-        registry.add<Target>();
         write("build.yaml", "format: 1\nscenes: [Loading, Main]\n");
         write("Loading.yaml", "format: 1\nobjects: []\n");
-        loader = std::make_unique<SceneLoader>(folder.path(), registry);
-        engine = std::make_unique<Engine>(services.services(), *loader);
+        loader = std::make_unique<SceneLoader>(folder.path());
+        engine = std::make_unique<Engine>(services.services(), *loader, registryOf([](ComponentRegistry& classes) {
+                                              registerEngineComponents(classes);
+                                              classes.add<Probe>();
+                                              classes.add<Target>();
+                                          }));
     }
 
     // Writes `text` to scenes/`rel`.
@@ -127,10 +128,11 @@ protected:
     }
 
     TempFolder folder;
-    ComponentRegistry registry;
     ScriptedServices services{std::make_unique<MemoryStore>()};
     std::unique_ptr<SceneLoader> loader;
     std::unique_ptr<Engine> engine;
+    // The classes its scenes may use.
+    [[nodiscard]] const ComponentRegistry& registry() const { return engine->registry(); }
 };
 
 template <class T> T* componentAt(const Scene& scene, const std::string& path) {

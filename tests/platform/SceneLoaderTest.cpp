@@ -277,7 +277,7 @@ class SceneLoaderBuildListTest : public SceneLoaderFixture, public ::testing::Wi
 TEST_P(SceneLoaderBuildListTest, AFaultyBuildListIsReportedByEveryLoad) {
     const auto& c = GetParam();
     write("build.yaml", c.text);
-    SceneLoader broken(folder.path(), registry);
+    SceneLoader broken(folder.path());
     std::string prefix = shown("build.yaml") + ":" + std::to_string(c.line) + ":" + std::to_string(c.column) + ": ";
     EXPECT_EQ(broken.buildListError().rfind(prefix, 0), 0u) << broken.buildListError();
     EXPECT_NE(broken.buildListError().find(c.phrase), std::string::npos) << broken.buildListError();
@@ -300,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SceneLoaderTest, AMissingBuildListIsAnError) {
     std::filesystem::remove(scenesFolder() / "build.yaml");
-    SceneLoader broken(folder.path(), registry);
+    SceneLoader broken(folder.path());
     EXPECT_EQ(broken.buildListError(), shown("build.yaml") + ": cannot open the file");
 }
 

@@ -21,12 +21,13 @@ class SceneLoaderValueTextTest : public SceneLoaderFixture, public ::testing::Wi
 protected:
     SceneLoaderValueTextTest() {
         GameObject& horse = scene.createObject("Horse");
-        scene.createObject("Saddle", &horse).addComponent(registry.find("Target")->create(), *registry.find("Target"));
+        scene.createObject("Saddle", &horse)
+            .addComponent(registry().find("Target")->create(), *registry().find("Target"));
     }
 
     // The declared types the table names, as the registry gives them.
     [[nodiscard]] FieldType typeNamed(std::string_view name) const {
-        const ComponentType& probe = *registry.find("Probe");
+        const ComponentType& probe = *registry().find("Probe");
         if (name == "bool") return probe.field("flag")->type;
         if (name == "int") return probe.field("count")->type;
         if (name == "float") return probe.field("speed")->type;

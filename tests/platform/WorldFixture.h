@@ -39,7 +39,7 @@ public:
 class WorldTest : public ::testing::Test {
 protected:
     WorldTest() {
-        ComponentRegistry::global().add<EventRecorder>();
+        h.engine.registry().add<EventRecorder>();
         eventJournal.clear();
     }
 

@@ -47,10 +47,10 @@ std::optional<PlaytestOptions> parsePlaytestArguments(const std::vector<std::str
 }
 
 PlaytestResult runPlaytestFile(const std::string& file, const PlaytestOptions& options,
-                               const ComponentRegistry& registry) {
+                               const ComponentSet& components) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return {false, 0, "cannot read the file"};
-    PlaytestSession session(options.assets, registry, options.verbose);
+    PlaytestSession session(options.assets, components, options.verbose);
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         line = withoutLineEnd(std::move(line));
@@ -69,10 +69,10 @@ PlaytestResult runPlaytestFile(const std::string& file, const PlaytestOptions& o
     return {};
 }
 
-int runPlaytests(const PlaytestOptions& options, const ComponentRegistry& registry, std::ostream& out) {
+int runPlaytests(const PlaytestOptions& options, const ComponentSet& components, std::ostream& out) {
     int passed = 0, failed = 0;
     for (const auto& file : options.files) {
-        PlaytestResult result = runPlaytestFile(file, options, registry);
+        PlaytestResult result = runPlaytestFile(file, options, components);
         if (result.passed) {
             ++passed;
             out << "PASS " << file << '\n';
@@ -87,7 +87,7 @@ int runPlaytests(const PlaytestOptions& options, const ComponentRegistry& regist
     return failed == 0 ? 0 : 1;
 }
 
-int playtestMain(int argc, char** argv, const ComponentRegistry& registry) {
+int playtestMain(int argc, char** argv, const ComponentSet& components) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
     if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
         std::cout << kUsage << '\n';
@@ -99,7 +99,7 @@ int playtestMain(int argc, char** argv, const ComponentRegistry& registry) {
         std::cerr << "wildmane-playtest: " << error << '\n' << kUsage << '\n';
         return 2;
     }
-    return runPlaytests(*options, registry, std::cout);
+    return runPlaytests(*options, components, std::cout);
 }
 
 } // namespace wm

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-namespace wm {
+#include "platform/core/Registry.h"
 
-class ComponentRegistry;
+namespace wm {
 
 struct PlaytestOptions {
     std::filesystem::path assets = "assets";
@@ -28,15 +28,16 @@ struct PlaytestResult {
 [[nodiscard]] std::optional<PlaytestOptions> parsePlaytestArguments(const std::vector<std::string>& arguments,
                                                                     std::string& error);
 
-// Runs one file from a fresh state; it stops at its first failure.
+// Runs one file from a fresh state (a new engine with the classes of `components`); it
+// stops at its first failure.
 [[nodiscard]] PlaytestResult runPlaytestFile(const std::string& file, const PlaytestOptions& options,
-                                             const ComponentRegistry& registry);
+                                             const ComponentSet& components);
 
 // Runs every file, prints "PASS FILE" or "FAIL FILE:LINE: ..." for each and then
 // "N passed, M failed". 0 when every file passed, 1 otherwise.
-int runPlaytests(const PlaytestOptions& options, const ComponentRegistry& registry, std::ostream& out);
+int runPlaytests(const PlaytestOptions& options, const ComponentSet& components, std::ostream& out);
 
 // The whole program: 2 with a usage line on stderr for bad usage.
-int playtestMain(int argc, char** argv, const ComponentRegistry& registry);
+int playtestMain(int argc, char** argv, const ComponentSet& components);
 
 } // namespace wm

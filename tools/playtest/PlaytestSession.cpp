@@ -15,9 +15,9 @@
 
 namespace wm {
 
-PlaytestSession::PlaytestSession(const std::filesystem::path& assets, const ComponentRegistry& registry, bool echoLog)
-    : services_(std::make_unique<MemoryStore>(), kStartTicks, kStartSeed), loader_(assets, registry),
-      engine_(services_.services(), loader_), registry_(registry) {
+PlaytestSession::PlaytestSession(const std::filesystem::path& assets, const ComponentSet& components, bool echoLog)
+    : services_(std::make_unique<MemoryStore>(), kStartTicks, kStartSeed), loader_(assets),
+      engine_(services_.services(), loader_, registryOf(components)) {
     services_.log.echo = echoLog;
 }
 
@@ -192,7 +192,7 @@ Scene& PlaytestSession::scene() const {
     return *engine_.scene();
 }
 
-ReferenceResolver PlaytestSession::resolver() { return ReferenceResolver(scene(), registry_, volume()); }
+ReferenceResolver PlaytestSession::resolver() { return ReferenceResolver(scene(), engine_.registry(), volume()); }
 
 Referent PlaytestSession::resolve(const Token& reference) { return resolver().resolve(parseReference(reference.text)); }
 
@@ -231,7 +231,7 @@ GameObject* PlaytestSession::volume() {
 }
 
 void PlaytestSession::makeVolume(GameObject& at, const std::string& tag) {
-    const ComponentType* type = registry_.typeOf(typeid(BoxCollider));
+    const ComponentType* type = engine_.registry().typeOf(typeid(BoxCollider));
     if (!type) throw PlaytestFailure("expected BoxCollider among the registered components, found it missing");
     GameObject& volume = scene().createObject("PlaytestVolume");
     volume.tag = tag;

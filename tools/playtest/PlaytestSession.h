@@ -29,7 +29,7 @@ public:
     static constexpr std::uint64_t kStartSeed = 1;
     static constexpr double kStartFrameLength = 1.0 / 60;
 
-    PlaytestSession(const std::filesystem::path& assets, const ComponentRegistry& registry, bool echoLog);
+    PlaytestSession(const std::filesystem::path& assets, const ComponentSet& components, bool echoLog);
     PlaytestSession(const PlaytestSession&) = delete;
     PlaytestSession& operator=(const PlaytestSession&) = delete;
 
@@ -119,7 +119,6 @@ private:
     ScriptedServices services_;
     SceneLoader loader_;
     Engine engine_;
-    const ComponentRegistry& registry_;
     double frameLength_ = kStartFrameLength; // the local clock moves by exactly this per frame
     double tickCarry_ = 0;                   // the part of a tick that frames have passed but the clock has not shown
 

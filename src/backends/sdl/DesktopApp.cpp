@@ -7,7 +7,6 @@
 #include <ctime>
 #include <iostream>
 
-#include "GameComponents.h"
 #include "backends/sdl/AudioPlayer.h"
 #include "backends/sdl/DemoAds.h"
 #include "backends/sdl/DemoAdsView.h"
@@ -192,9 +191,8 @@ int DesktopApp::loop(Parts& p) {
     Services services{
         p.store.get(),     &p.clock,      &p.random, p.demo ? static_cast<AdsService*>(&p.demoAds) : &p.noAds,
         p.analytics.get(), p.links.get(), &p.log,    p.control.get()};
-    registerGameComponents(ComponentRegistry::global());
-    p.scenes = std::make_unique<SceneLoader>(assets, ComponentRegistry::global());
-    p.engine = std::make_unique<Engine>(services, *p.scenes);
+    p.scenes = std::make_unique<SceneLoader>(assets);
+    p.engine = std::make_unique<Engine>(services, *p.scenes, std::move(registry_));
     p.input = std::make_unique<Input>(*p.engine, p.window->handle(), p.demo ? &p.demoAds : nullptr);
     p.log.write(p.window->describe());
 

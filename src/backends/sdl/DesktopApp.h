@@ -5,6 +5,7 @@
 #include <string>
 
 #include "backends/sdl/CommandLine.h"
+#include "platform/core/Registry.h"
 
 namespace wm {
 
@@ -18,7 +19,9 @@ public:
     static constexpr int kFailed = 1;
     static constexpr int kBadArguments = 2;
 
-    explicit DesktopApp(LaunchOptions options) : options_(std::move(options)) {}
+    // The game's scenes may use the component classes of `registry`.
+    DesktopApp(LaunchOptions options, ComponentRegistry registry)
+        : options_(std::move(options)), registry_(std::move(registry)) {}
 
     // Runs the game; messages for the player go to standard error.
     [[nodiscard]] int run();
@@ -33,6 +36,7 @@ private:
     void present(Parts& parts);
 
     LaunchOptions options_;
+    ComponentRegistry registry_;
 };
 
 } // namespace wm

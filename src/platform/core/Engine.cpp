@@ -7,8 +7,8 @@
 
 namespace wm {
 
-Engine::Engine(Services services, SceneSource& scenes)
-    : services_(services), scenes_(&scenes), axes_(std::make_unique<InputAxes>()),
+Engine::Engine(Services services, SceneSource& scenes, ComponentRegistry registry)
+    : services_(services), scenes_(&scenes), registry_(std::move(registry)), axes_(std::make_unique<InputAxes>()),
       pointer_(std::make_unique<PointerRouter>(*this)) {}
 
 Engine::~Engine() {

@@ -9,6 +9,7 @@
 
 #include "platform/core/GameClock.h"
 #include "platform/core/Math.h"
+#include "platform/core/Registry.h"
 #include "platform/core/Services.h"
 
 namespace wm {
@@ -34,7 +35,8 @@ public:
 // (Frame.cpp). Headless: backends feed it input and real time and draw what it holds.
 class Engine {
 public:
-    Engine(Services services, SceneSource& scenes);
+    // The engine owns `registry`: the component classes its scenes may use.
+    Engine(Services services, SceneSource& scenes, ComponentRegistry registry);
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
     ~Engine();
@@ -46,6 +48,8 @@ public:
     [[nodiscard]] PointerRouter& pointer() { return *pointer_; }
     [[nodiscard]] Scene* scene() const { return scene_.get(); }
     [[nodiscard]] SceneSource& scenes() { return *scenes_; }
+    [[nodiscard]] ComponentRegistry& registry() { return registry_; }
+    [[nodiscard]] const ComponentRegistry& registry() const { return registry_; }
 
     // Scene changes requested by the game: they take effect at the end of the frame.
     void loadScene(std::string_view name);
@@ -74,6 +78,7 @@ private:
 
     Services services_;
     SceneSource* scenes_;
+    ComponentRegistry registry_;
     GameClock clock_;
     std::unique_ptr<InputAxes> axes_;
     std::unique_ptr<PointerRouter> pointer_;

@@ -1,7 +1,9 @@
 #include "platform/core/GameObject.h"
 
 #include <algorithm>
+#include <stdexcept>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
 
@@ -110,6 +112,13 @@ Component& GameObject::addComponent(std::unique_ptr<Component> component, const 
     components_.push_back(std::move(component));
     if (scene_->running() && activeInHierarchy()) scene_->objectShown(*this);
     return ref;
+}
+
+Component& GameObject::addRegisteredComponent(const std::type_info& cls) {
+    const ComponentType* type = scene_->engine().registry().typeOf(cls);
+    if (!type)
+        throw std::logic_error(std::string("addComponent: ") + cls.name() + " is not a registered component class");
+    return addComponent(type->create(), *type);
 }
 
 } // namespace wm

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -90,14 +91,17 @@ public:
     }
     // Adds a component made elsewhere (by the registry); it wakes when the object is shown.
     Component& addComponent(std::unique_ptr<Component> component, const ComponentType& type);
-    // Adds a registered component type; see ComponentRegistry.
-    template <class T> T& addComponent();
+    // Adds a component of a class registered with the engine's registry; a class that
+    // is not registered is a programming error (std::logic_error).
+    template <class T> T& addComponent() { return static_cast<T&>(addRegisteredComponent(typeid(T))); }
 
     // The template this object was copied from, when it is a copy.
     [[nodiscard]] GameObject* copiedFrom() const { return copiedFrom_; }
 
 private:
     friend class Scene;
+
+    Component& addRegisteredComponent(const std::type_info& cls);
 
     Scene* scene_;
     std::string name_;

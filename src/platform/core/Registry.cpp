@@ -55,15 +55,16 @@ const ComponentType* ComponentRegistry::typeOf(const std::type_info& cls) const 
     return it == byClass_.end() ? nullptr : it->second;
 }
 
+ComponentRegistry registryOf(const ComponentSet& classes) {
+    ComponentRegistry registry;
+    classes(registry);
+    return registry;
+}
+
 std::vector<const ComponentType*> ComponentRegistry::all() const {
     std::vector<const ComponentType*> out;
     for (auto& [name, type] : byName_) out.push_back(type.get());
     return out;
-}
-
-ComponentRegistry& ComponentRegistry::global() {
-    static ComponentRegistry registry;
-    return registry;
 }
 
 } // namespace wm

@@ -238,9 +238,6 @@ public:
     template <class C> [[nodiscard]] const ComponentType& typeOf() const { return *typeOf(typeid(C)); }
     [[nodiscard]] std::vector<const ComponentType*> all() const;
 
-    // The registry that objects and scenes of this process use.
-    [[nodiscard]] static ComponentRegistry& global();
-
 private:
     static void addEnabledField(ComponentType& type);
     ComponentType& insert(std::unique_ptr<ComponentType> type, const std::type_info& cls);
@@ -249,10 +246,10 @@ private:
     std::map<std::type_index, const ComponentType*> byClass_;
 };
 
-template <class T> T& GameObject::addComponent() {
-    const ComponentType* type = ComponentRegistry::global().typeOf(typeid(T));
-    auto& c = addComponent(type->create(), *type);
-    return static_cast<T&>(c);
-}
+// Registers a set of component classes (the game's, a test's) with a registry.
+using ComponentSet = std::function<void(ComponentRegistry&)>;
+
+// A registry holding the classes of `classes`.
+[[nodiscard]] ComponentRegistry registryOf(const ComponentSet& classes);
 
 } // namespace wm

@@ -10,8 +10,7 @@
 
 namespace wm {
 
-SceneLoader::SceneLoader(std::filesystem::path assets, const ComponentRegistry& registry)
-    : scenesFolder_(std::move(assets) / "scenes"), registry_(registry) {
+SceneLoader::SceneLoader(std::filesystem::path assets) : scenesFolder_(std::move(assets) / "scenes") {
     readBuildList();
 }
 
@@ -80,7 +79,7 @@ std::unique_ptr<Scene> SceneLoader::build(std::string name, const std::filesyste
     int index = indexOf(name);
     auto scene = std::make_unique<Scene>(std::move(name), index, engine);
     try {
-        SceneBuilder(*scene, registry_, scenesFolder_).build(file, file.string());
+        SceneBuilder(*scene, engine.registry(), scenesFolder_).build(file, file.string());
     } catch (const YAML::Exception& e) {
         error = location(file.string(), e.mark) + ": " + e.msg;
         return nullptr;

@@ -11,17 +11,15 @@
 
 namespace wm {
 
-class ComponentRegistry;
-
 // Loads scenes from the YAML files of an assets folder: `scenes/NAME.yaml`, with the
 // build indices of `scenes/build.yaml` and prefabs from files under `scenes/`. Every
-// name a file uses is checked against the component registry; the first fault stops
+// name a file uses is checked against the engine's component registry; the first fault stops
 // the load with "FILE:LINE:COLUMN: what is wrong".
 class SceneLoader : public SceneSource {
 public:
     // Reads the build list at once; a fault in it is kept in `buildListError` and
     // returned by every `load`.
-    SceneLoader(std::filesystem::path assets, const ComponentRegistry& registry);
+    explicit SceneLoader(std::filesystem::path assets);
 
     // The scene of the build list called `name`, or the file scenes/NAME.yaml. Names
     // with '/', '\' or ".." are refused.
@@ -44,7 +42,6 @@ private:
                                                std::string& error) const;
 
     std::filesystem::path scenesFolder_;
-    const ComponentRegistry& registry_;
     std::vector<std::string> buildList_;
     std::string buildListError_;
 };
