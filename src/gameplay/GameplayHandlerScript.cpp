@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "gameplay/LevelRules.h"
 #include "gameplay/SceneRefs.h"
 #include "platform/Format.h"
 #include "platform/core/Engine.h"
@@ -19,7 +20,6 @@ namespace wm {
 namespace {
 
 constexpr std::string_view kMainMenuScene = "MainMenu";
-constexpr int kLastLevel = 15;
 constexpr float kMaxStamina = 100;
 constexpr float kFailHealth = 2; // a level fails when health falls below this
 constexpr int kCompletionReward = 1000;
@@ -48,7 +48,7 @@ struct LevelSetup {
     int horseMarker;     // PlayerPos entry of the horse in riding levels, else -1
 };
 
-constexpr std::array<LevelSetup, kLastLevel> kLevelSetups{{
+constexpr std::array<LevelSetup, kLevelCount> kLevelSetups{{
     {LevelStart::HorseAlone, 0.2f, -1}, // 1
     {LevelStart::OnFoot, 0.3f, -1},     // 2
     {LevelStart::OnFoot, 0.3f, -1},     // 3
@@ -68,7 +68,7 @@ constexpr std::array<LevelSetup, kLastLevel> kLevelSetups{{
 
 // The set-up of a level; nullptr for numbers without one.
 const LevelSetup* setupOf(int level) {
-    if (level < 1 || level > kLastLevel) return nullptr;
+    if (level < 1 || level > kLevelCount) return nullptr;
     return &kLevelSetups[static_cast<std::size_t>(level - 1)];
 }
 
@@ -395,9 +395,9 @@ void GameplayHandlerScript::GameComplete() {
 // Playing the newest unlocked level moves the current level on and unlocks the next one
 // (up to the last level); replaying an older level stores nothing.
 void GameplayHandlerScript::unlockNextLevel() {
-    if (curentLevel != totalLevels || curentLevel > kLastLevel) return;
+    if (curentLevel != totalLevels || curentLevel > kLevelCount) return;
     ++curentLevel;
-    if (totalLevels < kLastLevel) ++totalLevels;
+    if (totalLevels < kLevelCount) ++totalLevels;
     store().setInt(keys::CurrentLevel, curentLevel);
     store().setInt(keys::TotalLevels, totalLevels);
 }
@@ -433,7 +433,7 @@ void GameplayHandlerScript::ResumeBtnClicked() {
 // After the last level has been unlocked in this scene, restart leaves for the main menu.
 void GameplayHandlerScript::RestartBtnClicked() {
     setTimeScale(1);
-    if (totalLevels >= kLastLevel) scene().engine().loadScene(kMainMenuScene);
+    if (totalLevels >= kLevelCount) scene().engine().loadScene(kMainMenuScene);
     else scene().engine().reloadScene();
     services().ads->hideBanner();
 }
@@ -441,7 +441,7 @@ void GameplayHandlerScript::RestartBtnClicked() {
 void GameplayHandlerScript::NextBtnClicked() {
     curentLevel = store().getInt(keys::CurrentLevel, keys::kDefaultCurrentLevel);
     totalLevels = store().getInt(keys::TotalLevels, keys::kDefaultTotalLevels);
-    if (curentLevel > kLastLevel) scene().engine().loadScene(kMainMenuScene);
+    if (curentLevel > kLevelCount) scene().engine().loadScene(kMainMenuScene);
     else scene().engine().reloadScene();
 }
 
