@@ -3,6 +3,7 @@
 #include <string>
 
 #include "gameplay/GameplayHandlerScript.h"
+#include "gameplay/LevelRules.h"
 #include "gameplay/SceneRefs.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Services.h"
@@ -15,7 +16,6 @@ namespace wm {
 namespace {
 
 constexpr int kPickUpCash = 100;
-constexpr int kPickLevel = 2; // the level whose pick button completes it
 
 } // namespace
 
@@ -41,7 +41,7 @@ void PlayerHandlerScript::onTriggerEnter(Collider& other) {
     const std::string& tag = volume.tag;
     if (tag == "Complete") {
         hide(&volume);
-        if (curentLevel == 3 || curentLevel == 6) CompleteEventCall();
+        if (levelRules(curentLevel).goalVolume) CompleteEventCall();
     } else if (tag == "map") {
         hide(&volume);
         revealMap();
@@ -71,9 +71,11 @@ void PlayerHandlerScript::collectCheckpoint(GameObject& volume) {
     payPickUp();
 }
 
-// Levels 6 and 10 end once enough pick-ups are collected, and again at every further one.
+// A level that counts its pick-ups ends once enough are collected, and again at every
+// further one.
 bool PlayerHandlerScript::checkpointsCompleteLevel() const {
-    return (curentLevel == 6 && coincount >= 4) || (curentLevel == 10 && coincount >= 6);
+    int needed = levelRules(curentLevel).goalPickUps;
+    return needed > 0 && coincount >= needed;
 }
 
 void PlayerHandlerScript::payPickUp() {
@@ -116,9 +118,9 @@ void PlayerHandlerScript::TutorialComplete() {
 
 void PlayerHandlerScript::PickBtnClicked() {
     curentLevel = services().store->getInt(keys::CurrentLevel, keys::kDefaultCurrentLevel);
-    if (curentLevel != kPickLevel) return;
+    if (!levelRules(curentLevel).goalPickButton) return;
     if (Handler) Handler->GameComplete();
-    services().store->setInt(keys::skillLockedKey(kPickLevel), 1);
+    services().store->setInt(keys::skillLockedKey(curentLevel), 1);
 }
 
 // --- Model swap ---------------------------------------------------------------------------------
