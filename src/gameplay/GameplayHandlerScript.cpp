@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "gameplay/Cash.h"
 #include "gameplay/LevelRules.h"
 #include "gameplay/SceneRefs.h"
 #include "platform/Format.h"
@@ -80,7 +81,7 @@ void GameplayHandlerScript::setUpCamera() {
 }
 
 void GameplayHandlerScript::showStartCash() {
-    showCash(" " + std::to_string(store().getInt(keys::Cash, keys::kDefaultCash)));
+    showCash(cashText, " " + std::to_string(store().getInt(keys::Cash, keys::kDefaultCash)));
 }
 
 void GameplayHandlerScript::showStartExperience() {
@@ -312,19 +313,7 @@ void GameplayHandlerScript::AddStamina(float amount) {
     showText(StaminaText, formatGeneral(stamina) + " / 100");
 }
 
-void GameplayHandlerScript::AddCash(int amount) { Cash = depositCash(amount); }
-
-// Adds to the stored coins, shows the new total in every cash label and returns it.
-int GameplayHandlerScript::depositCash(int amount) {
-    int total = store().getInt(keys::Cash, keys::kDefaultCash) + amount;
-    store().setInt(keys::Cash, total);
-    showCash(std::to_string(total));
-    return total;
-}
-
-void GameplayHandlerScript::showCash(const std::string& text) {
-    for (Label* label : cashText) showText(label, text);
-}
+void GameplayHandlerScript::AddCash(int amount) { Cash = depositCash(store(), amount, cashText); }
 
 void GameplayHandlerScript::Comp() {
     isGameComplete = true;
@@ -439,7 +428,7 @@ void GameplayHandlerScript::VideoButtonClicked() {
 }
 
 void GameplayHandlerScript::CompleteMethod(bool completed) {
-    if (completed) depositCash(kVideoReward);
+    if (completed) depositCash(store(), kVideoReward, cashText);
 }
 
 void GameplayHandlerScript::doublereward() {
@@ -449,7 +438,7 @@ void GameplayHandlerScript::doublereward() {
 }
 
 void GameplayHandlerScript::CompleteDouble(bool completed) {
-    if (completed) depositCash(kDoubleReward);
+    if (completed) depositCash(store(), kDoubleReward, cashText);
 }
 
 // --- Registry ----------------------------------------------------------------------------------------------

@@ -142,8 +142,6 @@ private:
     [[nodiscard]] GameObject* levelRiderMarker() const;
     void showHealth();
     void showExperience(float total);
-    void showCash(const std::string& text);
-    int depositCash(int amount);
     [[nodiscard]] FreeLookCamera* freeLook() const;
     void aimCameraAt(GameObject* target);
     void turnCameraTo(const GameObject* yawSource);

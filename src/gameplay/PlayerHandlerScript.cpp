@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "gameplay/Cash.h"
 #include "gameplay/GameplayHandlerScript.h"
 #include "gameplay/LevelRules.h"
 #include "gameplay/SceneRefs.h"
@@ -68,7 +69,7 @@ void PlayerHandlerScript::collectCheckpoint(GameObject& volume) {
     ++coincount;
     if (Handler) playSound(Handler->CoinSound);
     if (checkpointsCompleteLevel()) CompleteEventCall();
-    payPickUp();
+    depositCash(*services().store, kPickUpCash, cashText);
 }
 
 // A level that counts its pick-ups ends once enough are collected, and again at every
@@ -76,13 +77,6 @@ void PlayerHandlerScript::collectCheckpoint(GameObject& volume) {
 bool PlayerHandlerScript::checkpointsCompleteLevel() const {
     int needed = levelRules(curentLevel).goalPickUps;
     return needed > 0 && coincount >= needed;
-}
-
-void PlayerHandlerScript::payPickUp() {
-    Store& store = *services().store;
-    int total = store.getInt(keys::Cash, keys::kDefaultCash) + kPickUpCash;
-    store.setInt(keys::Cash, total);
-    for (Label* label : cashText) showText(label, std::to_string(total));
 }
 
 // --- Completion ---------------------------------------------------------------------------------

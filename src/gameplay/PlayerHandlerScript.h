@@ -47,7 +47,6 @@ private:
     void revealMap();
     void collectCheckpoint(GameObject& volume);
     [[nodiscard]] bool checkpointsCompleteLevel() const;
-    void payPickUp();
     void handStickTo(GameObject* player);
     void fade();
 };
