@@ -1,9 +1,9 @@
 #include "gameplay/GameplayHandlerScript.h"
 
 #include <algorithm>
-#include <array>
 #include <string_view>
 
+#include "gameplay/Cash.h"
 #include "gameplay/LevelRules.h"
 #include "gameplay/SceneRefs.h"
 #include "platform/Format.h"
@@ -36,40 +36,6 @@ std::vector<float> cullDistances() {
     distances[10] = 100;
     distances[11] = 50;
     return distances;
-}
-
-// How a level begins: the horse alone (level 1), the rider on foot beside the hidden
-// horse, or the rider on the horse.
-enum class LevelStart { HorseAlone, OnFoot, Riding };
-
-struct LevelSetup {
-    LevelStart start;
-    float positionDelay; // seconds from scene start to UpdatePosition
-    int horseMarker;     // PlayerPos entry of the horse in riding levels, else -1
-};
-
-constexpr std::array<LevelSetup, kLevelCount> kLevelSetups{{
-    {LevelStart::HorseAlone, 0.2f, -1}, // 1
-    {LevelStart::OnFoot, 0.3f, -1},     // 2
-    {LevelStart::OnFoot, 0.3f, -1},     // 3
-    {LevelStart::OnFoot, 0.3f, -1},     // 4
-    {LevelStart::Riding, 0.3f, 4},      // 5
-    {LevelStart::Riding, 0.3f, 0},      // 6
-    {LevelStart::OnFoot, 0.3f, -1},     // 7
-    {LevelStart::Riding, 0.3f, 5},      // 8
-    {LevelStart::OnFoot, 0.3f, -1},     // 9
-    {LevelStart::Riding, 0.3f, 9},      // 10
-    {LevelStart::Riding, 0.3f, 7},      // 11
-    {LevelStart::Riding, 0.3f, 8},      // 12
-    {LevelStart::Riding, 0.3f, 12},     // 13
-    {LevelStart::OnFoot, 0.3f, -1},     // 14
-    {LevelStart::Riding, 0.3f, 13},     // 15
-}};
-
-// The set-up of a level; nullptr for numbers without one.
-const LevelSetup* setupOf(int level) {
-    if (level < 1 || level > kLevelCount) return nullptr;
-    return &kLevelSetups[static_cast<std::size_t>(level - 1)];
 }
 
 std::string ratioText(float value, float maximum) { return formatGeneral(value) + " / " + formatGeneral(maximum); }
@@ -115,7 +81,7 @@ void GameplayHandlerScript::setUpCamera() {
 }
 
 void GameplayHandlerScript::showStartCash() {
-    showCash(" " + std::to_string(store().getInt(keys::Cash, keys::kDefaultCash)));
+    showCash(cashText, " " + std::to_string(store().getInt(keys::Cash, keys::kDefaultCash)));
 }
 
 void GameplayHandlerScript::showStartExperience() {
@@ -133,11 +99,11 @@ void GameplayHandlerScript::showLevel() {
         showText(ObjectiveText, *objective);
 }
 
-// Step 16: what the level starts with, and when horse and rider are placed.
+// What the level starts with, and when horse and rider are placed.
 void GameplayHandlerScript::startLevel() {
-    const LevelSetup* setup = setupOf(curentLevel);
-    if (!setup) return;
-    switch (setup->start) {
+    const LevelRules& level = levelRules(curentLevel);
+    switch (level.start) {
+    case LevelStart::None: return;
     case LevelStart::HorseAlone:
         show(Player);
         hide(Rider);
@@ -149,7 +115,7 @@ void GameplayHandlerScript::startLevel() {
         break;
     case LevelStart::Riding: show(HorseBtns); break;
     }
-    invoke("UpdatePosition", setup->positionDelay);
+    invoke("UpdatePosition", level.positionDelay);
 }
 
 GameObject* GameplayHandlerScript::levelRiderMarker() const {
@@ -159,17 +125,17 @@ GameObject* GameplayHandlerScript::levelRiderMarker() const {
 // --- Placing horse and rider -----------------------------------------------------------------
 
 void GameplayHandlerScript::UpdatePosition() {
-    const LevelSetup* setup = setupOf(curentLevel);
-    if (!setup) return;
-    if (setup->start == LevelStart::HorseAlone) {
+    const LevelRules& level = levelRules(curentLevel);
+    if (level.start == LevelStart::None) return;
+    if (level.start == LevelStart::HorseAlone) {
         placeOnMarker(Player, levelRiderMarker());
         aimCameraAt(HorseCameraTarget);
         return;
     }
     hide(Rider);
-    if (setup->start == LevelStart::Riding) placeOnMarker(Player, entryAt(PlayerPos, setup->horseMarker));
+    if (level.start == LevelStart::Riding) placeOnMarker(Player, entryAt(PlayerPos, level.horseMarker));
     placeOnMarker(Rider, levelRiderMarker());
-    if (setup->start == LevelStart::OnFoot) aimCameraAt(RiderCamTarget);
+    if (level.start == LevelStart::OnFoot) aimCameraAt(RiderCamTarget);
     invoke("RiderActive", 0.2f);
 }
 
@@ -215,8 +181,9 @@ void GameplayHandlerScript::ObjectiveOkBtnClicked() {
     show(GameplayButtons);
     isGameStart = true;
     show(cam);
+    const LevelRules& level = levelRules(curentLevel);
     const GameObject* yawSource = Rider;
-    if (curentLevel == 1) {
+    if (level.tutorial) {
         hide(GameplayButtons);
         show(entryAt(TrainingObj, 1));
         show(TutorialPanel);
@@ -225,11 +192,11 @@ void GameplayHandlerScript::ObjectiveOkBtnClicked() {
         show(childOf(childOf(Rider, 0), 1));
     }
     turnCameraTo(yawSource);
-    if (curentLevel == 3) {
+    if (level.whistle) {
         hide(btns);
         show(WhistleBtn);
     }
-    if (curentLevel == 11) startSequence(CountDownfunc());
+    if (level.countdown) startSequence(CountDownfunc());
     show(childOf(CL, 0));
 }
 
@@ -238,7 +205,7 @@ void GameplayHandlerScript::OkBtnClicked() {
     if (auto* body = bodyOf(Player)) body->isKinematic = false;
     if (auto* camera = CMCamera ? CMCamera->getComponent<FreeLookCamera>() : nullptr)
         camera->follow = camera->lookAt = childOf(Player, 6);
-    if (curentLevel == 6 || curentLevel == 14) show(childOf(Opponent, 0));
+    if (levelRules(curentLevel).opponentAtRidingOk) show(childOf(Opponent, 0));
 }
 
 void GameplayHandlerScript::Run() {
@@ -250,7 +217,7 @@ void GameplayHandlerScript::Run() {
 
 void GameplayHandlerScript::showRunHighlights(bool shown) {
     setShown(SpeedHighlight, shown);
-    if (curentLevel == 1) setShown(SpeedHighlight2, shown);
+    if (levelRules(curentLevel).tutorial) setShown(SpeedHighlight2, shown);
 }
 
 void GameplayHandlerScript::SetNewObjText(std::string text) {
@@ -259,7 +226,7 @@ void GameplayHandlerScript::SetNewObjText(std::string text) {
     store().flush();
 }
 
-// --- The level-11 countdown ------------------------------------------------------------------
+// --- The race countdown ------------------------------------------------------------------
 
 Sequence GameplayHandlerScript::CountDownfunc() {
     hide(btns);
@@ -346,25 +313,13 @@ void GameplayHandlerScript::AddStamina(float amount) {
     showText(StaminaText, formatGeneral(stamina) + " / 100");
 }
 
-void GameplayHandlerScript::AddCash(int amount) { Cash = depositCash(amount); }
-
-// Adds to the stored coins, shows the new total in every cash label and returns it.
-int GameplayHandlerScript::depositCash(int amount) {
-    int total = store().getInt(keys::Cash, keys::kDefaultCash) + amount;
-    store().setInt(keys::Cash, total);
-    showCash(std::to_string(total));
-    return total;
-}
-
-void GameplayHandlerScript::showCash(const std::string& text) {
-    for (Label* label : cashText) showText(label, text);
-}
+void GameplayHandlerScript::AddCash(int amount) { Cash = depositCash(store(), amount, cashText); }
 
 void GameplayHandlerScript::Comp() {
     isGameComplete = true;
     hide(GameplayButtons);
     playSound(CompleteSound);
-    if (curentLevel == 11) hide(Enemy);
+    if (levelRules(curentLevel).countdown) hide(Enemy);
     invoke("GameComplete", 2.0f);
 }
 
@@ -473,7 +428,7 @@ void GameplayHandlerScript::VideoButtonClicked() {
 }
 
 void GameplayHandlerScript::CompleteMethod(bool completed) {
-    if (completed) depositCash(kVideoReward);
+    if (completed) depositCash(store(), kVideoReward, cashText);
 }
 
 void GameplayHandlerScript::doublereward() {
@@ -483,7 +438,7 @@ void GameplayHandlerScript::doublereward() {
 }
 
 void GameplayHandlerScript::CompleteDouble(bool completed) {
-    if (completed) depositCash(kDoubleReward);
+    if (completed) depositCash(store(), kDoubleReward, cashText);
 }
 
 // --- Registry ----------------------------------------------------------------------------------------------

@@ -30,13 +30,13 @@ public:
     GameObject* Player = nullptr; // the horse
     GameObject* RiderCamTarget = nullptr;
     GameObject* HorseCameraTarget = nullptr;
-    GameObject* Enemy = nullptr; // enemy rider of level 11
+    GameObject* Enemy = nullptr; // the enemy rider of the countdown race
     GameObject* PauseDialog = nullptr;
     GameObject* CompleteDialog = nullptr;
     GameObject* FailDialog = nullptr;
     GameObject* ObjectiveDialog = nullptr;
     GameObject* GameplayButtons = nullptr;
-    GameObject* btns = nullptr;          // hidden during the level-11 countdown
+    GameObject* btns = nullptr;          // hidden during the race countdown
     std::vector<std::string> Objectives; // per level, entry L-1
     Label* HealthText = nullptr;
     Label* StaminaText = nullptr;
@@ -142,8 +142,6 @@ private:
     [[nodiscard]] GameObject* levelRiderMarker() const;
     void showHealth();
     void showExperience(float total);
-    void showCash(const std::string& text);
-    int depositCash(int amount);
     [[nodiscard]] FreeLookCamera* freeLook() const;
     void aimCameraAt(GameObject* target);
     void turnCameraTo(const GameObject* yawSource);

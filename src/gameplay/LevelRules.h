@@ -5,4 +5,39 @@ namespace wm {
 // The number of mission levels; levels are numbered 1 to kLevelCount.
 inline constexpr int kLevelCount = 15;
 
+// How a level begins. The character who starts it meets the level's volumes: the horse
+// alone, the rider on foot while the horse waits hidden (until she mounts it), or the
+// rider in the saddle, where the horse meets them.
+enum class LevelStart {
+    None, // a level number outside the table: nothing is set up
+    HorseAlone,
+    OnFoot,
+    Riding,
+};
+
+// What one mission level does differently from the others. The mission components and
+// the movement stick read these columns instead of comparing level numbers.
+struct LevelRules {
+    LevelStart start = LevelStart::None;
+    float positionDelay = 0.3f; // seconds from the scene start to placing horse and rider
+    int horseMarker = -1;       // the controller's PlayerPos entry for the horse of a riding level
+    // The tutorial: the objective's OK shows the tutorial panel and the training controls
+    // and turns the camera to the horse, the run toggle also lights the training controls'
+    // highlight, and the movement stick drops its tutorial trigger at the first drag.
+    bool tutorial = false;
+    bool whistle = false; // the objective's OK swaps the riding buttons for the whistle
+    // The race against the enemy rider: the objective's OK starts its 3-2-1 countdown,
+    // and reaching the goal hides him again.
+    bool countdown = false;
+    bool opponentAtRidingOk = false; // the riding OK sends the opponent's rider off
+    // What completes the level besides its end volumes:
+    bool goalVolume = false;     // entering a "Complete" volume
+    int goalPickUps = 0;         // this many "Checkpoint" pick-ups (0: pick-ups only pay)
+    bool goalPickButton = false; // the pick button
+};
+
+// The rules of `level`; a number outside 1 to kLevelCount has the row of no level
+// (no set-up, no special rule).
+[[nodiscard]] const LevelRules& levelRules(int level);
+
 } // namespace wm

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "gameplay/Cash.h"
 #include "gameplay/GameplayHandlerScript.h"
+#include "gameplay/LevelRules.h"
 #include "gameplay/SceneRefs.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Services.h"
@@ -15,7 +17,6 @@ namespace wm {
 namespace {
 
 constexpr int kPickUpCash = 100;
-constexpr int kPickLevel = 2; // the level whose pick button completes it
 
 } // namespace
 
@@ -41,7 +42,7 @@ void PlayerHandlerScript::onTriggerEnter(Collider& other) {
     const std::string& tag = volume.tag;
     if (tag == "Complete") {
         hide(&volume);
-        if (curentLevel == 3 || curentLevel == 6) CompleteEventCall();
+        if (levelRules(curentLevel).goalVolume) CompleteEventCall();
     } else if (tag == "map") {
         hide(&volume);
         revealMap();
@@ -68,19 +69,14 @@ void PlayerHandlerScript::collectCheckpoint(GameObject& volume) {
     ++coincount;
     if (Handler) playSound(Handler->CoinSound);
     if (checkpointsCompleteLevel()) CompleteEventCall();
-    payPickUp();
+    depositCash(*services().store, kPickUpCash, cashText);
 }
 
-// Levels 6 and 10 end once enough pick-ups are collected, and again at every further one.
+// A level that counts its pick-ups ends once enough are collected, and again at every
+// further one.
 bool PlayerHandlerScript::checkpointsCompleteLevel() const {
-    return (curentLevel == 6 && coincount >= 4) || (curentLevel == 10 && coincount >= 6);
-}
-
-void PlayerHandlerScript::payPickUp() {
-    Store& store = *services().store;
-    int total = store.getInt(keys::Cash, keys::kDefaultCash) + kPickUpCash;
-    store.setInt(keys::Cash, total);
-    for (Label* label : cashText) showText(label, std::to_string(total));
+    int needed = levelRules(curentLevel).goalPickUps;
+    return needed > 0 && coincount >= needed;
 }
 
 // --- Completion ---------------------------------------------------------------------------------
@@ -116,9 +112,9 @@ void PlayerHandlerScript::TutorialComplete() {
 
 void PlayerHandlerScript::PickBtnClicked() {
     curentLevel = services().store->getInt(keys::CurrentLevel, keys::kDefaultCurrentLevel);
-    if (curentLevel != kPickLevel) return;
+    if (!levelRules(curentLevel).goalPickButton) return;
     if (Handler) Handler->GameComplete();
-    services().store->setInt(keys::skillLockedKey(kPickLevel), 1);
+    services().store->setInt(keys::skillLockedKey(curentLevel), 1);
 }
 
 // --- Model swap ---------------------------------------------------------------------------------

@@ -11,9 +11,9 @@ class GameplayHandlerScript;
 class Label;
 
 // Sits on the player's character: turns its contacts with tagged trigger volumes into
-// level events (cash pick-ups, map reveals, fail and end zones, the goals of levels 3, 6
-// and 10), and carries the tutorial's power step, the level-2 pick button, the model swap
-// and the black fade image.
+// level events (cash pick-ups, map reveals, fail and end zones, and the goals that the
+// level rules give a "Complete" volume or a count of pick-ups), and carries the
+// tutorial's power step, the pick button, the model swap and the black fade image.
 class PlayerHandlerScript : public Component {
 public:
     static constexpr const char* TypeName = "PlayerHandlerScript";
@@ -47,7 +47,6 @@ private:
     void revealMap();
     void collectCheckpoint(GameObject& volume);
     [[nodiscard]] bool checkpointsCompleteLevel() const;
-    void payPickUp();
     void handStickTo(GameObject* player);
     void fade();
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gameplay/LevelRules.h"
 #include "platform/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -81,7 +82,7 @@ void SimpleJoystick::onPointerDrag(const PointerEvent& event) {
     keepInRange();
     publishStickOffset();
     IsDis = true;
-    if (currentLevel == 1) removeTutorialTrigger();
+    if (levelRules(currentLevel).tutorial) removeTutorialTrigger();
 }
 
 void SimpleJoystick::onPointerUp(const PointerEvent& event) {
@@ -94,7 +95,8 @@ void SimpleJoystick::Hide(bool isHidden) {
 }
 
 void SimpleJoystick::TutorialFalse() {
-    if (services().store->getInt(keys::CurrentLevel, keys::kDefaultCurrentLevel) == 1) removeTutorialTrigger();
+    int level = services().store->getInt(keys::CurrentLevel, keys::kDefaultCurrentLevel);
+    if (levelRules(level).tutorial) removeTutorialTrigger();
 }
 
 bool SimpleJoystick::allows(AxisOption direction) const {

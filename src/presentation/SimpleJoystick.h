@@ -55,7 +55,7 @@ public:
 
     // Hides (true) or shows (false) the objects of `JoystickBase` and `Stick`.
     void Hide(bool isHidden);
-    // Bound in the scene: in the first level, removes this object's pointer event trigger.
+    // Bound in the scene: in the tutorial level, removes this object's pointer event trigger.
     void TutorialFalse();
 
     // The centre the stick is measured from (anchored position in the stick's parent).

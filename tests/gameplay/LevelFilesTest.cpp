@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "../progress/TempFolder.h"
+#include "GameComponents.h"
+#include "gameplay/LevelRules.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Scene.h"
+#include "platform/scenefile/SceneLoader.h"
+#include "platform/scripted/ScriptedServices.h"
+#include "platform/ui/Button.h"
+#include "platform/world/Collider.h"
+#include "platform/world/RigidBody.h"
+#include "progress/MemoryStore.h"
+
+namespace wm {
+namespace {
+
+// The game's scenes and an engine that knows the game's components.
+struct GameAssets {
+    SceneLoader loader{std::filesystem::path(WM_SOURCE_DIR) / "assets"};
+    ScriptedServices services{std::make_unique<MemoryStore>()};
+    Engine engine{services.services(), loader, registryOf(registerGameComponents)};
+};
+
+// A level file placed alone into a scene that holds only what a level may name outside
+// itself: the controller, the rider and the tutorial panel's text.
+std::unique_ptr<Scene> loadLevelAlone(GameAssets& game, const test::TempFolder& folder, int level, std::string& error) {
+    std::filesystem::path host = folder.path() / ("Level" + std::to_string(level) + "Alone.yaml");
+    std::ofstream(host) << "format: 1\n"
+                           "objects:\n"
+                           "  - {name: GameController, components: [{type: GameplayHandlerScript}]}\n"
+                           "  - {name: Rider, components: [{type: PlayerHandlerScript}]}\n"
+                           "  - name: Canvas\n"
+                           "    children:\n"
+                           "      - name: TutorialPanel\n"
+                           "        children: [{name: Text, components: [{type: Label}]}]\n"
+                           "  - name: Levels\n"
+                           "    children: [{prefab: levels/Level"
+                        << level << ".yaml}]\n";
+    return game.loader.loadFile(host, game.engine, error);
+}
+
+void forEachObjectIn(GameObject& object, const std::function<void(GameObject&)>& visit) {
+    visit(object);
+    for (GameObject* child : object.children()) forEachObjectIn(*child, visit);
+}
+
+int countTagged(GameObject& level, const std::string& tag) {
+    int count = 0;
+    forEachObjectIn(level, [&](GameObject& o) {
+        if (o.tag == tag && o.getComponent<Collider>()) ++count;
+    });
+    return count;
+}
+
+bool hasButtonCalling(GameObject& level, const std::string& operation) {
+    bool found = false;
+    forEachObjectIn(level, [&](GameObject& o) {
+        if (const auto* button = o.getComponent<Button>())
+            for (const auto& binding : button->bindings()) found = found || binding.operation->name == operation;
+    });
+    return found;
+}
+
+TEST(LevelFiles, TheGameplaySceneHoldsTheLevelsInLevelOrder) {
+    GameAssets game;
+    std::string error;
+    auto scene = game.loader.load("Gameplay", game.engine, error);
+    ASSERT_NE(scene, nullptr) << error;
+    GameObject* levels = scene->find("/Levels");
+    ASSERT_NE(levels, nullptr);
+    ASSERT_EQ(levels->children().size(), static_cast<std::size_t>(kLevelCount));
+    for (int level = 1; level <= kLevelCount; ++level)
+        EXPECT_EQ(levels->child(static_cast<std::size_t>(level - 1))->name(), "Level" + std::to_string(level));
+}
+
+// The controller shows the level object's child 0 when the objective is read, and the
+// player's volumes reveal parts of its child 1.
+TEST(LevelFiles, EachLoadsOnItsOwnWithTheChildrenTheMissionReachesByPosition) {
+    GameAssets game;
+    test::TempFolder folder;
+    for (int number = 1; number <= kLevelCount; ++number) {
+        SCOPED_TRACE("level " + std::to_string(number));
+        std::string error;
+        auto scene = loadLevelAlone(game, folder, number, error);
+        ASSERT_NE(scene, nullptr) << error;
+        GameObject* level = scene->find("/Levels/0");
+        ASSERT_NE(level, nullptr);
+        EXPECT_EQ(level->name(), "Level" + std::to_string(number));
+        EXPECT_FALSE(level->activeSelf()); // the controller shows the one of the run
+
+        GameObject* course = level->child(0);
+        ASSERT_NE(course, nullptr);
+        EXPECT_EQ(course->name(), "Course");
+        EXPECT_FALSE(course->activeSelf()); // until the objective is read
+        GameObject* map = level->child(1);
+        ASSERT_NE(map, nullptr);
+        EXPECT_EQ(map->name(), "Map");
+        if (countTagged(*level, "map") > 0) {
+            ASSERT_NE(map->child(1), nullptr) << "a \"map\" volume reveals Map's child 1";
+            EXPECT_NE(map->child(1)->child(2), nullptr) << "and that child's child 2";
+        }
+    }
+}
+
+// A level must hold the pieces its row of the level rules acts on, or that rule can
+// never fire.
+TEST(LevelFiles, EachHoldsWhatItsLevelRulesActOn) {
+    GameAssets game;
+    test::TempFolder folder;
+    for (int number = 1; number <= kLevelCount; ++number) {
+        SCOPED_TRACE("level " + std::to_string(number));
+        const LevelRules& rules = levelRules(number);
+        std::string error;
+        auto scene = loadLevelAlone(game, folder, number, error);
+        ASSERT_NE(scene, nullptr) << error;
+        GameObject& level = *scene->find("/Levels/0");
+
+        if (rules.tutorial) {
+            GameObject* pieces = scene->find("Map/3/0", nullptr, &level);
+            ASSERT_NE(pieces, nullptr) << "the tutorial's pieces are the children of Map/3/0";
+            EXPECT_FALSE(pieces->children().empty());
+            for (GameObject* piece : pieces->children()) {
+                const auto* body = piece->getComponent<RigidBody>();
+                ASSERT_NE(body, nullptr) << piece->path();
+                EXPECT_TRUE(body->isKinematic) << piece->path() << " waits for the POWER button";
+            }
+        }
+        EXPECT_GE(countTagged(level, "Complete"), rules.goalVolume ? 1 : 0);
+        EXPECT_GE(countTagged(level, "Checkpoint"), rules.goalPickUps);
+        EXPECT_TRUE(!rules.goalPickButton || hasButtonCalling(level, "PickBtnClicked"));
+        if (rules.countdown) {
+            GameObject* rider = scene->find("Enemy/0", nullptr, &level);
+            ASSERT_NE(rider, nullptr) << "the enemy rider of the countdown race";
+            EXPECT_EQ(rider->name(), "RiderFigure");
+        }
+    }
+}
+
+} // namespace
+} // namespace wm
