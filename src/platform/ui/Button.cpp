@@ -1,6 +1,7 @@
 #include "platform/ui/Button.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Registry.h"
 #include "platform/ui/UiRect.h"
 
 namespace wm {
@@ -34,6 +35,13 @@ void Button::copyUnlistedState(const Component& original, const std::function<Co
         b.target = remap(b.target);
         bindings_.push_back(std::move(b));
     }
+}
+
+void Button::reflect(Reflect<Button>& r) {
+    WM_FIELD(r, interactable);
+    WM_FIELD(r, normalColor);
+    WM_FIELD(r, pressedColor);
+    WM_FIELD(r, disabledColor);
 }
 
 } // namespace wm

@@ -44,12 +44,7 @@ public:
     // Called on a copy made by instantiate: copies the bindings, retargeted into the copy.
     void copyUnlistedState(const Component& original, const std::function<Component*(Component*)>& remap) override;
 
-    static void reflect(Reflect<Button>& r) {
-        r.field("interactable", &Button::interactable)
-            .field("normalColor", &Button::normalColor)
-            .field("pressedColor", &Button::pressedColor)
-            .field("disabledColor", &Button::disabledColor);
-    }
+    static void reflect(Reflect<Button>& r);
 
 private:
     std::vector<ButtonBinding> bindings_;
