@@ -143,6 +143,12 @@ template <class E> struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
     static Value to(E v) { return static_cast<int>(v); }
     static E from(const Value& v) { return static_cast<E>(*v.get<int>()); }
 };
+// Operations bound with their target and argument, held in lists (a button's onClick).
+template <> struct FieldTraits<Binding> {
+    static FieldType type() { return {ValueKind::Binding}; }
+    static Value to(const Binding& v) { return v; }
+    static Binding from(const Value& v) { return *v.get<Binding>(); }
+};
 template <class T> struct FieldTraits<std::vector<T>> {
     static FieldType type() {
         FieldType t{ValueKind::List};
