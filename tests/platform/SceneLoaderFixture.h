@@ -22,10 +22,12 @@ namespace wm::test {
 enum class Mood { Calm, Wild, Sleepy };
 } // namespace wm::test
 
-template <> struct wm::EnumNames<wm::test::Mood> {
+namespace wm {
+template <> struct EnumNames<test::Mood> {
     static constexpr std::string_view name = "Mood";
     static constexpr std::array values{"Calm", "Wild", "Sleepy"};
 };
+} // namespace wm
 
 namespace wm::test {
 
