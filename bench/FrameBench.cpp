@@ -24,7 +24,7 @@ public:
     // Called every frame while shown and enabled.
     void update() override { ++ticks; }
     void Tick() { invoke("Tick", 0.5f); }
-    static void reflect(Reflect<Ticker>& r) { r.operation("Tick", &Ticker::Tick); }
+    static void reflect(Reflect<Ticker>& r) { WM_OPERATION(r, Tick); }
 };
 
 void BM_EngineFrame(benchmark::State& state) {

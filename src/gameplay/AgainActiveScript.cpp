@@ -1,6 +1,7 @@
 #include "gameplay/AgainActiveScript.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Registry.h"
 #include "platform/core/Services.h"
 
 namespace wm {
@@ -16,6 +17,6 @@ void AgainActiveScript::Active() {
     setEnabled(false);
 }
 
-void AgainActiveScript::reflect(Reflect<AgainActiveScript>& r) { r.operation("Active", &AgainActiveScript::Active); }
+void AgainActiveScript::reflect(Reflect<AgainActiveScript>& r) { WM_OPERATION(r, Active); }
 
 } // namespace wm

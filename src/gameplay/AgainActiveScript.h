@@ -1,9 +1,10 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/core/Registry.h"
 
 namespace wm {
+
+template <class C> class Reflect;
 
 // Reveals the first child of its object 15 to 19 whole seconds after it becomes active,
 // once per scene.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Registry.h"
 #include "platform/world/Collider.h"
 
 namespace wm {
@@ -25,8 +26,9 @@ Sequence CircleRaceScript::Endpointactive() {
 }
 
 void CircleRaceScript::reflect(Reflect<CircleRaceScript>& r) {
-    r.field("Checkpoints", &CircleRaceScript::Checkpoints).field("endpoint", &CircleRaceScript::endpoint);
-    r.operation("Endpointactive", &CircleRaceScript::Endpointactive);
+    WM_FIELD(r, Checkpoints);
+    WM_FIELD(r, endpoint);
+    WM_OPERATION(r, Endpointactive);
 }
 
 } // namespace wm

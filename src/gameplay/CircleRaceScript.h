@@ -1,10 +1,11 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/core/Registry.h"
 #include "platform/core/Sequence.h"
 
 namespace wm {
+
+template <class C> class Reflect;
 
 // A race start volume: an animal or the enemy entering it reveals the course, and the
 // end point 8 s later, when the volume goes away.

@@ -1,6 +1,7 @@
 #include "gameplay/CountdownScript.h"
 
 #include "gameplay/SceneRefs.h"
+#include "platform/core/Registry.h"
 
 namespace wm {
 
@@ -21,8 +22,8 @@ void CountdownScript::showNumber(const char* text) {
 }
 
 void CountdownScript::reflect(Reflect<CountdownScript>& r) {
-    r.field("countDown", &CountdownScript::countDown);
-    r.operation("CountDownfunc", &CountdownScript::CountDownfunc);
+    WM_FIELD(r, countDown);
+    WM_OPERATION(r, CountDownfunc);
 }
 
 } // namespace wm

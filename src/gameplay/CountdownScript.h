@@ -1,10 +1,11 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/core/Registry.h"
 #include "platform/core/Sequence.h"
 
 namespace wm {
+
+template <class C> class Reflect;
 
 class Label;
 

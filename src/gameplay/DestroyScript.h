@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/core/Registry.h"
 
 namespace wm {
 
@@ -13,8 +12,6 @@ public:
     // Called once, when the object is first shown (a copy wakes as it is made): the
     // second of life starts counting at that moment.
     void awake() override;
-
-    static void reflect(Reflect<DestroyScript>&) {}
 };
 
 } // namespace wm

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/core/Registry.h"
 
 namespace wm {
+
+template <class C> class Reflect;
 
 // An effect that hides its own object 2 s after every showing.
 class DisabledParticals : public Component {

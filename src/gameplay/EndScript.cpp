@@ -1,6 +1,7 @@
 #include "gameplay/EndScript.h"
 
 #include "gameplay/GameplayHandlerScript.h"
+#include "platform/core/Registry.h"
 #include "platform/world/Collider.h"
 
 namespace wm {
@@ -11,6 +12,6 @@ void EndScript::onTriggerEnter(Collider& other) {
     hide(&gameObject());
 }
 
-void EndScript::reflect(Reflect<EndScript>& r) { r.field("Handler", &EndScript::Handler); }
+void EndScript::reflect(Reflect<EndScript>& r) { WM_FIELD(r, Handler); }
 
 } // namespace wm

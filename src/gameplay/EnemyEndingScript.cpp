@@ -1,6 +1,7 @@
 #include "gameplay/EnemyEndingScript.h"
 
 #include "gameplay/GameplayHandlerScript.h"
+#include "platform/core/Registry.h"
 #include "platform/world/Collider.h"
 
 namespace wm {
@@ -11,6 +12,6 @@ void EnemyEndingScript::onTriggerEnter(Collider& other) {
     hide(&other.gameObject());
 }
 
-void EnemyEndingScript::reflect(Reflect<EnemyEndingScript>& r) { r.field("Handler", &EnemyEndingScript::Handler); }
+void EnemyEndingScript::reflect(Reflect<EnemyEndingScript>& r) { WM_FIELD(r, Handler); }
 
 } // namespace wm

@@ -4,10 +4,11 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/core/Registry.h"
 #include "platform/core/Sequence.h"
 
 namespace wm {
+
+template <class C> class Reflect;
 
 class AudioSource;
 class Camera;

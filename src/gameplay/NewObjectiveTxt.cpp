@@ -1,5 +1,6 @@
 #include "gameplay/NewObjectiveTxt.h"
 
+#include "platform/core/Registry.h"
 #include "platform/ui/Label.h"
 
 namespace wm {
@@ -13,8 +14,8 @@ void NewObjectiveTxt::SetNewObjective(std::string newObjectiveText) {
 }
 
 void NewObjectiveTxt::reflect(Reflect<NewObjectiveTxt>& r) {
-    r.field("ObjectiveText", &NewObjectiveTxt::ObjectiveText);
-    r.operation("SetNewObjective", &NewObjectiveTxt::SetNewObjective);
+    WM_FIELD(r, ObjectiveText);
+    WM_OPERATION(r, SetNewObjective);
 }
 
 } // namespace wm

@@ -6,6 +6,7 @@
 #include "gameplay/GameplayHandlerScript.h"
 #include "gameplay/LevelRules.h"
 #include "gameplay/SceneRefs.h"
+#include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Services.h"
 #include "platform/core/Store.h"
@@ -144,21 +145,20 @@ void PlayerHandlerScript::handStickTo(GameObject* player) {
 // --- Registry -------------------------------------------------------------------------------------
 
 void PlayerHandlerScript::reflect(Reflect<PlayerHandlerScript>& r) {
-    using P = PlayerHandlerScript;
-    r.field("Handler", &P::Handler)
-        .field("BlackImg", &P::BlackImg)
-        .field("coincount", &P::coincount)
-        .field("curentLevel", &P::curentLevel)
-        .field("cashText", &P::cashText);
-    r.operation("CompleteEventCall", &P::CompleteEventCall)
-        .operation("GameComplete", &P::GameComplete)
-        .operation("PowerBtnTutorialClicked", &P::PowerBtnTutorialClicked)
-        .operation("RigidBodyKinematicFalse", &P::RigidBodyKinematicFalse)
-        .operation("TutorialComplete", &P::TutorialComplete)
-        .operation("PickBtnClicked", &P::PickBtnClicked)
-        .operation("JumpStopEventCall", &P::JumpStopEventCall)
-        .operation("ChildOn", &P::ChildOn)
-        .operation("BlackImgFalse", &P::BlackImgFalse);
+    WM_FIELD(r, Handler);
+    WM_FIELD(r, BlackImg);
+    WM_FIELD(r, coincount);
+    WM_FIELD(r, curentLevel);
+    WM_FIELD(r, cashText);
+    WM_OPERATION(r, CompleteEventCall);
+    WM_OPERATION(r, GameComplete);
+    WM_OPERATION(r, PowerBtnTutorialClicked);
+    WM_OPERATION(r, RigidBodyKinematicFalse);
+    WM_OPERATION(r, TutorialComplete);
+    WM_OPERATION(r, PickBtnClicked);
+    WM_OPERATION(r, JumpStopEventCall);
+    WM_OPERATION(r, ChildOn);
+    WM_OPERATION(r, BlackImgFalse);
 }
 
 } // namespace wm

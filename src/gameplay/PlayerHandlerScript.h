@@ -3,9 +3,10 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/core/Registry.h"
 
 namespace wm {
+
+template <class C> class Reflect;
 
 class GameplayHandlerScript;
 class Label;

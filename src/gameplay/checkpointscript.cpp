@@ -2,6 +2,7 @@
 
 #include "gameplay/GameplayHandlerScript.h"
 #include "gameplay/SceneRefs.h"
+#include "platform/core/Registry.h"
 
 namespace wm {
 
@@ -25,13 +26,12 @@ void checkpointscript::ActivateNextcheckPoint() {
 }
 
 void checkpointscript::reflect(Reflect<checkpointscript>& r) {
-    using C = checkpointscript;
-    r.field("checkPoints", &C::checkPoints)
-        .field("currentCheckpointIndex", &C::currentCheckpointIndex)
-        .field("Handler", &C::Handler)
-        .field("finishpoint", &C::finishpoint);
-    r.operation("ActivateNextcheckPoint", static_cast<void (C::*)()>(&C::ActivateNextcheckPoint))
-        .operation("ActivateNextcheckPoint", static_cast<void (C::*)(int)>(&C::ActivateNextcheckPoint));
+    WM_FIELD(r, checkPoints);
+    WM_FIELD(r, currentCheckpointIndex);
+    WM_FIELD(r, Handler);
+    WM_FIELD(r, finishpoint);
+    WM_OPERATION(r, ActivateNextcheckPoint, void());
+    WM_OPERATION(r, ActivateNextcheckPoint, void(int));
 }
 
 } // namespace wm

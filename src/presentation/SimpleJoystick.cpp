@@ -5,6 +5,7 @@
 #include "gameplay/LevelRules.h"
 #include "platform/Format.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Services.h"
 #include "platform/core/Store.h"
@@ -145,21 +146,25 @@ void SimpleJoystick::removeTutorialTrigger() {
 }
 
 void SimpleJoystick::reflect(Reflect<SimpleJoystick>& r) {
-    using J = SimpleJoystick;
-    r.field("CurrentEventCamera", &J::CurrentEventCamera)
-        .field("MovementRange", &J::MovementRange)
-        .field("HorizontalAxisName", &J::HorizontalAxisName)
-        .field("VerticalAxisName", &J::VerticalAxisName)
-        .field("HideOnRelease", &J::HideOnRelease)
-        .field("MoveBase", &J::MoveBase)
-        .field("SnapsToFinger", &J::SnapsToFinger)
-        .field("JoystickMoveAxis", &J::JoystickMoveAxis, "AxisOption", {"None", "Horizontal", "Vertical", "Both"})
-        .field("JoystickBase", &J::JoystickBase)
-        .field("Stick", &J::Stick)
-        .field("TouchZone", &J::TouchZone)
-        .field("currentLevel", &J::currentLevel)
-        .field("currentMode", &J::currentMode);
-    r.operation("Hide", &J::Hide).operation("TutorialFalse", &J::TutorialFalse);
+    WM_FIELD(r, walk);
+    WM_FIELD(r, run);
+    WM_FIELD(r, IsDis);
+    WM_FIELD(r, DoubleDis);
+    WM_FIELD(r, CurrentEventCamera);
+    WM_FIELD(r, MovementRange);
+    WM_FIELD(r, HorizontalAxisName);
+    WM_FIELD(r, VerticalAxisName);
+    WM_FIELD(r, HideOnRelease);
+    WM_FIELD(r, MoveBase);
+    WM_FIELD(r, SnapsToFinger);
+    WM_FIELD(r, JoystickMoveAxis);
+    WM_FIELD(r, JoystickBase);
+    WM_FIELD(r, Stick);
+    WM_FIELD(r, TouchZone);
+    WM_FIELD(r, currentLevel);
+    WM_FIELD(r, currentMode);
+    WM_OPERATION(r, Hide);
+    WM_OPERATION(r, TutorialFalse);
 }
 
 } // namespace wm

@@ -4,10 +4,12 @@
 #include <string>
 
 #include "platform/core/Component.h"
-#include "platform/core/Registry.h"
+#include "platform/core/EnumNames.h"
 #include "platform/world/InputAxes.h"
 
 namespace wm {
+
+template <class C> class Reflect;
 
 class Camera;
 class Image;
@@ -16,6 +18,10 @@ class UiRect;
 // Which ways the stick may leave its centre: a set of directions, horizontal 1 and
 // vertical 2 (an empty set keeps the stick still).
 enum class AxisOption { None = 0, Horizontal = 1, Vertical = 2, Both = 3 };
+template <> struct EnumNames<AxisOption> {
+    static constexpr std::string_view name = "AxisOption";
+    static constexpr std::array values{"None", "Horizontal", "Vertical", "Both"};
+};
 
 // The on-screen movement stick: a finger pressed and dragged on its touch zone moves the
 // `Stick` image inside the `JoystickBase` image and publishes the offset from the centre,

@@ -53,9 +53,9 @@ public:
     }
 
     static void reflect(Reflect<DestroyProbe>& r) {
-        r.field("label", &DestroyProbe::label)
-            .operation("Ping", &DestroyProbe::Ping)
-            .operation("Steps", &DestroyProbe::Steps);
+        WM_FIELD(r, label);
+        WM_OPERATION(r, Ping);
+        WM_OPERATION(r, Steps);
     }
 
 private:

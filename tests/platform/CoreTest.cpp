@@ -16,6 +16,7 @@ std::vector<std::string> journal;
 class Probe : public Component {
 public:
     static constexpr const char* TypeName = "TestProbe";
+    static inline int shared = 0; // one for the whole game
     std::string label;
     int pings = 0;
     int lastIndex = -1;
@@ -52,13 +53,14 @@ public:
     }
 
     static void reflect(Reflect<Probe>& r) {
-        r.field("label", &Probe::label)
-            .field("buddy", &Probe::buddy)
-            .field("peer", &Probe::peer)
-            .operation("Ping", &Probe::Ping)
-            .operation("Select", static_cast<void (Probe::*)()>(&Probe::Select))
-            .operation("Select", static_cast<void (Probe::*)(int)>(&Probe::Select))
-            .operation("Steps", &Probe::Steps);
+        WM_FIELD(r, shared);
+        WM_FIELD(r, label);
+        WM_FIELD(r, buddy);
+        WM_FIELD(r, peer);
+        WM_OPERATION(r, Ping);
+        WM_OPERATION(r, Select, void());
+        WM_OPERATION(r, Select, void(int));
+        WM_OPERATION(r, Steps);
     }
 
     bool logUpdates = false;
@@ -248,6 +250,23 @@ TEST_F(CoreTest, CopiesPointIntoThemselvesAndAreDestroyedAfterTheirDelay) {
     EXPECT_EQ(h.scene().liveCopies(*original), 0);
     EXPECT_TRUE(copy.destroyed());
     EXPECT_EQ(journal.back(), "fx.disable");
+}
+
+TEST_F(CoreTest, AGameWideFieldIsTheSameThroughEveryComponentOfItsClass) {
+    h.scenes.add("Main", [&](Scene& s) {
+        probe(s.createObject("A"), "a");
+        probe(s.createObject("B"), "b");
+    });
+    ASSERT_TRUE(h.engine.loadSceneNow("Main"));
+    const FieldInfo* shared = h.engine.registry().typeOf<Probe>().field("shared");
+    ASSERT_NE(shared, nullptr);
+    Probe::shared = 0;
+    shared->set(*h.scene().find("/A")->getComponent<Probe>(), Value(7));
+    EXPECT_EQ(Probe::shared, 7);
+    EXPECT_EQ(*shared->get(*h.scene().find("/B")->getComponent<Probe>()).get<int>(), 7);
+    // A copy leaves it as it is.
+    h.scene().instantiate(*h.scene().find("/B"));
+    EXPECT_EQ(Probe::shared, 7);
 }
 
 TEST_F(CoreTest, PathsFindChildrenByNameOrPositionAndRejectAmbiguousNames) {

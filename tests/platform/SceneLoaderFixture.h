@@ -20,6 +20,16 @@
 namespace wm::test {
 
 enum class Mood { Calm, Wild, Sleepy };
+} // namespace wm::test
+
+namespace wm {
+template <> struct EnumNames<test::Mood> {
+    static constexpr std::string_view name = "Mood";
+    static constexpr std::array values{"Calm", "Wild", "Sleepy"};
+};
+} // namespace wm
+
+namespace wm::test {
 
 class Target;
 
@@ -48,29 +58,29 @@ public:
     GameObject* followed = nullptr;
 
     void Poke() { ++pokes; }
-    void PokeBy(int amount) { lastPoke = amount; }
+    void Poke(int amount) { lastPoke = amount; }
     void Follow(GameObject* object) { followed = object; }
     void Nudge() {}
 
     static void reflect(Reflect<Probe>& r) {
-        r.field("flag", &Probe::flag)
-            .field("count", &Probe::count)
-            .field("speed", &Probe::speed)
-            .field("label", &Probe::label)
-            .field("offset", &Probe::offset)
-            .field("size", &Probe::size)
-            .field("tint", &Probe::tint)
-            .field("mood", &Probe::mood, "Mood", {"Calm", "Wild", "Sleepy"})
-            .field("target", &Probe::target)
-            .field("partner", &Probe::partner)
-            .field("words", &Probe::words)
-            .field("numbers", &Probe::numbers)
-            .field("markers", &Probe::markers)
-            .field("partners", &Probe::partners);
-        r.operation("Poke", &Probe::Poke)
-            .operation("Poke", &Probe::PokeBy)
-            .operation("Follow", &Probe::Follow)
-            .operation("Nudge", &Probe::Nudge);
+        WM_FIELD(r, flag);
+        WM_FIELD(r, count);
+        WM_FIELD(r, speed);
+        WM_FIELD(r, label);
+        WM_FIELD(r, offset);
+        WM_FIELD(r, size);
+        WM_FIELD(r, tint);
+        WM_FIELD(r, mood);
+        WM_FIELD(r, target);
+        WM_FIELD(r, partner);
+        WM_FIELD(r, words);
+        WM_FIELD(r, numbers);
+        WM_FIELD(r, markers);
+        WM_FIELD(r, partners);
+        WM_OPERATION(r, Poke, void());
+        WM_OPERATION(r, Poke, void(int));
+        WM_OPERATION(r, Follow);
+        WM_OPERATION(r, Nudge);
     }
 };
 
@@ -79,7 +89,7 @@ class Target : public Component {
 public:
     static constexpr const char* TypeName = "Target";
     int hp = 0;
-    static void reflect(Reflect<Target>& r) { r.field("hp", &Target::hp); }
+    static void reflect(Reflect<Target>& r) { WM_FIELD(r, hp); }
 };
 
 // A temporary assets folder with a build list, a registry of the engine's components

@@ -131,12 +131,57 @@ objects:
     ASSERT_NE(scene, nullptr);
     auto* button = componentAt<Button>(*scene, "/Canvas/Go");
     auto* probe = componentAt<Probe>(*scene, "/Controller");
-    ASSERT_EQ(button->bindings().size(), 3u);
+    ASSERT_EQ(button->onClick.size(), 3u);
     EXPECT_TRUE(button->click());
     EXPECT_EQ(probe->pokes, 1);
     EXPECT_EQ(probe->lastPoke, 7);
     // An object argument is relative to the button's object, like every path it carries.
     EXPECT_EQ(probe->followed, scene->find("/Canvas"));
+}
+
+TEST_F(SceneLoaderTest, CopiesOfAButtonCallIntoTheCopyAndKeepOutsideTargets) {
+    Scene* scene = loadMain(R"(
+format: 1
+objects:
+  - name: Horse
+    components:
+      - type: Probe
+    children:
+      - name: Bell
+        components:
+          - type: Button
+            onClick:
+              - target: ..
+                call: Probe.Poke
+              - target: /Keeper
+                call: Probe.Poke
+                arg: 4
+              - target: /Keeper
+                call: Probe.Follow
+                arg: ..
+  - name: Keeper
+    components:
+      - type: Probe
+)");
+    ASSERT_NE(scene, nullptr);
+    auto& original = *componentAt<Probe>(*scene, "/Horse");
+    auto& keeper = *componentAt<Probe>(*scene, "/Keeper");
+    GameObject& copy = scene->instantiate(*scene->find("/Horse"));
+    auto& copied = *copy.getComponent<Probe>();
+    auto& bell = *copy.child(0)->getComponent<Button>();
+    ASSERT_EQ(bell.onClick.size(), 3u);
+    EXPECT_EQ(Value(bell.onClick[0]).describe(), "Probe.Poke()@/Horse(Clone)");
+
+    EXPECT_TRUE(bell.click());
+    EXPECT_EQ(copied.pokes, 1);
+    EXPECT_EQ(original.pokes, 0);
+    EXPECT_EQ(keeper.lastPoke, 4);
+    // An argument naming an object of the copied tree names its copy, like any reference.
+    EXPECT_EQ(keeper.followed, &copy);
+
+    componentAt<Button>(*scene, "/Horse/Bell")->click();
+    EXPECT_EQ(original.pokes, 1);
+    EXPECT_EQ(keeper.followed, scene->find("/Horse"));
 }
 
 TEST_F(SceneLoaderTest, PrefabCopiesPointIntoThemselvesAndTakeOverrides) {
@@ -205,7 +250,7 @@ objects:
     componentAt<Button>(*scene, "/Horse1/Bell")->click();
     EXPECT_EQ(first.pokes, 1);
     EXPECT_EQ(second.pokes, 0);
-    ASSERT_EQ(componentAt<Button>(*scene, "/Horse2/Bell")->bindings().size(), 1u);
+    ASSERT_EQ(componentAt<Button>(*scene, "/Horse2/Bell")->onClick.size(), 1u);
     componentAt<Button>(*scene, "/Horse2/Bell")->click();
     EXPECT_EQ(second.lastPoke, 2);
     EXPECT_EQ(second.pokes, 0);

@@ -30,7 +30,7 @@ public:
     }
     // Called when a pointer is pressed on this object.
     void onPointerDown(const PointerEvent&) override { eventJournal.push_back("pressed " + gameObject().name()); }
-    static void reflect(Reflect<EventRecorder>& r) { r.field("hideOnContact", &EventRecorder::hideOnContact); }
+    static void reflect(Reflect<EventRecorder>& r) { WM_FIELD(r, hideOnContact); }
 };
 
 // A running scene that each test fills with objects. Components added to a shown object

@@ -1,5 +1,6 @@
 #include "HookJournal.h"
 
+#include "platform/core/Registry.h"
 #include "platform/core/Services.h"
 #include "platform/core/Store.h"
 #include "platform/world/Collider.h"
@@ -38,6 +39,18 @@ void HookJournal::note(const std::string& hook) {
     Store& store = *services().store;
     std::string journal = store.getText(journalKey);
     store.setText(journalKey, journal.empty() ? entry : journal + " " + entry);
+}
+
+void HookJournal::reflect(Reflect<HookJournal>& r) {
+    WM_FIELD(r, label);
+    WM_FIELD(r, journalKey);
+    WM_FIELD(r, updates);
+    WM_FIELD(r, presses);
+    WM_FIELD(r, releases);
+    WM_FIELD(r, dragX);
+    WM_FIELD(r, dragY);
+    WM_FIELD(r, triggers);
+    WM_FIELD(r, lastTrigger);
 }
 
 } // namespace wm::lab

@@ -3,7 +3,10 @@
 #include <string>
 
 #include "platform/core/Component.h"
-#include "platform/core/Registry.h"
+
+namespace wm {
+template <class C> class Reflect;
+}
 
 namespace wm::lab {
 
@@ -44,17 +47,7 @@ public:
     // Called when the pointer pressed on this object is released.
     void onPointerUp(const PointerEvent& event) override;
 
-    static void reflect(Reflect<HookJournal>& r) {
-        r.field("label", &HookJournal::label)
-            .field("journalKey", &HookJournal::journalKey)
-            .field("updates", &HookJournal::updates)
-            .field("presses", &HookJournal::presses)
-            .field("releases", &HookJournal::releases)
-            .field("dragX", &HookJournal::dragX)
-            .field("dragY", &HookJournal::dragY)
-            .field("triggers", &HookJournal::triggers)
-            .field("lastTrigger", &HookJournal::lastTrigger);
-    }
+    static void reflect(Reflect<HookJournal>& r);
 
 private:
     void note(const std::string& hook);

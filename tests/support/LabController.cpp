@@ -1,6 +1,7 @@
 #include "LabController.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Store.h"
 
@@ -55,5 +56,23 @@ void LabController::SaveName() {
 void LabController::SetTimeScale(float scale) { scene().engine().clock().setTimeScale(scale); }
 
 void LabController::LeaveFor(std::string name) { leaveFor_ = std::move(name); }
+
+void LabController::reflect(Reflect<LabController>& r) {
+    WM_FIELD(r, count);
+    WM_FIELD(r, picked);
+    WM_FIELD(r, countdown);
+    WM_FIELD(r, display);
+    WM_FIELD(r, bar);
+    WM_FIELD(r, nameField);
+    WM_OPERATION(r, Bump);
+    WM_OPERATION(r, BumpLater);
+    WM_OPERATION(r, Pick, void());
+    WM_OPERATION(r, Pick, void(int));
+    WM_OPERATION(r, Countdown);
+    WM_OPERATION(r, Fill);
+    WM_OPERATION(r, SaveName);
+    WM_OPERATION(r, SetTimeScale);
+    WM_OPERATION(r, LeaveFor);
+}
 
 } // namespace wm::lab

@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/core/Registry.h"
 #include "platform/core/Sequence.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextInput.h"
+
+namespace wm {
+template <class C> class Reflect;
+}
 
 namespace wm::lab {
 
@@ -43,23 +46,7 @@ public:
     void SetTimeScale(float scale);
     void LeaveFor(std::string scene);
 
-    static void reflect(Reflect<LabController>& r) {
-        r.field("count", &LabController::count)
-            .field("picked", &LabController::picked)
-            .field("countdown", &LabController::countdown)
-            .field("display", &LabController::display)
-            .field("bar", &LabController::bar)
-            .field("nameField", &LabController::nameField)
-            .operation("Bump", &LabController::Bump)
-            .operation("BumpLater", &LabController::BumpLater)
-            .operation("Pick", static_cast<void (LabController::*)()>(&LabController::Pick))
-            .operation("Pick", static_cast<void (LabController::*)(int)>(&LabController::Pick))
-            .operation("Countdown", &LabController::Countdown)
-            .operation("Fill", &LabController::Fill)
-            .operation("SaveName", &LabController::SaveName)
-            .operation("SetTimeScale", &LabController::SetTimeScale)
-            .operation("LeaveFor", &LabController::LeaveFor);
-    }
+    static void reflect(Reflect<LabController>& r);
 
 private:
     std::string leaveFor_;

@@ -1,5 +1,7 @@
 #include "Performer.h"
 
+#include "platform/core/Registry.h"
+
 namespace wm::lab {
 
 void Performer::Dance() {
@@ -14,6 +16,14 @@ void Performer::Sing() {
 
 void Performer::Hush() {
     if (sound) sound->stop();
+}
+
+void Performer::reflect(Reflect<Performer>& r) {
+    WM_FIELD(r, animator);
+    WM_FIELD(r, sound);
+    WM_OPERATION(r, Dance);
+    WM_OPERATION(r, Sing);
+    WM_OPERATION(r, Hush);
 }
 
 } // namespace wm::lab

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/core/Registry.h"
 #include "platform/world/Animator.h"
 #include "platform/world/AudioSource.h"
+
+namespace wm {
+template <class C> class Reflect;
+}
 
 namespace wm::lab {
 
@@ -20,13 +23,7 @@ public:
     void Sing();
     void Hush();
 
-    static void reflect(Reflect<Performer>& r) {
-        r.field("animator", &Performer::animator)
-            .field("sound", &Performer::sound)
-            .operation("Dance", &Performer::Dance)
-            .operation("Sing", &Performer::Sing)
-            .operation("Hush", &Performer::Hush);
-    }
+    static void reflect(Reflect<Performer>& r);
 };
 
 } // namespace wm::lab

@@ -1,5 +1,6 @@
 #include "ServiceCaller.h"
 
+#include "platform/core/Registry.h"
 #include "platform/core/Services.h"
 #include "platform/core/Store.h"
 
@@ -52,5 +53,23 @@ void ServiceCaller::Quit() { services().app->quit(); }
 void ServiceCaller::StampNow() { services().store->setText(kStampKey, std::to_string(services().clock->nowTicks())); }
 
 void ServiceCaller::Roll() { services().store->setInt(kRollKey, services().random->range(1, 1001)); }
+
+void ServiceCaller::reflect(Reflect<ServiceCaller>& r) {
+    WM_FIELD(r, reward);
+    WM_OPERATION(r, ShowBanner);
+    WM_OPERATION(r, HideBanner);
+    WM_OPERATION(r, ShowMrec);
+    WM_OPERATION(r, HideMrec);
+    WM_OPERATION(r, ShowInterstitial);
+    WM_OPERATION(r, ShowAppOpen);
+    WM_OPERATION(r, WatchVideo);
+    WM_OPERATION(r, ReportStart);
+    WM_OPERATION(r, ReportComplete);
+    WM_OPERATION(r, OpenLink);
+    WM_OPERATION(r, SetQuality);
+    WM_OPERATION(r, Quit);
+    WM_OPERATION(r, StampNow);
+    WM_OPERATION(r, Roll);
+}
 
 } // namespace wm::lab

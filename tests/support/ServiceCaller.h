@@ -3,7 +3,10 @@
 #include <string>
 
 #include "platform/core/Component.h"
-#include "platform/core/Registry.h"
+
+namespace wm {
+template <class C> class Reflect;
+}
 
 namespace wm::lab {
 
@@ -31,23 +34,7 @@ public:
     void StampNow();
     void Roll();
 
-    static void reflect(Reflect<ServiceCaller>& r) {
-        r.field("reward", &ServiceCaller::reward)
-            .operation("ShowBanner", &ServiceCaller::ShowBanner)
-            .operation("HideBanner", &ServiceCaller::HideBanner)
-            .operation("ShowMrec", &ServiceCaller::ShowMrec)
-            .operation("HideMrec", &ServiceCaller::HideMrec)
-            .operation("ShowInterstitial", &ServiceCaller::ShowInterstitial)
-            .operation("ShowAppOpen", &ServiceCaller::ShowAppOpen)
-            .operation("WatchVideo", &ServiceCaller::WatchVideo)
-            .operation("ReportStart", &ServiceCaller::ReportStart)
-            .operation("ReportComplete", &ServiceCaller::ReportComplete)
-            .operation("OpenLink", &ServiceCaller::OpenLink)
-            .operation("SetQuality", &ServiceCaller::SetQuality)
-            .operation("Quit", &ServiceCaller::Quit)
-            .operation("StampNow", &ServiceCaller::StampNow)
-            .operation("Roll", &ServiceCaller::Roll);
-    }
+    static void reflect(Reflect<ServiceCaller>& r);
 };
 
 } // namespace wm::lab

@@ -1,5 +1,6 @@
 #include "Spawner.h"
 
+#include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
 
 namespace wm::lab {
@@ -11,6 +12,15 @@ void Spawner::Spawn() {
     GameObject& copy = scene().instantiate(*prefab, at, Quat::identity(), parent);
     scene().destroy(copy, lifetime);
     ++spawned;
+}
+
+void Spawner::reflect(Reflect<Spawner>& r) {
+    WM_FIELD(r, prefab);
+    WM_FIELD(r, parent);
+    WM_FIELD(r, spots);
+    WM_FIELD(r, lifetime);
+    WM_FIELD(r, spawned);
+    WM_OPERATION(r, Spawn);
 }
 
 } // namespace wm::lab

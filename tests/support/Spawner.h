@@ -3,7 +3,10 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/core/Registry.h"
+
+namespace wm {
+template <class C> class Reflect;
+}
 
 namespace wm::lab {
 
@@ -22,14 +25,7 @@ public:
 
     void Spawn();
 
-    static void reflect(Reflect<Spawner>& r) {
-        r.field("prefab", &Spawner::prefab)
-            .field("parent", &Spawner::parent)
-            .field("spots", &Spawner::spots)
-            .field("lifetime", &Spawner::lifetime)
-            .field("spawned", &Spawner::spawned)
-            .operation("Spawn", &Spawner::Spawn);
-    }
+    static void reflect(Reflect<Spawner>& r);
 };
 
 } // namespace wm::lab

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/EnumNames.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Value.h"
 
@@ -125,10 +126,28 @@ template <class C> struct FieldTraits<C*, std::enable_if_t<std::is_base_of_v<Com
         return nullptr;
     }
 };
+// Enums are set by the names of their values (EnumNames, beside each enum).
 template <class E> struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
-    static FieldType type() { return {ValueKind::Int}; }
+    // A value added to the enum without a name in its EnumNames (or a name too many, or
+    // values that skip a number) stops the build here.
+    static_assert(namesEveryValue<E>(), "EnumNames<E> must name every value of E once, in order 0, 1, 2, ...");
+
+    static FieldType type() {
+        static const auto info = std::make_shared<const EnumInfo>(
+            EnumInfo{std::string(EnumNames<E>::name),
+                     std::vector<std::string>(EnumNames<E>::values.begin(), EnumNames<E>::values.end())});
+        FieldType t{ValueKind::Int};
+        t.enumInfo = info;
+        return t;
+    }
     static Value to(E v) { return static_cast<int>(v); }
     static E from(const Value& v) { return static_cast<E>(*v.get<int>()); }
+};
+// Operations bound with their target and argument, held in lists (a button's onClick).
+template <> struct FieldTraits<Binding> {
+    static FieldType type() { return {ValueKind::Binding}; }
+    static Value to(const Binding& v) { return v; }
+    static Binding from(const Value& v) { return *v.get<Binding>(); }
 };
 template <class T> struct FieldTraits<std::vector<T>> {
     static FieldType type() {
@@ -151,18 +170,29 @@ template <class T> struct FieldTraits<std::vector<T>> {
 
 template <class T> using Bare = std::remove_cvref_t<T>;
 
-// Declares the fields and operations of component class C:
+// The member function type `R (C::*)(A...)` of signature `R(A...)`.
+template <class C, class Signature> struct MemberFunctionOf;
+template <class C, class R, class... A> struct MemberFunctionOf<C, R(A...)> { using type = R (C::*)(A...); };
+
+// B is C or one of its base classes.
+template <class B, class C>
+concept BaseOf = std::derived_from<C, B>;
+
+// Declares the fields and operations of component class C, in its static `reflect`
+// function, through the macros below (so every name is its member's name):
 //
-//     static void reflect(Reflect<GameplayHandlerScript>& r) {
-//         r.field("Testing", &GameplayHandlerScript::Testing);
-//         r.operation("AddHealth", &GameplayHandlerScript::AddHealth);
+//     void GameplayHandlerScript::reflect(Reflect<GameplayHandlerScript>& r) {
+//         WM_FIELD(r, Testing);
+//         WM_OPERATION(r, AddHealth);
 //     }
 template <class C> class Reflect {
 public:
+    using Class = C;
+
     explicit Reflect(ComponentType& type) : type_(type) {}
 
-    template <class T, class B>
-    requires std::derived_from<C, B> Reflect& field(std::string name, T B::*member) {
+    // A field held by each component (a data member of its class or of a base class).
+    template <class T, BaseOf<C> B> Reflect& field(std::string name, T B::*member) {
         type_.addField(
             {std::move(name), FieldTraits<T>::type(),
              [member](const Component& c) { return FieldTraits<T>::to(static_cast<const C&>(c).*member); },
@@ -170,66 +200,91 @@ public:
         return *this;
     }
 
-    // An enum field, set in scenes by the names of its values in declaration order.
-    template <class E, class B>
-    requires std::is_enum_v<E> && std::derived_from<C, B> Reflect&
-    field(std::string name, E B::*member, std::string enumName, std::vector<std::string> valueNames) {
-        FieldType t{ValueKind::Int};
-        t.enumInfo = std::make_shared<EnumInfo>(EnumInfo{std::move(enumName), std::move(valueNames)});
-        type_.addField(
-            {std::move(name), t,
-             [member](const Component& c) { return Value(static_cast<int>(static_cast<const C&>(c).*member)); },
-             [member](Component& c, const Value& v) { static_cast<C&>(c).*member = static_cast<E>(*v.get<int>()); }});
+    // A game-wide field: a static data member, shared by every component of the class and
+    // reached as a field of any of them.
+    template <class T> Reflect& field(std::string name, T* shared) {
+        type_.addField({std::move(name), FieldTraits<T>::type(),
+                        [shared](const Component&) { return FieldTraits<T>::to(*shared); },
+                        [shared](Component&, const Value& v) { *shared = FieldTraits<T>::from(v); }});
         return *this;
     }
 
     // A field read and written through accessors (a setter that clamps, for example).
-    template <class T, class B, class S>
-    requires std::derived_from<C, B> Reflect& property(std::string name, T (B::*getter)() const, void (S::*setter)(T)) {
-        type_.addField(
-            {std::move(name), FieldTraits<Bare<T>>::type(),
-             [getter](const Component& c) { return FieldTraits<Bare<T>>::to((static_cast<const C&>(c).*getter)()); },
-             [setter](Component& c, const Value& v) { (static_cast<C&>(c).*setter)(FieldTraits<Bare<T>>::from(v)); }});
+    template <class T, BaseOf<C> B, BaseOf<C> S>
+    Reflect& property(std::string name, T (B::*getter)() const, void (S::*setter)(T)) {
+        using F = FieldTraits<Bare<T>>;
+        type_.addField({std::move(name), F::type(),
+                        [getter](const Component& c) { return F::to((static_cast<const C&>(c).*getter)()); },
+                        [setter](Component& c, const Value& v) { (static_cast<C&>(c).*setter)(F::from(v)); }});
         return *this;
     }
 
     // A public operation with no argument or one. One returning a Sequence starts it.
-    template <class R, class B, class... A>
-        requires std::derived_from<C, B> &&(sizeof...(A) <= 1) Reflect& operation(std::string name, R (B::*fn)(A...)) {
-            OperationInfo op{std::move(name), {FieldTraits<Bare<A>>::type()...}, {}};
-            op.call = [fn](Component& c, std::span<const Value> args) {
-                auto& self = static_cast<C&>(c);
-                if constexpr (sizeof...(A) == 0) {
-                    if constexpr (std::is_void_v<R>) (self.*fn)();
-                    else finish(self, (self.*fn)());
-                } else {
-                    using Arg = Bare<std::tuple_element_t<0, std::tuple<A...>>>;
-                    if constexpr (std::is_void_v<R>) (self.*fn)(FieldTraits<Arg>::from(args[0]));
-                    else finish(self, (self.*fn)(FieldTraits<Arg>::from(args[0])));
-                }
-            };
-            type_.addOperation(std::move(op));
-            return *this;
-        }
+    template <class R, BaseOf<C> B, class... A> Reflect& operation(std::string name, R (B::*fn)(A...)) {
+        static_assert(sizeof...(A) <= 1, "an operation takes no argument or one");
+        OperationInfo op{std::move(name), {FieldTraits<Bare<A>>::type()...}, {}};
+        op.call = [fn](Component& c, std::span<const Value> args) {
+            auto& self = static_cast<C&>(c);
+            if constexpr (sizeof...(A) == 0) {
+                if constexpr (std::is_void_v<R>) (self.*fn)();
+                else finish(self, (self.*fn)());
+            } else {
+                using Arg = Bare<std::tuple_element_t<0, std::tuple<A...>>>;
+                if constexpr (std::is_void_v<R>) (self.*fn)(FieldTraits<Arg>::from(args[0]));
+                else finish(self, (self.*fn)(FieldTraits<Arg>::from(args[0])));
+            }
+        };
+        type_.addOperation(std::move(op));
+        return *this;
+    }
 
-    private:
-        template <class R> static void finish(C& self, R&& result) {
-            if constexpr (std::is_same_v<Bare<R>, Sequence>) self.startSequence(std::move(result));
-        }
-        ComponentType& type_;
+    // One overload of an overloaded operation, chosen by its signature (`void(int)`).
+    // The scene binds the one name; the argument count picks the overload.
+    template <class Signature> Reflect& operation(std::string name, typename MemberFunctionOf<C, Signature>::type fn) {
+        return operation<>(std::move(name), fn);
+    }
+
+    // The fields and operations that base class B declares in its own `reflect`.
+    template <BaseOf<C> B> Reflect& base() {
+        Reflect<B> inherited(type_);
+        B::reflect(inherited);
+        return *this;
+    }
+
+private:
+    template <class R> static void finish(C& self, R&& result) {
+        if constexpr (std::is_same_v<Bare<R>, Sequence>) self.startSequence(std::move(result));
+    }
+
+    ComponentType& type_;
 };
+
+// The component class a `Reflect<C>&` declares (for the macros below).
+template <class R> using ReflectedClass = typename std::remove_reference_t<R>::Class;
+
+// `WM_FIELD(r, Testing)` declares field "Testing" of member `Testing` (a data member or a
+// static one). `WM_PROPERTY(r, fillAmount, setFillAmount)` declares field "fillAmount",
+// read by `fillAmount()` and written by `setFillAmount(value)`. `WM_OPERATION(r, Comp)`
+// declares operation "Comp"; for an overloaded member, one line per overload names its
+// signature: `WM_OPERATION(r, ActivateNextcheckPoint, void(int))`.
+#define WM_FIELD(r, member) (r).field(#member, &::wm::ReflectedClass<decltype(r)>::member)
+#define WM_PROPERTY(r, getter, setter)                                                                                 \
+    (r).property(#getter, &::wm::ReflectedClass<decltype(r)>::getter, &::wm::ReflectedClass<decltype(r)>::setter)
+#define WM_OPERATION(r, member, ...)                                                                                   \
+    (r).template operation<__VA_ARGS__>(#member, &::wm::ReflectedClass<decltype(r)>::member)
 
 // Every component class the game knows, by name.
 class ComponentRegistry {
 public:
     ComponentRegistry();
 
-    // Registers C under C::TypeName with the fields and operations of C::reflect.
+    // Registers C under C::TypeName with the fields and operations of C::reflect (a class
+    // without scene fields or operations needs none).
     template <class C> ComponentType& add() {
         auto type = std::make_unique<ComponentType>(C::TypeName, [] { return std::make_unique<C>(); });
         addEnabledField(*type);
         Reflect<C> r(*type);
-        C::reflect(r);
+        if constexpr (requires { C::reflect(r); }) C::reflect(r);
         return insert(std::move(type), typeid(C));
     }
 

@@ -152,6 +152,11 @@ Value remapValue(const Value& v, const std::function<Component*(Component*)>& re
             changed = true;
             return Value(r);
         }
+    } else if (auto* binding = v.get<Binding>()) {
+        Binding out{remapComponent(binding->target), binding->operation, {}};
+        changed = changed || out.target != binding->target;
+        for (auto& a : binding->arguments) out.arguments.push_back(remapValue(a, remapComponent, mapping, changed));
+        return Value(std::move(out));
     } else if (auto* list = v.get<Value::List>()) {
         Value::List out;
         for (auto& e : *list) out.push_back(remapValue(e, remapComponent, mapping, changed));

@@ -1,5 +1,6 @@
 #include "platform/core/Value.h"
 
+#include <iterator>
 #include <sstream>
 
 #include "platform/Format.h"
@@ -19,15 +20,17 @@ std::string_view kindName(ValueKind kind) {
     case ValueKind::Color: return "colour";
     case ValueKind::Object: return "object";
     case ValueKind::Component: return "component";
+    case ValueKind::Binding: return "binding";
     case ValueKind::List: return "list";
     }
     return "?";
 }
 
 ValueKind Value::kind() const {
-    static constexpr ValueKind kinds[] = {ValueKind::None,      ValueKind::Bool,   ValueKind::Int,   ValueKind::Float,
-                                          ValueKind::Text,      ValueKind::Vector, ValueKind::Color, ValueKind::Object,
-                                          ValueKind::Component, ValueKind::List};
+    static constexpr ValueKind kinds[] = {ValueKind::None,      ValueKind::Bool,    ValueKind::Int,   ValueKind::Float,
+                                          ValueKind::Text,      ValueKind::Vector,  ValueKind::Color, ValueKind::Object,
+                                          ValueKind::Component, ValueKind::Binding, ValueKind::List};
+    static_assert(std::size(kinds) == std::variant_size_v<decltype(data)>);
     return kinds[data.index()];
 }
 
@@ -63,6 +66,14 @@ std::string Value::describe() const {
         auto* c = *get<Component*>();
         return c ? std::string(c->typeName()) + "@" + c->gameObject().path() : "none";
     }
+    case ValueKind::Binding: {
+        // Like the component reference it calls, with the call: Probe.Poke(7)@/Controller.
+        const auto& b = *get<Binding>();
+        if (!b.target || !b.operation) return "none";
+        std::string argument = b.arguments.empty() ? "" : b.arguments.front().describe();
+        return std::string(b.target->typeName()) + "." + b.operation->name + "(" + argument + ")@" +
+               b.target->gameObject().path();
+    }
     case ValueKind::List: {
         out << "[";
         bool first = true;
@@ -75,6 +86,10 @@ std::string Value::describe() const {
     }
     }
     return "?";
+}
+
+void Binding::call() const {
+    if (target && operation) operation->call(*target, arguments);
 }
 
 int EnumInfo::find(std::string_view valueName) const {

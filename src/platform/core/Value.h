@@ -13,18 +13,32 @@ namespace wm {
 
 class GameObject;
 class Component;
+struct OperationInfo;
+struct Value;
 
 // What kind of value a scene field, an operation argument or a script value holds.
-enum class ValueKind { None, Bool, Int, Float, Text, Vector, Color, Object, Component, List };
+enum class ValueKind { None, Bool, Int, Float, Text, Vector, Color, Object, Component, Binding, List };
 
 [[nodiscard]] std::string_view kindName(ValueKind kind);
+
+// A call of a public operation of a component, with its argument when it takes one: what
+// a button calls when clicked. Scenes write it as {target, call, arg}.
+struct Binding {
+    Component* target = nullptr;
+    const OperationInfo* operation = nullptr;
+    std::vector<Value> arguments; // none or one, as the operation takes
+
+    // Calls the operation; does nothing when the binding is empty.
+    void call() const;
+};
 
 // A dynamically typed value, as scene files, button bindings, delayed calls and the
 // playtest runner pass them. Enums travel as Int. References are plain pointers: objects
 // live until their scene ends (destroyed ones stay allocated, flagged as destroyed).
 struct Value {
     using List = std::vector<Value>;
-    std::variant<std::monostate, bool, int, float, std::string, Vec3, Color, GameObject*, Component*, List> data;
+    std::variant<std::monostate, bool, int, float, std::string, Vec3, Color, GameObject*, Component*, Binding, List>
+        data;
 
     Value() = default;
     Value(bool b) : data(b) {}
@@ -36,6 +50,7 @@ struct Value {
     Value(Color c) : data(c) {}
     Value(GameObject* o) : data(o) {}
     Value(Component* c) : data(c) {}
+    Value(Binding b) : data(std::move(b)) {}
     Value(List l) : data(std::move(l)) {}
 
     [[nodiscard]] ValueKind kind() const;

@@ -82,7 +82,8 @@ bool parseValueNode(const Scene& scene, const FieldType& type, const YAML::Node&
 }
 
 bool refersToObjects(const FieldType& type) {
-    if (type.kind == ValueKind::Object || type.kind == ValueKind::Component) return true;
+    if (type.kind == ValueKind::Object || type.kind == ValueKind::Component || type.kind == ValueKind::Binding)
+        return true;
     return type.kind == ValueKind::List && type.element && refersToObjects(*type.element);
 }
 

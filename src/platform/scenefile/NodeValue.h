@@ -19,8 +19,8 @@ class GameObject;
 [[nodiscard]] bool parseValueNode(const Scene& scene, const FieldType& type, const YAML::Node& node,
                                   const GameObject* base, Value& out, std::string& error, YAML::Mark& where);
 
-// True when values of `type` name scene objects, so they can only be converted once
-// every object of the scene exists.
+// True when values of `type` name scene objects (references, bindings), so they can only
+// be converted once every object of the scene exists.
 [[nodiscard]] bool refersToObjects(const FieldType& type);
 
 } // namespace wm

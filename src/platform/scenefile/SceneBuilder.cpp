@@ -6,20 +6,16 @@
 #include "platform/scenefile/NodeValue.h"
 #include "platform/scenefile/SceneFileError.h"
 #include "platform/scenefile/ScenePaths.h"
-#include "platform/ui/Button.h"
 
 namespace wm {
 
 namespace {
 constexpr const char* kDefaultTag = "Untagged";
 constexpr int kLayerCount = 32;
-// The key of a button component that lists the operations a click calls.
-constexpr const char* kBindingsKey = "onClick";
 
-std::vector<std::string> fieldNames(const Component& component) {
+std::vector<std::string> fieldNames(const ComponentType& type) {
     std::vector<std::string> names;
-    for (const auto& f : component.type().fields()) names.push_back(f.name);
-    if (dynamic_cast<const Button*>(&component)) names.push_back(kBindingsKey);
+    for (const auto& f : type.fields()) names.push_back(f.name);
     return names;
 }
 
@@ -27,6 +23,10 @@ std::vector<std::string> operationNames(const ComponentType& type) {
     std::vector<std::string> names;
     for (const auto& op : type.allOperations()) names.push_back(op.name);
     return names;
+}
+
+bool isBindingList(const FieldType& type) {
+    return type.kind == ValueKind::List && type.element && type.element->kind == ValueKind::Binding;
 }
 } // namespace
 
@@ -199,13 +199,12 @@ void SceneBuilder::applyOverrides(GameObject& root, const MapEntry& entry, const
 
 // Plain values are set now; references and bindings wait for the second pass.
 void SceneBuilder::setValue(Component& component, const MapEntry& entry, const std::string& file) {
-    if (entry.key == kBindingsKey && dynamic_cast<Button*>(&component)) return defer(component, nullptr, entry, file);
     const FieldInfo* field = component.type().field(entry.key);
     if (!field)
         fail(file, entry.keyMark,
              "unknown field '" + entry.key + "' of " + component.type().name() +
-                 didYouMean(entry.key, fieldNames(component)));
-    if (refersToObjects(field->type)) return defer(component, field, entry, file);
+                 didYouMean(entry.key, fieldNames(component.type())));
+    if (refersToObjects(field->type)) return defer(component, *field, entry, file);
     field->set(component, readValue(field->type, entry, &component.gameObject(), file,
                                     component.type().name() + "." + field->name));
 }
@@ -213,12 +212,12 @@ void SceneBuilder::setValue(Component& component, const MapEntry& entry, const s
 // A later value for the same field (a prefab override) supersedes the earlier one.
 // (Entries are never assigned over: assigning a YAML::Node rewrites the node it shares
 // with the cached prefab document.)
-void SceneBuilder::defer(Component& component, const FieldInfo* field, const MapEntry& entry, const std::string& file) {
+void SceneBuilder::defer(Component& component, const FieldInfo& field, const MapEntry& entry, const std::string& file) {
     auto key = std::make_pair(&component, entry.key);
     if (auto earlier = deferredIndex_.find(key); earlier != deferredIndex_.end())
         deferred_[earlier->second].superseded = true;
     deferredIndex_[key] = deferred_.size();
-    deferred_.push_back({&component, field, entry.value, entry.valueMark(), &file, site_});
+    deferred_.push_back({&component, &field, entry.value, entry.valueMark(), &file, site_});
 }
 
 // --- Second pass: references and bindings ------------------------------------------------
@@ -227,27 +226,27 @@ void SceneBuilder::resolveDeferred() {
     for (const auto& d : deferred_) {
         if (d.superseded) continue;
         site_ = d.site;
-        if (!d.field) {
-            bindButton(d);
-            continue;
-        }
-        d.field->set(*d.component,
-                     readValue(d.field->type, {d.field->name, d.mark, d.value}, &d.component->gameObject(), *d.file,
-                               d.component->type().name() + "." + d.field->name));
+        d.field->set(*d.component, resolved(d));
     }
     site_.clear();
 }
 
-void SceneBuilder::bindButton(const Deferred& bindings) {
-    if (!bindings.value.IsSequence())
-        fail(*bindings.file, bindings.mark,
-             "Button.onClick expects a list of bindings ({target, call, arg}), got " + describeNode(bindings.value));
-    for (const auto& node : bindings.value) addBinding(*bindings.component, node, *bindings.file);
+Value SceneBuilder::resolved(const Deferred& d) const {
+    const FieldType& type = d.field->type;
+    std::string what = d.component->type().name() + "." + d.field->name;
+    const GameObject& base = d.component->gameObject();
+    if (!isBindingList(type)) return readValue(type, {d.field->name, d.mark, d.value}, &base, *d.file, what);
+    if (!d.value.IsSequence())
+        fail(*d.file, d.mark, what + " expects a list of bindings ({target, call, arg}), got " + describeNode(d.value));
+    Value::List bindings;
+    for (const auto& node : d.value) bindings.emplace_back(readBinding(node, base, *d.file));
+    return bindings;
 }
 
 // `target` is the object with the component, `call` is Component.operation, and the
-// optional `arg` is of the operation's argument type.
-void SceneBuilder::addBinding(Component& button, const YAML::Node& node, const std::string& file) {
+// optional `arg` is of the operation's argument type. Paths are relative to `base`, the
+// object that holds the binding.
+Binding SceneBuilder::readBinding(const YAML::Node& node, const GameObject& base, const std::string& file) const {
     auto entries = readMap(node, file, "a binding");
     rejectUnknownKeys(entries, file, {"target", "call", "arg"});
     const MapEntry* targetEntry = findEntry(entries, "target");
@@ -256,7 +255,7 @@ void SceneBuilder::addBinding(Component& button, const YAML::Node& node, const s
     if (!targetEntry || !callEntry) fail(file, markOf(node), "a binding needs a target and a call");
 
     std::string error;
-    GameObject* target = scene_.find(readText(*targetEntry, file), &error, &button.gameObject());
+    GameObject* target = scene_.find(readText(*targetEntry, file), &error, &base);
     if (!target) fail(file, targetEntry->valueMark(), "binding target: " + error);
 
     std::string call = readText(*callEntry, file);
@@ -275,11 +274,11 @@ void SceneBuilder::addBinding(Component& button, const YAML::Node& node, const s
         fail(file, callEntry->valueMark(),
              call + " needs an argument (" + overloads.front()->arguments.front().describe() + ")");
 
-    ButtonBinding binding{&componentOn(*target, type, file, targetEntry->valueMark()), operation, std::nullopt};
+    Binding binding{&componentOn(*target, type, file, targetEntry->valueMark()), operation, {}};
     if (argEntry)
-        binding.argument =
-            readValue(operation->arguments.front(), *argEntry, &button.gameObject(), file, "argument of " + call);
-    static_cast<Button&>(button).addBinding(std::move(binding));
+        binding.arguments.push_back(
+            readValue(operation->arguments.front(), *argEntry, &base, file, "argument of " + call));
+    return binding;
 }
 
 // --- Helpers ------------------------------------------------------------------------------

@@ -23,8 +23,8 @@ struct FieldInfo;
 
 // Fills a fresh scene from its file in two passes: first every object and component
 // with its plain field values (prefabs expanded where they are placed), then every
-// reference and button binding, so that a value may name an object anywhere in the
-// scene. Throws SceneFileError at the first fault.
+// reference and binding, so that a value may name an object anywhere in the scene.
+// Throws SceneFileError at the first fault.
 class SceneBuilder {
 public:
     SceneBuilder(Scene& scene, const ComponentRegistry& registry, std::filesystem::path scenesFolder);
@@ -36,7 +36,7 @@ private:
     // A value that names objects, converted once every object exists.
     struct Deferred {
         Component* component;
-        const FieldInfo* field; // nullptr for the bindings of a button
+        const FieldInfo* field;
         YAML::Node value;
         YAML::Mark mark;
         const std::string* file;
@@ -56,10 +56,12 @@ private:
     void addComponent(GameObject& object, const YAML::Node& node, const std::string& file);
     void applyOverrides(GameObject& root, const MapEntry& entry, const std::string& file);
     void setValue(Component& component, const MapEntry& entry, const std::string& file);
-    void defer(Component& component, const FieldInfo* field, const MapEntry& entry, const std::string& file);
+    void defer(Component& component, const FieldInfo& field, const MapEntry& entry, const std::string& file);
     void resolveDeferred();
-    void bindButton(const Deferred& bindings);
-    void addBinding(Component& button, const YAML::Node& node, const std::string& file);
+    // The value of a deferred field, now that every object exists: references as any
+    // value, a list of bindings binding by binding.
+    [[nodiscard]] Value resolved(const Deferred& d) const;
+    [[nodiscard]] Binding readBinding(const YAML::Node& node, const GameObject& base, const std::string& file) const;
 
     [[nodiscard]] const ComponentType& componentType(const std::string& name, const std::string& file,
                                                      const YAML::Mark& mark) const;

@@ -95,6 +95,7 @@ bool parseValueText(const Scene& scene, const FieldType& type, std::string_view 
     case ValueKind::Object:
     case ValueKind::Component: return resolveReference(scene, type, text, base, out, error);
     case ValueKind::Vector: return fail(error, "expected a vector [x, y, z], got " + quoted(text));
+    case ValueKind::Binding: return fail(error, "expected a binding {target, call, arg}, got " + quoted(text));
     case ValueKind::List: return fail(error, "expected a list [a, b, ...], got " + quoted(text));
     case ValueKind::None: break;
     }

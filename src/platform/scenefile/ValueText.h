@@ -21,7 +21,7 @@ class GameObject;
 //   object      a path ("/A/B", or relative to `base`: "Child", "../Sibling"), or none
 //   component   a path to the object carrying a component of the field's class, or none
 //
-// Vectors and lists have no one-word form. False, with the reason in `error`, when the
+// Vectors, bindings and lists have no one-word form. False, with the reason in `error`, when the
 // text does not fit the type or a path resolves to nothing.
 [[nodiscard]] bool parseValueText(const Scene& scene, const FieldType& type, std::string_view text,
                                   const GameObject* base, Value& out, std::string& error);

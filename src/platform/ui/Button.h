@@ -1,23 +1,16 @@
 #pragma once
 
-#include <optional>
-#include <string>
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/core/Registry.h"
+#include "platform/core/Value.h"
 
 namespace wm {
 
-// One operation a button calls when clicked: a public operation of a component, with an
-// optional argument. Checked when the scene is loaded.
-struct ButtonBinding {
-    Component* target = nullptr;
-    const OperationInfo* operation = nullptr;
-    std::optional<Value> argument;
-};
+template <class C> class Reflect;
 
-// A clickable control. Clicking it while it is shown and usable calls its bindings in order.
+// A clickable control. Clicking it while it is shown and usable calls the operations of
+// `onClick` in order.
 class Button : public Component {
 public:
     static constexpr const char* TypeName = "Button";
@@ -26,9 +19,7 @@ public:
     Color normalColor{1, 1, 1, 1};
     Color pressedColor{0.8f, 0.8f, 0.8f, 1};
     Color disabledColor{0.6f, 0.6f, 0.6f, 0.7f};
-
-    void addBinding(ButtonBinding binding) { bindings_.push_back(std::move(binding)); }
-    [[nodiscard]] const std::vector<ButtonBinding>& bindings() const { return bindings_; }
+    std::vector<Binding> onClick; // checked when the scene is loaded
 
     // A player's click: does nothing when hidden or not usable. True when it was handled.
     bool click();
@@ -41,18 +32,9 @@ public:
     // Called when the pointer pressed on the button is released: clicks when still over it.
     void onPointerUp(const PointerEvent& event) override;
 
-    // Called on a copy made by instantiate: copies the bindings, retargeted into the copy.
-    void copyUnlistedState(const Component& original, const std::function<Component*(Component*)>& remap) override;
-
-    static void reflect(Reflect<Button>& r) {
-        r.field("interactable", &Button::interactable)
-            .field("normalColor", &Button::normalColor)
-            .field("pressedColor", &Button::pressedColor)
-            .field("disabledColor", &Button::disabledColor);
-    }
+    static void reflect(Reflect<Button>& r);
 
 private:
-    std::vector<ButtonBinding> bindings_;
     bool pressed_ = false;
     bool hovered_ = false;
 };

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/core/Registry.h"
 
 namespace wm {
 
@@ -11,7 +10,6 @@ namespace wm {
 class EventTrigger : public Component {
 public:
     static constexpr const char* TypeName = "EventTrigger";
-    static void reflect(Reflect<EventTrigger>&) {}
 };
 
 } // namespace wm

@@ -1,4 +1,5 @@
 #include "platform/ui/Image.h"
+#include "platform/core/Registry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,12 +9,12 @@ namespace wm {
 void Image::setFillAmount(float amount) { fill_ = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f); }
 
 void Image::reflect(Reflect<Image>& r) {
-    r.field("color", &Image::color)
-        .field("texture", &Image::texture)
-        .field("fillMethod", &Image::fillMethod, "FillMethod", {"None", "Horizontal", "Vertical", "Radial"})
-        .field("raycastTarget", &Image::raycastTarget)
-        .field("cornerRadius", &Image::cornerRadius)
-        .property("fillAmount", &Image::fillAmount, &Image::setFillAmount);
+    WM_FIELD(r, color);
+    WM_FIELD(r, texture);
+    WM_FIELD(r, fillMethod);
+    WM_FIELD(r, raycastTarget);
+    WM_FIELD(r, cornerRadius);
+    WM_PROPERTY(r, fillAmount, setFillAmount);
 }
 
 } // namespace wm

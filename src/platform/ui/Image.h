@@ -3,11 +3,17 @@
 #include <string>
 
 #include "platform/core/Component.h"
-#include "platform/core/Registry.h"
+#include "platform/core/EnumNames.h"
 
 namespace wm {
 
+template <class C> class Reflect;
+
 enum class FillMethod { None, Horizontal, Vertical, Radial };
+template <> struct EnumNames<FillMethod> {
+    static constexpr std::string_view name = "FillMethod";
+    static constexpr std::array values{"None", "Horizontal", "Vertical", "Radial"};
+};
 
 // A coloured or textured rectangle; with a fill method only `fillAmount` (0 to 1) of it
 // is drawn, as for bars. An image that is a raycast target blocks the pointer.

@@ -3,11 +3,17 @@
 #include <string>
 
 #include "platform/core/Component.h"
-#include "platform/core/Registry.h"
+#include "platform/core/EnumNames.h"
 
 namespace wm {
 
+template <class C> class Reflect;
+
 enum class TextAlign { Left, Center, Right };
+template <> struct EnumNames<TextAlign> {
+    static constexpr std::string_view name = "TextAlign";
+    static constexpr std::array values{"Left", "Center", "Right"};
+};
 
 // A text label drawn in its object's UiRect.
 class Label : public Component {
@@ -20,13 +26,7 @@ public:
     TextAlign align = TextAlign::Center;
     bool bold = false;
 
-    static void reflect(Reflect<Label>& r) {
-        r.field("text", &Label::text)
-            .field("fontSize", &Label::fontSize)
-            .field("color", &Label::color)
-            .field("align", &Label::align, "TextAlign", {"Left", "Center", "Right"})
-            .field("bold", &Label::bold);
-    }
+    static void reflect(Reflect<Label>& r);
 };
 
 } // namespace wm

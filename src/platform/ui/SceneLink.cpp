@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
 
 namespace wm {
@@ -19,6 +20,11 @@ void SceneLink::Open() {
     } else {
         Component::scene().engine().loadScene(scene);
     }
+}
+
+void SceneLink::reflect(Reflect<SceneLink>& r) {
+    WM_FIELD(r, scene);
+    WM_OPERATION(r, Open);
 }
 
 } // namespace wm

@@ -3,9 +3,10 @@
 #include <string>
 
 #include "platform/core/Component.h"
-#include "platform/core/Registry.h"
 
 namespace wm {
+
+template <class C> class Reflect;
 
 // A link to another scene, for buttons of simple screens: `Open` asks the engine to load
 // `scene` (a scene name, or a build index written in digits) at the end of the frame.
@@ -18,9 +19,7 @@ public:
     // Requests the scene change. An empty name only writes a diagnostic line.
     void Open();
 
-    static void reflect(Reflect<SceneLink>& r) {
-        r.field("scene", &SceneLink::scene).operation("Open", &SceneLink::Open);
-    }
+    static void reflect(Reflect<SceneLink>& r);
 };
 
 } // namespace wm

@@ -1,5 +1,7 @@
 #include "platform/ui/TextInput.h"
 
+#include "platform/core/Registry.h"
+
 namespace wm {
 
 void TextInput::setText(std::string_view value) {
@@ -18,5 +20,12 @@ void TextInput::setText(std::string_view value) {
 }
 
 void TextInput::onPointerDown(const PointerEvent&) { focused_ = true; }
+
+void TextInput::reflect(Reflect<TextInput>& r) {
+    WM_FIELD(r, text);
+    WM_FIELD(r, placeholder);
+    WM_FIELD(r, maxLength);
+    WM_FIELD(r, fontSize);
+}
 
 } // namespace wm

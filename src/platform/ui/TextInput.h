@@ -3,9 +3,10 @@
 #include <string>
 
 #include "platform/core/Component.h"
-#include "platform/core/Registry.h"
 
 namespace wm {
+
+template <class C> class Reflect;
 
 // A one-line text field. The backend feeds typed text while it has the focus.
 class TextInput : public Component {
@@ -25,12 +26,7 @@ public:
     // Called when a pointer is pressed on the field: it takes the focus.
     void onPointerDown(const PointerEvent& event) override;
 
-    static void reflect(Reflect<TextInput>& r) {
-        r.field("text", &TextInput::text)
-            .field("placeholder", &TextInput::placeholder)
-            .field("maxLength", &TextInput::maxLength)
-            .field("fontSize", &TextInput::fontSize);
-    }
+    static void reflect(Reflect<TextInput>& r);
 
 private:
     bool focused_ = false;

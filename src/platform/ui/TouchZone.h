@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/core/Registry.h"
 
 namespace wm {
 
@@ -10,7 +9,6 @@ namespace wm {
 class TouchZone : public Component {
 public:
     static constexpr const char* TypeName = "TouchZone";
-    static void reflect(Reflect<TouchZone>&) {}
 };
 
 } // namespace wm

@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
 
 namespace wm {
@@ -26,10 +27,9 @@ Vec2 anchorFraction(Anchor anchor) {
 } // namespace
 
 void UiRect::reflect(Reflect<UiRect>& r) {
-    r.field(
-        "anchor", &UiRect::anchor, "Anchor",
-        {"TopLeft", "Top", "TopRight", "Left", "Center", "Right", "BottomLeft", "Bottom", "BottomRight", "Stretch"});
-    r.field("position", &UiRect::position).field("size", &UiRect::size);
+    WM_FIELD(r, anchor);
+    WM_FIELD(r, position);
+    WM_FIELD(r, size);
 }
 
 UiRect::Box UiRect::parentBox() const {

@@ -1,11 +1,18 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/core/Registry.h"
+#include "platform/core/EnumNames.h"
 
 namespace wm {
 
+template <class C> class Reflect;
+
 enum class Anchor { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight, Stretch };
+template <> struct EnumNames<Anchor> {
+    static constexpr std::string_view name = "Anchor";
+    static constexpr std::array values{"TopLeft", "Top",        "TopRight", "Left",        "Center",
+                                       "Right",   "BottomLeft", "Bottom",   "BottomRight", "Stretch"};
+};
 
 // A rectangle of the UI canvas (canvas units: 720 high, origin top-left, y down).
 // `position` is the offset of the rectangle's centre from its anchor point on the parent

@@ -4,6 +4,7 @@
 
 #include "platform/core/GameClock.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Registry.h"
 
 namespace wm {
 
@@ -55,6 +56,12 @@ void Animator::awake() {
     } else {
         log("Animator on " + gameObject().path() + ": default state '" + defaultState + "' is not one of its states");
     }
+}
+
+void Animator::reflect(Reflect<Animator>& r) {
+    WM_FIELD(r, parameters);
+    WM_FIELD(r, states);
+    WM_FIELD(r, defaultState);
 }
 
 } // namespace wm

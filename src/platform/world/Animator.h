@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/core/Registry.h"
 
 namespace wm {
+
+template <class C> class Reflect;
 
 // An animation state machine: named boolean parameters and named states, declared in
 // the scene. The renderer reads them to pose the character. Setting an undeclared
@@ -36,11 +37,7 @@ public:
     // code already played one.
     void awake() override;
 
-    static void reflect(Reflect<Animator>& r) {
-        r.field("parameters", &Animator::parameters)
-            .field("states", &Animator::states)
-            .field("defaultState", &Animator::defaultState);
-    }
+    static void reflect(Reflect<Animator>& r);
 
 private:
     void enter(std::string_view state);

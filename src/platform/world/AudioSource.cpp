@@ -1,6 +1,7 @@
 #include "platform/world/AudioSource.h"
 
 #include "platform/core/GameClock.h"
+#include "platform/core/Registry.h"
 
 namespace wm {
 
@@ -25,5 +26,13 @@ void AudioSource::onEnable() {
 }
 
 void AudioSource::onDisable() { stop(); }
+
+void AudioSource::reflect(Reflect<AudioSource>& r) {
+    WM_FIELD(r, clip);
+    WM_FIELD(r, loop);
+    WM_FIELD(r, playOnAwake);
+    WM_FIELD(r, volume);
+    WM_FIELD(r, length);
+}
 
 } // namespace wm

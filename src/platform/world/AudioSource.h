@@ -3,9 +3,10 @@
 #include <string>
 
 #include "platform/core/Component.h"
-#include "platform/core/Registry.h"
 
 namespace wm {
+
+template <class C> class Reflect;
 
 // A sound source: the model that the desktop backend plays. Only a shown, enabled source
 // plays (hiding a sound's object is how a scene keeps it quiet). Sounds count real time,
@@ -35,13 +36,7 @@ public:
     // Called each time it stops being shown or enabled: stops it.
     void onDisable() override;
 
-    static void reflect(Reflect<AudioSource>& r) {
-        r.field("clip", &AudioSource::clip)
-            .field("loop", &AudioSource::loop)
-            .field("playOnAwake", &AudioSource::playOnAwake)
-            .field("volume", &AudioSource::volume)
-            .field("length", &AudioSource::length);
-    }
+    static void reflect(Reflect<AudioSource>& r);
 
 private:
     bool playing_ = false;

@@ -12,10 +12,7 @@ public:
 
     [[nodiscard]] Shape worldShape() const override;
     [[nodiscard]] bool holdsUpBodies() const override { return true; }
-    static void reflect(Reflect<BoxCollider>& r) {
-        reflectCollider(r);
-        r.field("size", &BoxCollider::size);
-    }
+    static void reflect(Reflect<BoxCollider>& r);
 };
 
 } // namespace wm

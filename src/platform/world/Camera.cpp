@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
 
 namespace wm {
@@ -53,6 +54,14 @@ Camera* Camera::active(const Scene& scene) {
     for (Camera* c : scene.findAll<Camera>())
         if (c->isActiveAndEnabled() && (!best || c->depth > best->depth)) best = c;
     return best;
+}
+
+void Camera::reflect(Reflect<Camera>& r) {
+    WM_FIELD(r, fieldOfView);
+    WM_FIELD(r, nearClip);
+    WM_FIELD(r, farClip);
+    WM_FIELD(r, depth);
+    WM_FIELD(r, layerCullDistances);
 }
 
 } // namespace wm

@@ -3,9 +3,10 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/core/Registry.h"
 
 namespace wm {
+
+template <class C> class Reflect;
 
 // A camera looking along its object's forward axis. The active camera is the enabled
 // camera on a shown object with the highest `depth` (the first in scene order on a tie).
@@ -37,13 +38,7 @@ public:
     // The active camera of the scene, or nullptr.
     [[nodiscard]] static Camera* active(const Scene& scene);
 
-    static void reflect(Reflect<Camera>& r) {
-        r.field("fieldOfView", &Camera::fieldOfView)
-            .field("nearClip", &Camera::nearClip)
-            .field("farClip", &Camera::farClip)
-            .field("depth", &Camera::depth)
-            .field("layerCullDistances", &Camera::layerCullDistances);
-    }
+    static void reflect(Reflect<Camera>& r);
 };
 
 } // namespace wm

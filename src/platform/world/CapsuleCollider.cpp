@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Registry.h"
 
 namespace wm {
 
@@ -15,6 +16,12 @@ Shape CapsuleCollider::worldShape() const {
     Vec3 halfSegment = o.rotation().up() * (length / 2 - r);
     Vec3 c = o.transformPoint(center);
     return Capsule{c - halfSegment, c + halfSegment, r};
+}
+
+void CapsuleCollider::reflect(Reflect<CapsuleCollider>& r) {
+    r.base<Collider>();
+    WM_FIELD(r, radius);
+    WM_FIELD(r, height);
 }
 
 } // namespace wm

@@ -12,10 +12,7 @@ public:
     float height = 2.0f;
 
     [[nodiscard]] Shape worldShape() const override;
-    static void reflect(Reflect<CapsuleCollider>& r) {
-        reflectCollider(r);
-        r.field("radius", &CapsuleCollider::radius).field("height", &CapsuleCollider::height);
-    }
+    static void reflect(Reflect<CapsuleCollider>& r);
 };
 
 } // namespace wm

@@ -2,10 +2,11 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
-#include "platform/core/Registry.h"
 #include "platform/world/Geometry.h"
 
 namespace wm {
+
+template <class C> class Reflect;
 
 // A collision shape on an object: solid, or a trigger volume that reports overlaps.
 // A hidden object or a disabled collider takes part in nothing.
@@ -29,9 +30,8 @@ public:
     // Called each time it stops being shown or enabled: it leaves the scene's physics.
     void onDisable() override;
 
-    template <class D> static void reflectCollider(Reflect<D>& r) {
-        r.field("isTrigger", &Collider::isTrigger).field("center", &Collider::center);
-    }
+    // The fields every collider class has (each declares them with `r.base<Collider>()`).
+    static void reflect(Reflect<Collider>& r);
 };
 
 // Every axis made positive: shapes keep their size on mirrored objects.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
 
 namespace wm {
@@ -16,6 +17,20 @@ const Environment* Environment::of(const Scene& scene) {
     for (auto* e : scene.findAll<Environment>())
         if (e->isActiveAndEnabled()) return e;
     return nullptr;
+}
+
+void Environment::reflect(Reflect<Environment>& r) {
+    WM_FIELD(r, skyColor);
+    WM_FIELD(r, horizonColor);
+    WM_FIELD(r, sunColor);
+    WM_FIELD(r, sunIntensity);
+    WM_FIELD(r, sunElevation);
+    WM_FIELD(r, sunHeading);
+    WM_FIELD(r, ambientSkyColor);
+    WM_FIELD(r, ambientGroundColor);
+    WM_FIELD(r, fogStart);
+    WM_FIELD(r, fogEnd);
+    WM_FIELD(r, clouds);
 }
 
 } // namespace wm

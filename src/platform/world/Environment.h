@@ -1,9 +1,10 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/core/Registry.h"
 
 namespace wm {
+
+template <class C> class Reflect;
 
 // The look of a scene's outdoors: sky colours, the sun, ambient light and distance fog.
 // Drawing reads the first shown, enabled one; a scene without one gets these defaults,
@@ -30,19 +31,7 @@ public:
     // The environment that applies to a scene, or nullptr for the defaults.
     [[nodiscard]] static const Environment* of(const Scene& scene);
 
-    static void reflect(Reflect<Environment>& r) {
-        r.field("skyColor", &Environment::skyColor)
-            .field("horizonColor", &Environment::horizonColor)
-            .field("sunColor", &Environment::sunColor)
-            .field("sunIntensity", &Environment::sunIntensity)
-            .field("sunElevation", &Environment::sunElevation)
-            .field("sunHeading", &Environment::sunHeading)
-            .field("ambientSkyColor", &Environment::ambientSkyColor)
-            .field("ambientGroundColor", &Environment::ambientGroundColor)
-            .field("fogStart", &Environment::fogStart)
-            .field("fogEnd", &Environment::fogEnd)
-            .field("clouds", &Environment::clouds);
-    }
+    static void reflect(Reflect<Environment>& r);
 };
 
 } // namespace wm

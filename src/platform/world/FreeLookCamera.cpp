@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/GameClock.h"
+#include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
 #include "platform/world/InputAxes.h"
 
@@ -22,6 +23,19 @@ void FreeLookCamera::lateUpdate() {
     self.setPosition(target->position() + lift - orbit.forward() * distance);
     self.setRotation(orbit);
     self.lookAt((lookAt ? lookAt : target)->position() + lift);
+}
+
+void FreeLookCamera::reflect(Reflect<FreeLookCamera>& r) {
+    WM_FIELD(r, follow);
+    WM_FIELD(r, lookAt);
+    WM_FIELD(r, horizontalAngle);
+    WM_FIELD(r, verticalAngle);
+    WM_FIELD(r, distance);
+    WM_FIELD(r, height);
+    WM_FIELD(r, horizontalSpeed);
+    WM_FIELD(r, verticalSpeed);
+    WM_FIELD(r, minVerticalAngle);
+    WM_FIELD(r, maxVerticalAngle);
 }
 
 } // namespace wm

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/core/Registry.h"
 
 namespace wm {
+
+template <class C> class Reflect;
 
 // Orbit camera: keeps its object at `distance` from the follow target (`height` above its
 // position), at the horizontal angle `horizontalAngle` (degrees, 0 looks along +z, 90
@@ -29,18 +30,7 @@ public:
     // orbits by the mouse axes and places the camera.
     void lateUpdate() override;
 
-    static void reflect(Reflect<FreeLookCamera>& r) {
-        r.field("follow", &FreeLookCamera::follow)
-            .field("lookAt", &FreeLookCamera::lookAt)
-            .field("horizontalAngle", &FreeLookCamera::horizontalAngle)
-            .field("verticalAngle", &FreeLookCamera::verticalAngle)
-            .field("distance", &FreeLookCamera::distance)
-            .field("height", &FreeLookCamera::height)
-            .field("horizontalSpeed", &FreeLookCamera::horizontalSpeed)
-            .field("verticalSpeed", &FreeLookCamera::verticalSpeed)
-            .field("minVerticalAngle", &FreeLookCamera::minVerticalAngle)
-            .field("maxVerticalAngle", &FreeLookCamera::maxVerticalAngle);
-    }
+    static void reflect(Reflect<FreeLookCamera>& r);
 };
 
 } // namespace wm

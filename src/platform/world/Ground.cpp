@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
 #include "platform/world/PhysicsWorld.h"
 
@@ -47,5 +48,12 @@ void Ground::awake() {
 void Ground::onEnable() { scene().physics().attach(*this); }
 
 void Ground::onDisable() { scene().physics().detach(*this); }
+
+void Ground::reflect(Reflect<Ground>& r) {
+    WM_FIELD(r, size);
+    WM_FIELD(r, columns);
+    WM_FIELD(r, rows);
+    WM_FIELD(r, heights);
+}
 
 } // namespace wm

@@ -3,9 +3,10 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/core/Registry.h"
 
 namespace wm {
+
+template <class C> class Reflect;
 
 // Walkable ground that characters, agents and dynamic bodies stand on: a flat plane at
 // the object's height, or a height field of `columns` x `rows` samples (row-major from
@@ -34,12 +35,7 @@ public:
     // Called each time it stops being shown or enabled: it no longer holds anything up.
     void onDisable() override;
 
-    static void reflect(Reflect<Ground>& r) {
-        r.field("size", &Ground::size)
-            .field("columns", &Ground::columns)
-            .field("rows", &Ground::rows)
-            .field("heights", &Ground::heights);
-    }
+    static void reflect(Reflect<Ground>& r);
 
 private:
     [[nodiscard]] float sample(int column, int row) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
 #include "platform/world/InputAxes.h"
 #include "platform/world/LocomotionController.h"
@@ -18,5 +19,7 @@ void InputListener::awake() {
     if (!controller) controller = gameObject().getComponent<LocomotionController>();
     if (controller) controller->addListener(*this);
 }
+
+void InputListener::reflect(Reflect<InputListener>& r) { WM_FIELD(r, controller); }
 
 } // namespace wm

@@ -2,9 +2,10 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
-#include "platform/core/Registry.h"
 
 namespace wm {
+
+template <class C> class Reflect;
 
 class LocomotionController;
 
@@ -23,7 +24,7 @@ public:
     // Called once, when the object is first shown: attaches to the character's controller.
     void awake() override;
 
-    static void reflect(Reflect<InputListener>& r) { r.field("controller", &InputListener::controller); }
+    static void reflect(Reflect<InputListener>& r);
 };
 
 } // namespace wm

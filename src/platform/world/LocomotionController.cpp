@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
 #include "platform/world/Animator.h"
 #include "platform/world/Camera.h"
@@ -92,6 +93,12 @@ void LocomotionController::reportMissingSpeed() {
     reportedIndex_ = speedIndex;
     log("LocomotionController on " + gameObject().path() + ": no speed for index " + std::to_string(speedIndex) +
         " (speeds has " + std::to_string(speeds.size()) + " entries); it stands still");
+}
+
+void LocomotionController::reflect(Reflect<LocomotionController>& r) {
+    WM_FIELD(r, speedIndex);
+    WM_FIELD(r, speeds);
+    WM_FIELD(r, turnSpeed);
 }
 
 } // namespace wm

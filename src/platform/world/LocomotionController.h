@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/core/Registry.h"
 
 namespace wm {
+
+template <class C> class Reflect;
 
 class InputListener;
 
@@ -45,11 +46,7 @@ public:
     // Called each time it stops being shown or enabled: the character stands still.
     void onDisable() override;
 
-    static void reflect(Reflect<LocomotionController>& r) {
-        r.field("speedIndex", &LocomotionController::speedIndex)
-            .field("speeds", &LocomotionController::speeds)
-            .field("turnSpeed", &LocomotionController::turnSpeed);
-    }
+    static void reflect(Reflect<LocomotionController>& r);
 
 private:
     // The input of the first listener that is shown, enabled and pushed; (0, 0) without one.

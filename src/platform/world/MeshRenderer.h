@@ -3,11 +3,17 @@
 #include <string>
 
 #include "platform/core/Component.h"
-#include "platform/core/Registry.h"
+#include "platform/core/EnumNames.h"
 
 namespace wm {
 
+template <class C> class Reflect;
+
 enum class MeshShape { Box, Sphere, Cylinder, Capsule, Cone, Plane };
+template <> struct EnumNames<MeshShape> {
+    static constexpr std::string_view name = "MeshShape";
+    static constexpr std::array values{"Box", "Sphere", "Cylinder", "Capsule", "Cone", "Plane"};
+};
 
 // Draws a simple shape at its object's transform (unit size, scaled by the object).
 class MeshRenderer : public Component {
@@ -19,12 +25,7 @@ public:
     std::string texture;
     bool castShadows = true;
 
-    static void reflect(Reflect<MeshRenderer>& r) {
-        r.field("mesh", &MeshRenderer::mesh, "MeshShape", {"Box", "Sphere", "Cylinder", "Capsule", "Cone", "Plane"})
-            .field("color", &MeshRenderer::color)
-            .field("texture", &MeshRenderer::texture)
-            .field("castShadows", &MeshRenderer::castShadows);
-    }
+    static void reflect(Reflect<MeshRenderer>& r);
 };
 
 } // namespace wm

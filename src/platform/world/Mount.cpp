@@ -1,5 +1,6 @@
 #include "platform/world/Mount.h"
 
+#include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
 #include "platform/world/Animator.h"
 #include "platform/world/Collider.h"
@@ -103,6 +104,12 @@ void Mount::carry() {
 void Mount::showMounted(bool mounted) {
     Animator* animator = gameObject().getComponentInChildren<Animator>();
     if (animator && animator->hasParameter("Mounted")) animator->setBool("Mounted", mounted);
+}
+
+void Mount::reflect(Reflect<Mount>& r) {
+    WM_FIELD(r, horse);
+    WM_FIELD(r, seat);
+    WM_FIELD(r, reach);
 }
 
 } // namespace wm

@@ -4,9 +4,10 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
-#include "platform/core/Registry.h"
 
 namespace wm {
+
+template <class C> class Reflect;
 
 class Collider;
 class InputListener;
@@ -48,9 +49,7 @@ public:
     // Called each time it stops being shown or enabled: she gets down where she is.
     void onDisable() override;
 
-    static void reflect(Reflect<Mount>& r) {
-        r.field("horse", &Mount::horse).field("seat", &Mount::seat).field("reach", &Mount::reach);
-    }
+    static void reflect(Reflect<Mount>& r);
 
 private:
     // Gets down or sits down, as the horse and where she stands say.

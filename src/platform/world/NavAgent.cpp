@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
 #include "platform/world/Geometry.h"
 #include "platform/world/PhysicsWorld.h"
@@ -46,6 +47,13 @@ void NavAgent::onDisable() { moving_ = false; }
 
 void NavAgent::copyUnlistedState(const Component& original, const std::function<Component*(Component*)>&) {
     hasDestination_ = static_cast<const NavAgent&>(original).hasDestination_;
+}
+
+void NavAgent::reflect(Reflect<NavAgent>& r) {
+    WM_FIELD(r, speed);
+    WM_FIELD(r, angularSpeed);
+    WM_FIELD(r, stoppingDistance);
+    WM_PROPERTY(r, destination, setDestination);
 }
 
 } // namespace wm

@@ -3,9 +3,10 @@
 #include <functional>
 
 #include "platform/core/Component.h"
-#include "platform/core/Registry.h"
 
 namespace wm {
+
+template <class C> class Reflect;
 
 // Walks its object over the ground straight towards `destination` at `speed`, turning to
 // face its way at `angularSpeed`, and stops once it is within `stoppingDistance` of the
@@ -36,12 +37,7 @@ public:
     // Called on a copy after its scene fields were copied: a copy heads where the original heads.
     void copyUnlistedState(const Component& original, const std::function<Component*(Component*)>& remap) override;
 
-    static void reflect(Reflect<NavAgent>& r) {
-        r.field("speed", &NavAgent::speed)
-            .field("angularSpeed", &NavAgent::angularSpeed)
-            .field("stoppingDistance", &NavAgent::stoppingDistance)
-            .property("destination", &NavAgent::destination, &NavAgent::setDestination);
-    }
+    static void reflect(Reflect<NavAgent>& r);
 
 private:
     Vec3 destination_;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/GameClock.h"
+#include "platform/core/Registry.h"
 #include "platform/world/Animator.h"
 
 namespace wm {
@@ -186,6 +187,19 @@ void ProceduralGait::restore() {
             r.object->transform().localPosition = r.position;
             r.object->transform().localRotation = r.rotation;
         }
+}
+
+void ProceduralGait::reflect(Reflect<ProceduralGait>& r) {
+    WM_FIELD(r, legs);
+    WM_FIELD(r, arms);
+    WM_FIELD(r, body);
+    WM_FIELD(r, neck);
+    WM_FIELD(r, animator);
+    WM_FIELD(r, quadruped);
+    WM_FIELD(r, seated);
+    WM_FIELD(r, swingDegrees);
+    WM_FIELD(r, bobHeight);
+    WM_FIELD(r, strideLength);
 }
 
 } // namespace wm

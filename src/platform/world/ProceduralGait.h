@@ -4,10 +4,11 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/core/Registry.h"
 #include "platform/world/Animator.h"
 
 namespace wm {
+
+template <class C> class Reflect;
 
 // Poses a character built from shapes, in place of skeletal animation: swings its leg
 // and arm pivots, bobs and rocks its body and nods its neck, from its animator's
@@ -49,18 +50,7 @@ public:
     [[nodiscard]] Gait gait() const { return gait_; }
     [[nodiscard]] float measuredSpeed() const { return speed_; }
 
-    static void reflect(Reflect<ProceduralGait>& r) {
-        r.field("legs", &ProceduralGait::legs)
-            .field("arms", &ProceduralGait::arms)
-            .field("body", &ProceduralGait::body)
-            .field("neck", &ProceduralGait::neck)
-            .field("animator", &ProceduralGait::animator)
-            .field("quadruped", &ProceduralGait::quadruped)
-            .field("seated", &ProceduralGait::seated)
-            .field("swingDegrees", &ProceduralGait::swingDegrees)
-            .field("bobHeight", &ProceduralGait::bobHeight)
-            .field("strideLength", &ProceduralGait::strideLength);
-    }
+    static void reflect(Reflect<ProceduralGait>& r);
 
 private:
     struct Rest {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/Format.h"
+#include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
 #include "platform/world/Collider.h"
 #include "platform/world/PhysicsWorld.h"
@@ -72,6 +73,15 @@ void RigidBody::slowSliding(float dt) {
     float slower = std::max(0.0f, speed - std::max(friction, 0.0f) * -PhysicsWorld::kGravity * dt);
     velocity.x *= slower / speed;
     velocity.z *= slower / speed;
+}
+
+void RigidBody::reflect(Reflect<RigidBody>& r) {
+    WM_FIELD(r, isKinematic);
+    WM_FIELD(r, useGravity);
+    WM_FIELD(r, mass);
+    WM_FIELD(r, drag);
+    WM_FIELD(r, friction);
+    WM_FIELD(r, velocity);
 }
 
 } // namespace wm

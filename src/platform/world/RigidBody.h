@@ -2,9 +2,10 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
-#include "platform/core/Registry.h"
 
 namespace wm {
+
+template <class C> class Reflect;
 
 enum class ForceMode {
     Force,   // continuous force over the next physics step, divided by mass
@@ -38,14 +39,7 @@ public:
     // Called at the physics step while shown and enabled: integrates a dynamic body.
     void physicsUpdate(float dt) override;
 
-    static void reflect(Reflect<RigidBody>& r) {
-        r.field("isKinematic", &RigidBody::isKinematic)
-            .field("useGravity", &RigidBody::useGravity)
-            .field("mass", &RigidBody::mass)
-            .field("drag", &RigidBody::drag)
-            .field("friction", &RigidBody::friction)
-            .field("velocity", &RigidBody::velocity);
-    }
+    static void reflect(Reflect<RigidBody>& r);
 
 private:
     [[nodiscard]] float effectiveMass() const;

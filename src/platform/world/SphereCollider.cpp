@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Registry.h"
 
 namespace wm {
 
@@ -12,6 +13,11 @@ Shape SphereCollider::worldShape() const {
     Vec3 s = absolute(o.lossyScale());
     Vec3 c = o.transformPoint(center);
     return Capsule{c, c, std::abs(radius) * std::max({s.x, s.y, s.z})};
+}
+
+void SphereCollider::reflect(Reflect<SphereCollider>& r) {
+    r.base<Collider>();
+    WM_FIELD(r, radius);
 }
 
 } // namespace wm

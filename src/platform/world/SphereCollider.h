@@ -11,10 +11,7 @@ public:
     float radius = 0.5f;
 
     [[nodiscard]] Shape worldShape() const override;
-    static void reflect(Reflect<SphereCollider>& r) {
-        reflectCollider(r);
-        r.field("radius", &SphereCollider::radius);
-    }
+    static void reflect(Reflect<SphereCollider>& r);
 };
 
 } // namespace wm

@@ -1,0 +1,14 @@
+#include "platform/world/MeshRenderer.h"
+
+#include "platform/core/Registry.h"
+
+namespace wm {
+
+void MeshRenderer::reflect(Reflect<MeshRenderer>& r) {
+    WM_FIELD(r, mesh);
+    WM_FIELD(r, color);
+    WM_FIELD(r, texture);
+    WM_FIELD(r, castShadows);
+}
+
+} // namespace wm
