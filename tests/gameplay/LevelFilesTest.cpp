@@ -63,7 +63,7 @@ bool hasButtonCalling(GameObject& level, const std::string& operation) {
     bool found = false;
     forEachObjectIn(level, [&](GameObject& o) {
         if (const auto* button = o.getComponent<Button>())
-            for (const auto& binding : button->bindings()) found = found || binding.operation->name == operation;
+            for (const auto& binding : button->onClick) found = found || binding.operation->name == operation;
     });
     return found;
 }
