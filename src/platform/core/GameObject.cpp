@@ -9,8 +9,8 @@
 
 namespace wm {
 
-GameObject::GameObject(Scene& scene, std::string name)
-    : scene_(&scene), name_(std::move(name)), id_(scene.nextObjectId_++) {}
+GameObject::GameObject(Scene& scene, std::string name, std::uint64_t id)
+    : scene_(&scene), name_(std::move(name)), id_(id) {}
 
 GameObject::~GameObject() = default;
 
@@ -47,10 +47,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPosition) {
     Vec3 worldPos = position();
     Quat worldRot = rotation();
     bool wasShown = activeInHierarchy();
-    scene_->detach(*this);
-    parent_ = parent;
-    if (parent) parent->children_.push_back(this);
-    else scene_->roots_.push_back(this);
+    scene_->tree_.attach(*this, parent);
     if (keepWorldPosition) {
         setPosition(worldPos);
         setRotation(worldRot);

@@ -27,7 +27,8 @@ struct Transform {
 // until the scene ends, so references to it never dangle.
 class GameObject {
 public:
-    GameObject(Scene& scene, std::string name);
+    // Made by the scene's ObjectTree, which hands out the ids.
+    GameObject(Scene& scene, std::string name, std::uint64_t id);
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
     ~GameObject();
@@ -44,6 +45,7 @@ public:
     // Shows or hides the object; components of every object whose shown state changes
     // get awake/onEnable or onDisable at once.
     void setActive(bool active);
+    // Shown: this object and all its parents are active, and it is not destroyed.
     [[nodiscard]] bool activeInHierarchy() const;
     [[nodiscard]] bool destroyed() const { return destroyed_; }
 
@@ -100,6 +102,8 @@ public:
 
 private:
     friend class Scene;
+    friend class ObjectTree;
+    friend class ObjectCopier;
 
     Component& addRegisteredComponent(const std::type_info& cls);
 
