@@ -125,8 +125,16 @@ inline void setShown(GameObject* object, bool shown) {
 }
 inline void show(GameObject* object) { setShown(object, true); }
 inline void hide(GameObject* object) { setShown(object, false); }
-[[nodiscard]] inline bool isShown(const GameObject* object) {
-    return object && !object->destroyed() && object->activeInHierarchy();
+[[nodiscard]] inline bool isShown(const GameObject* object) { return object && object->activeInHierarchy(); }
+// Calls `hook(Component&)` on each shown and enabled component of `object` (none when it
+// is null), checked again before every call: a hook may hide the object, disable or add
+// components.
+template <class Hook> void forEachActiveComponent(GameObject* object, Hook hook) {
+    if (!object) return;
+    for (std::size_t i = 0; i < object->components().size(); ++i) {
+        Component& c = *object->components()[i];
+        if (c.isActiveAndEnabled()) hook(c);
+    }
 }
 [[nodiscard]] inline GameObject* childOf(const GameObject* object, std::size_t index) {
     return object ? object->child(index) : nullptr;

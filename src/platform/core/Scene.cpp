@@ -183,14 +183,8 @@ void Scene::destructionStep() {
 }
 
 void Scene::deliverTriggerEnter(Collider& mover, Collider& volume) {
-    auto deliver = [](GameObject& object, Collider& other) {
-        for (std::size_t i = 0; i < object.components().size(); ++i) {
-            Component& c = *object.components()[i];
-            if (c.isActiveAndEnabled()) c.onTriggerEnter(other);
-        }
-    };
-    deliver(mover.gameObject(), volume);
-    deliver(volume.gameObject(), mover);
+    forEachActiveComponent(&mover.gameObject(), [&volume](Component& c) { c.onTriggerEnter(volume); });
+    forEachActiveComponent(&volume.gameObject(), [&mover](Component& c) { c.onTriggerEnter(mover); });
 }
 
 void Scene::schedule(Component& target, const OperationInfo& operation, float seconds) {
