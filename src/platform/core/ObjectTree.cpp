@@ -2,12 +2,21 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <limits>
 
 namespace wm {
 
 namespace {
 bool allDigits(std::string_view s) {
     return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+// The position a segment of digits names; a number too large to hold names no child.
+std::size_t positionOf(std::string_view digits) {
+    std::size_t index = 0;
+    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+    return error == std::errc() ? index : std::numeric_limits<std::size_t>::max();
 }
 } // namespace
 
@@ -82,7 +91,7 @@ GameObject* ObjectTree::find(std::string_view path, std::string* error, const Ga
         if (matches > 1)
             return fail("two objects named '" + std::string(segment) + "' under " + where + ": the path is ambiguous");
         if (!match && allDigits(segment)) {
-            std::size_t index = std::stoul(std::string(segment));
+            std::size_t index = positionOf(segment);
             if (index < candidates.size()) match = candidates[index];
             else
                 return fail("no child " + std::string(segment) + " under " + where + " (it has " +
