@@ -18,6 +18,10 @@ void GameObject::setActive(bool active) {
     if (active_ == active || destroyed_) return;
     bool wasShown = activeInHierarchy();
     active_ = active;
+    shownChanged(wasShown);
+}
+
+void GameObject::shownChanged(bool wasShown) {
     bool nowShown = activeInHierarchy();
     if (!wasShown && nowShown) scene_->objectShown(*this);
     if (wasShown && !nowShown) scene_->objectHidden(*this);
@@ -52,9 +56,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPosition) {
         setPosition(worldPos);
         setRotation(worldRot);
     }
-    bool nowShown = activeInHierarchy();
-    if (!wasShown && nowShown) scene_->objectShown(*this);
-    if (wasShown && !nowShown) scene_->objectHidden(*this);
+    shownChanged(wasShown);
 }
 
 std::string GameObject::path() const {

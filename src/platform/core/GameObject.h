@@ -106,6 +106,8 @@ private:
     friend class ObjectCopier;
 
     Component& addRegisteredComponent(const std::type_info& cls);
+    // Tells the scene when the object was shown before a change and is not now, or the other way round.
+    void shownChanged(bool wasShown);
 
     Scene* scene_;
     std::string name_;

@@ -30,7 +30,7 @@ GameObject* Scene::find(std::string_view path, std::string* error, const GameObj
 
 GameObject& Scene::instantiate(const GameObject& original, GameObject* parent) {
     GameObject& copy = copier_.copy(original, parent);
-    if (running_ && copy.activeInHierarchy()) objectShown(copy);
+    objectShown(copy);
     return copy;
 }
 
@@ -39,7 +39,7 @@ GameObject& Scene::instantiate(const GameObject& original, Vec3 position, Quat r
     GameObject& copy = copier_.copy(original, parent);
     copy.setPosition(position);
     copy.setRotation(rotation);
-    if (running_ && copy.activeInHierarchy()) objectShown(copy);
+    objectShown(copy);
     return copy;
 }
 
@@ -138,33 +138,33 @@ void Scene::reportFindOne(std::string_view type, std::size_t count) const {
 
 // --- Frame phases ------------------------------------------------------------------------
 
-void Scene::collectShownComponents(std::vector<Component*>& out) const {
-    out.clear();
-    tree_.forEachShown([&out](GameObject& o) {
+std::vector<Component*> Scene::shownComponents() {
+    frameComponents_.clear();
+    tree_.forEachShown([this](GameObject& o) {
         for (auto& c : o.components())
-            if (c->enabled()) out.push_back(c.get());
+            if (c->enabled()) frameComponents_.push_back(c.get());
     });
+    return frameComponents_;
 }
+
+bool Scene::isLive(const Component& c) { return c.isActiveAndEnabled() && c.enableCalled_; }
 
 void Scene::physicsStep(float dt) {
     if (dt <= 0) return; // a stopped clock stops physics, as in a paused game
-    collectShownComponents(frameComponents_);
-    auto components = frameComponents_;
-    for (auto* c : components)
-        if (c->isActiveAndEnabled() && c->enableCalled_) c->physicsUpdate(dt);
+    for (auto* c : shownComponents())
+        if (isLive(*c)) c->physicsUpdate(dt);
     physics_->detectContacts();
 }
 
 void Scene::updateStep() {
-    collectShownComponents(frameComponents_);
-    auto components = frameComponents_;
+    auto components = shownComponents();
     for (auto* c : components) {
-        if (c->started_ || !c->isActiveAndEnabled() || !c->enableCalled_) continue;
+        if (c->started_ || !isLive(*c)) continue;
         c->started_ = true;
         c->start();
     }
     for (auto* c : components)
-        if (c->started_ && c->isActiveAndEnabled() && c->enableCalled_) c->update();
+        if (c->started_ && isLive(*c)) c->update();
 }
 
 void Scene::delayedCallStep() { timeline_.runDueCalls(); }
@@ -172,10 +172,8 @@ void Scene::delayedCallStep() { timeline_.runDueCalls(); }
 void Scene::sequenceStep() { timeline_.resumeDueSequences(); }
 
 void Scene::lateUpdateStep() {
-    collectShownComponents(frameComponents_);
-    auto components = frameComponents_;
-    for (auto* c : components)
-        if (c->started_ && c->isActiveAndEnabled() && c->enableCalled_) c->lateUpdate();
+    for (auto* c : shownComponents())
+        if (c->started_ && isLive(*c)) c->lateUpdate();
 }
 
 void Scene::destructionStep() {

@@ -119,7 +119,8 @@ public:
 
     void log(std::string_view line) const;
 
-    // Called by GameObject when shown state changes.
+    // Called by GameObject when shown state changes. objectShown wakes and enables the
+    // object's components (then its children's) only while the scene runs and it is shown.
     void objectShown(GameObject& object);
     void objectHidden(GameObject& object);
     void componentEnabledChanged(Component& component);
@@ -129,7 +130,11 @@ private:
     void wake(Component& c);
     void enableComponent(Component& c);
     void disableComponent(Component& c);
-    void collectShownComponents(std::vector<Component*>& out) const;
+    // The enabled components of the shown objects in scene order, as a frame phase
+    // begins; its hooks may show and hide things, so each is checked again before its call.
+    [[nodiscard]] std::vector<Component*> shownComponents();
+    // Shown, enabled, and its onEnable has run.
+    [[nodiscard]] static bool isLive(const Component& c);
     void destroyNow(GameObject& object);
 
     std::string name_;
@@ -140,7 +145,7 @@ private:
     ObjectCopier copier_;
     Timeline timeline_;
     bool running_ = false;
-    std::vector<Component*> frameComponents_; // reused buffer for update loops
+    std::vector<Component*> frameComponents_; // reused buffer of shownComponents
 
     friend class GameObject;
 };
