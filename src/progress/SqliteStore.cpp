@@ -417,63 +417,54 @@ void SqliteStore::flush() {
 }
 
 bool SqliteStore::writeDirty(std::string& error) {
-    int rc = sqlite3_step(begin_);
-    sqlite3_reset(begin_);
-    if (rc != SQLITE_DONE) {
-        error = describe(db_, rc);
+    if (!runOnce(begin_, error)) {
         return false;
     }
-
-    bool ok = true;
-    if (clearPending()) {
-        rc = sqlite3_step(deleteAll_);
-        sqlite3_reset(deleteAll_);
-        if (rc != SQLITE_DONE) {
-            error = describe(db_, rc);
-            ok = false;
-        }
-    }
-
+    bool ok = !clearPending() || runOnce(deleteAll_, error);
     if (ok) {
-        forEachDirty([&](const std::string& key, const StoredValue& value) {
-            if (!ok) {
-                return;
-            }
-            // The texts live in the map, untouched until the transaction ends.
-            sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-            sqlite3_bind_int(upsert_, 2, static_cast<int>(value.index()));
-            if (const int* i = std::get_if<int>(&value)) {
-                sqlite3_bind_int(upsert_, 3, *i);
-            } else if (const float* f = std::get_if<float>(&value)) {
-                sqlite3_bind_double(upsert_, 3, static_cast<double>(*f));
-            } else {
-                const std::string& text = std::get<std::string>(value);
-                sqlite3_bind_text(upsert_, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
-            }
-            rc = sqlite3_step(upsert_);
-            sqlite3_reset(upsert_);
-            if (rc != SQLITE_DONE) {
-                error = describe(db_, rc);
-                ok = false;
-            }
-        });
-        sqlite3_clear_bindings(upsert_);
+        ok = upsertDirty(error);
     }
-
     if (ok) {
-        rc = sqlite3_step(commit_);
-        sqlite3_reset(commit_);
-        if (rc != SQLITE_DONE) {
-            error = describe(db_, rc);
-            ok = false;
-        }
+        ok = runOnce(commit_, error);
     }
-
     if (!ok && sqlite3_get_autocommit(db_) == 0) {
         sqlite3_step(rollback_);
         sqlite3_reset(rollback_);
     }
     return ok;
+}
+
+bool SqliteStore::upsertDirty(std::string& error) {
+    bool ok = true;
+    forEachDirty([&](const std::string& key, const StoredValue& value) {
+        if (!ok) {
+            return;
+        }
+        // The texts live in the map, untouched until the transaction ends.
+        sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        sqlite3_bind_int(upsert_, 2, static_cast<int>(value.index()));
+        if (const int* i = std::get_if<int>(&value)) {
+            sqlite3_bind_int(upsert_, 3, *i);
+        } else if (const float* f = std::get_if<float>(&value)) {
+            sqlite3_bind_double(upsert_, 3, static_cast<double>(*f));
+        } else {
+            const std::string& text = std::get<std::string>(value);
+            sqlite3_bind_text(upsert_, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+        }
+        ok = runOnce(upsert_, error);
+    });
+    sqlite3_clear_bindings(upsert_);
+    return ok;
+}
+
+bool SqliteStore::runOnce(sqlite3_stmt* statement, std::string& error) {
+    const int rc = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    if (rc != SQLITE_DONE) {
+        error = describe(db_, rc);
+        return false;
+    }
+    return true;
 }
 
 void SqliteStore::reportFlushError(const std::string& error) {

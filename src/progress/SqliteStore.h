@@ -113,7 +113,11 @@ private:
     [[nodiscard]] static OpenResult badFile(std::string reason);
     void closeDatabase() noexcept;
     bool moveAside(const std::string& reason);
+    // The steps of a flush's transaction; each false with `error` set when it fails.
     bool writeDirty(std::string& error);
+    bool upsertDirty(std::string& error);
+    // Runs a statement that returns no rows once, and makes it ready to run again.
+    bool runOnce(sqlite3_stmt* statement, std::string& error);
     void reportFlushError(const std::string& error);
 
     std::filesystem::path path_;
