@@ -43,15 +43,17 @@ public:
     // Calls `visit(GameObject&)` on every shown object in scene order; `visit` must not
     // change the tree.
     template <class Visit> void forEachShown(Visit visit) const {
-        for (auto* root : roots_) visitShown(*root, visit);
+        std::vector<GameObject*> stack(roots_.rbegin(), roots_.rend());
+        while (!stack.empty()) {
+            GameObject& object = *stack.back();
+            stack.pop_back();
+            if (!object.activeSelf() || object.destroyed()) continue;
+            visit(object);
+            for (auto it = object.children().rbegin(); it != object.children().rend(); ++it) stack.push_back(*it);
+        }
     }
 
 private:
-    template <class Visit> static void visitShown(GameObject& object, Visit& visit) {
-        if (!object.activeSelf() || object.destroyed()) return;
-        visit(object);
-        for (auto* child : object.children()) visitShown(*child, visit);
-    }
     // Puts a parentless object last among the children of `parent` (the roots when nullptr).
     void place(GameObject& object, GameObject* parent);
     void detach(GameObject& object);
