@@ -95,6 +95,39 @@ int queryInt(sqlite3* db, const char* sql, std::int64_t& out) {
 
 int execute(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
 
+// Adds the key and value of one row of the progress table to `rows`; when the row is
+// not one we write, adds nothing and says what is wrong with it.
+std::string readRow(sqlite3_stmt* row, std::vector<std::pair<std::string, StoredValue>>& rows) {
+    if (sqlite3_column_type(row, 0) != SQLITE_TEXT) {
+        return "a key that is not text";
+    }
+    std::string key(reinterpret_cast<const char*>(sqlite3_column_text(row, 0)),
+                    static_cast<std::size_t>(sqlite3_column_bytes(row, 0)));
+    if (sqlite3_column_type(row, 1) != SQLITE_INTEGER) {
+        return "a kind that is not an integer under key \"" + key + "\"";
+    }
+    const std::int64_t kind = sqlite3_column_int64(row, 1);
+    const int type = sqlite3_column_type(row, 2);
+    if (kind == kKindInt && type == SQLITE_INTEGER) {
+        const std::int64_t value = sqlite3_column_int64(row, 2);
+        if (value < INT_MIN || value > INT_MAX) {
+            return "integer out of range under key \"" + key + "\"";
+        }
+        rows.emplace_back(std::move(key), StoredValue(std::in_place_type<int>, static_cast<int>(value)));
+    } else if (kind == kKindFloat && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
+        rows.emplace_back(std::move(key),
+                          StoredValue(std::in_place_type<float>, static_cast<float>(sqlite3_column_double(row, 2))));
+    } else if (kind == kKindText && type == SQLITE_TEXT) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));
+        rows.emplace_back(std::move(key), StoredValue(std::in_place_type<std::string>, text,
+                                                      static_cast<std::size_t>(sqlite3_column_bytes(row, 2))));
+    } else {
+        return "kind " + std::to_string(kind) + " with a value of SQLite type " + std::to_string(type) +
+               " under key \"" + key + "\"";
+    }
+    return {};
+}
+
 // Local date and time now as YYYYMMDD-HHMMSS.
 std::string localStampForFileName() {
     const std::time_t now = std::time(nullptr);
@@ -152,141 +185,150 @@ void SqliteStore::start() {
         }
         result = openDatabase();
     }
-    if (result.status != OpenStatus::Ok) {
+    if (!result.ok()) {
         diagnostics_ << "wildmane: cannot open saved progress " << path_ << " (" << result.reason
                      << "); progress of this session will not be saved" << std::endl;
     }
 }
 
+// Opening runs its steps in order and stops at the first that fails; the rows reach
+// the map only once the whole file has been read and checked.
 SqliteStore::OpenResult SqliteStore::openDatabase() {
     closeDatabase();
-
-    // Everything is read into this list first and handed to the map only once the
-    // whole file has been read and checked.
-    std::vector<std::pair<std::string, StoredValue>> rows;
-
-    auto fail = [&](int rc, std::string reason) {
-        OpenResult result{meansBadFile(rc) ? OpenStatus::Corrupt : OpenStatus::Unavailable, std::move(reason)};
+    Rows rows;
+    OpenResult result = openFile();
+    if (result.ok()) result = makeDurable();
+    if (result.ok()) result = checkIntegrity();
+    if (result.ok()) result = checkItIsOurs();
+    if (result.ok()) result = readRows(rows);
+    if (result.ok()) result = prepareStatements();
+    if (!result.ok()) {
         closeDatabase();
         return result;
-    };
-    auto badFile = [&](std::string reason) {
-        closeDatabase();
-        return OpenResult{OpenStatus::Corrupt, std::move(reason)};
-    };
+    }
+    keepLogOnClose(false);
+    for (auto& [key, value] : rows) {
+        restore(std::move(key), std::move(value));
+    }
+    return result;
+}
 
+SqliteStore::OpenResult SqliteStore::failure(int rc, std::string reason) {
+    return {meansBadFile(rc) ? OpenStatus::Corrupt : OpenStatus::Unavailable, std::move(reason)};
+}
+
+SqliteStore::OpenResult SqliteStore::failure(int rc) const { return failure(rc, describe(db_, rc)); }
+
+SqliteStore::OpenResult SqliteStore::badFile(std::string reason) { return {OpenStatus::Corrupt, std::move(reason)}; }
+
+SqliteStore::OpenResult SqliteStore::openFile() {
     const std::string file = path_.string();
-    int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) {
-        return fail(rc, describe(db_, rc));
+    if (int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        rc != SQLITE_OK) {
+        return failure(rc);
     }
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, 250);
     // While the file is being checked, closing the connection must leave its log
     // alone (SQLite would otherwise delete it), so that a file found broken can be
     // moved aside together with its log. Switched back once the file is accepted.
-    int persistWal = 1;
+    keepLogOnClose(true);
+    return {};
+}
+
+void SqliteStore::keepLogOnClose(bool keep) noexcept {
+    int persistWal = keep ? 1 : 0;
     sqlite3_file_control(db_, "main", SQLITE_FCNTL_PERSIST_WAL, &persistWal);
+}
 
-    // WAL: a commit appends to the log; a crash at any point leaves the old or the
-    // new state. FULL syncs the log on every commit, so a flush is durable. If the
-    // file system cannot do WAL, SQLite stays with its rollback journal, which is
-    // atomic too. This is also the first read of the file, so a file that is not a
-    // database fails here.
-    if (rc = execute(db_, "PRAGMA journal_mode=WAL"); rc != SQLITE_OK) {
-        return fail(rc, describe(db_, rc));
-    }
-    if (rc = execute(db_, "PRAGMA synchronous=FULL"); rc != SQLITE_OK) {
-        return fail(rc, describe(db_, rc));
-    }
-
-    {
-        Statement check;
-        if (rc = check.prepare(db_, "PRAGMA quick_check"); rc != SQLITE_OK) {
-            return fail(rc, describe(db_, rc));
-        }
-        rc = sqlite3_step(check.get());
-        if (rc != SQLITE_ROW) {
-            return fail(rc, describe(db_, rc));
-        }
-        const unsigned char* verdict = sqlite3_column_text(check.get(), 0);
-        const std::string text = verdict ? reinterpret_cast<const char*>(verdict) : "";
-        if (text != "ok") {
-            return badFile("integrity check failed: " + text);
+// WAL: a commit appends to the log; a crash at any point leaves the old or the new
+// state. FULL syncs the log on every commit, so a flush is durable. If the file system
+// cannot do WAL, SQLite stays with its rollback journal, which is atomic too. This is
+// also the first read of the file, so a file that is not a database fails here.
+SqliteStore::OpenResult SqliteStore::makeDurable() {
+    for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL"}) {
+        if (int rc = execute(db_, pragma); rc != SQLITE_OK) {
+            return failure(rc);
         }
     }
+    return {};
+}
 
+SqliteStore::OpenResult SqliteStore::checkIntegrity() {
+    Statement check;
+    if (int rc = check.prepare(db_, "PRAGMA quick_check"); rc != SQLITE_OK) {
+        return failure(rc);
+    }
+    if (int rc = sqlite3_step(check.get()); rc != SQLITE_ROW) {
+        return failure(rc);
+    }
+    const unsigned char* verdict = sqlite3_column_text(check.get(), 0);
+    const std::string text = verdict ? reinterpret_cast<const char*>(verdict) : "";
+    if (text != "ok") {
+        return badFile("integrity check failed: " + text);
+    }
+    return {};
+}
+
+// An empty database is a new one and gets our schema; any other must carry our
+// application id and schema version.
+SqliteStore::OpenResult SqliteStore::checkItIsOurs() {
     std::int64_t objects = 0;
     std::int64_t version = 0;
     std::int64_t applicationId = 0;
-    if (rc = queryInt(db_, "SELECT count(*) FROM sqlite_master", objects); rc != SQLITE_OK) {
-        return fail(rc, describe(db_, rc));
+    if (int rc = queryInt(db_, "SELECT count(*) FROM sqlite_master", objects); rc != SQLITE_OK) {
+        return failure(rc);
     }
-    if (rc = queryInt(db_, "PRAGMA user_version", version); rc != SQLITE_OK) {
-        return fail(rc, describe(db_, rc));
+    if (int rc = queryInt(db_, "PRAGMA user_version", version); rc != SQLITE_OK) {
+        return failure(rc);
     }
-    if (rc = queryInt(db_, "PRAGMA application_id", applicationId); rc != SQLITE_OK) {
-        return fail(rc, describe(db_, rc));
+    if (int rc = queryInt(db_, "PRAGMA application_id", applicationId); rc != SQLITE_OK) {
+        return failure(rc);
     }
-
     if (objects == 0 && version == 0 && applicationId == 0) {
-        // A new (or empty) database: create the schema, atomically.
-        const std::string create = std::string("BEGIN IMMEDIATE; ") + kCreateSchema +
-                                   "; PRAGMA user_version = " + std::to_string(kSchemaVersion) +
-                                   "; PRAGMA application_id = " + std::to_string(kApplicationId) + "; COMMIT";
-        if (rc = execute(db_, create.c_str()); rc != SQLITE_OK) {
-            return fail(rc, "cannot create the table: " + describe(db_, rc));
-        }
-    } else if (applicationId != kApplicationId || version != kSchemaVersion) {
+        return createSchema();
+    }
+    if (applicationId != kApplicationId || version != kSchemaVersion) {
         return badFile("not a Wildmane progress database (application id " + std::to_string(applicationId) +
                        ", schema version " + std::to_string(version) + ")");
     }
+    return {};
+}
 
-    {
-        Statement select;
-        if (rc = select.prepare(db_, kSelectAll); rc != SQLITE_OK) {
-            // The file reads fine but lacks our table or columns.
-            if ((rc & 0xff) == SQLITE_ERROR) {
-                return badFile("wrong schema: " + describe(db_, rc));
-            }
-            return fail(rc, describe(db_, rc));
+// The table and the marks of ours, in one transaction.
+SqliteStore::OpenResult SqliteStore::createSchema() {
+    const std::string create = std::string("BEGIN IMMEDIATE; ") + kCreateSchema +
+                               "; PRAGMA user_version = " + std::to_string(kSchemaVersion) +
+                               "; PRAGMA application_id = " + std::to_string(kApplicationId) + "; COMMIT";
+    if (int rc = execute(db_, create.c_str()); rc != SQLITE_OK) {
+        return failure(rc, "cannot create the table: " + describe(db_, rc));
+    }
+    return {};
+}
+
+SqliteStore::OpenResult SqliteStore::readRows(Rows& rows) {
+    Statement select;
+    int rc = select.prepare(db_, kSelectAll);
+    if (rc != SQLITE_OK) {
+        // The file reads fine but lacks our table or columns.
+        if ((rc & 0xff) == SQLITE_ERROR) {
+            return badFile("wrong schema: " + describe(db_, rc));
         }
-        while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
-            sqlite3_stmt* row = select.get();
-            if (sqlite3_column_type(row, 0) != SQLITE_TEXT) {
-                return badFile("wrong schema: a key that is not text");
-            }
-            std::string key(reinterpret_cast<const char*>(sqlite3_column_text(row, 0)),
-                            static_cast<std::size_t>(sqlite3_column_bytes(row, 0)));
-            if (sqlite3_column_type(row, 1) != SQLITE_INTEGER) {
-                return badFile("wrong schema: a kind that is not an integer under key \"" + key + "\"");
-            }
-            const std::int64_t kind = sqlite3_column_int64(row, 1);
-            const int type = sqlite3_column_type(row, 2);
-            if (kind == kKindInt && type == SQLITE_INTEGER) {
-                const std::int64_t value = sqlite3_column_int64(row, 2);
-                if (value < INT_MIN || value > INT_MAX) {
-                    return badFile("wrong schema: integer out of range under key \"" + key + "\"");
-                }
-                rows.emplace_back(std::move(key), StoredValue(std::in_place_type<int>, static_cast<int>(value)));
-            } else if (kind == kKindFloat && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
-                rows.emplace_back(std::move(key), StoredValue(std::in_place_type<float>,
-                                                              static_cast<float>(sqlite3_column_double(row, 2))));
-            } else if (kind == kKindText && type == SQLITE_TEXT) {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));
-                rows.emplace_back(std::move(key), StoredValue(std::in_place_type<std::string>, text,
-                                                              static_cast<std::size_t>(sqlite3_column_bytes(row, 2))));
-            } else {
-                return badFile("wrong schema: kind " + std::to_string(kind) + " with a value of SQLite type " +
-                               std::to_string(type) + " under key \"" + key + "\"");
-            }
-        }
-        if (rc != SQLITE_DONE) {
-            return fail(rc, describe(db_, rc));
+        return failure(rc);
+    }
+    while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+        if (std::string wrong = readRow(select.get(), rows); !wrong.empty()) {
+            return badFile("wrong schema: " + wrong);
         }
     }
+    if (rc != SQLITE_DONE) {
+        return failure(rc);
+    }
+    return {};
+}
 
-    // The statements of flush, prepared once for the life of the store.
+// The statements of flush, prepared once for the life of the store.
+SqliteStore::OpenResult SqliteStore::prepareStatements() {
     const struct {
         sqlite3_stmt** target;
         const char* sql;
@@ -296,17 +338,10 @@ SqliteStore::OpenResult SqliteStore::openDatabase() {
     };
     for (const auto& s : statements) {
         Statement stmt;
-        if (rc = stmt.prepare(db_, s.sql, SQLITE_PREPARE_PERSISTENT); rc != SQLITE_OK) {
-            return fail(rc, describe(db_, rc));
+        if (int rc = stmt.prepare(db_, s.sql, SQLITE_PREPARE_PERSISTENT); rc != SQLITE_OK) {
+            return failure(rc);
         }
         *s.target = stmt.release();
-    }
-
-    persistWal = 0;
-    sqlite3_file_control(db_, "main", SQLITE_FCNTL_PERSIST_WAL, &persistWal);
-
-    for (auto& [key, value] : rows) {
-        restore(std::move(key), std::move(value));
     }
     return {};
 }
@@ -382,63 +417,54 @@ void SqliteStore::flush() {
 }
 
 bool SqliteStore::writeDirty(std::string& error) {
-    int rc = sqlite3_step(begin_);
-    sqlite3_reset(begin_);
-    if (rc != SQLITE_DONE) {
-        error = describe(db_, rc);
+    if (!runOnce(begin_, error)) {
         return false;
     }
-
-    bool ok = true;
-    if (clearPending()) {
-        rc = sqlite3_step(deleteAll_);
-        sqlite3_reset(deleteAll_);
-        if (rc != SQLITE_DONE) {
-            error = describe(db_, rc);
-            ok = false;
-        }
-    }
-
+    bool ok = !clearPending() || runOnce(deleteAll_, error);
     if (ok) {
-        forEachDirty([&](const std::string& key, const StoredValue& value) {
-            if (!ok) {
-                return;
-            }
-            // The texts live in the map, untouched until the transaction ends.
-            sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-            sqlite3_bind_int(upsert_, 2, static_cast<int>(value.index()));
-            if (const int* i = std::get_if<int>(&value)) {
-                sqlite3_bind_int(upsert_, 3, *i);
-            } else if (const float* f = std::get_if<float>(&value)) {
-                sqlite3_bind_double(upsert_, 3, static_cast<double>(*f));
-            } else {
-                const std::string& text = std::get<std::string>(value);
-                sqlite3_bind_text(upsert_, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
-            }
-            rc = sqlite3_step(upsert_);
-            sqlite3_reset(upsert_);
-            if (rc != SQLITE_DONE) {
-                error = describe(db_, rc);
-                ok = false;
-            }
-        });
-        sqlite3_clear_bindings(upsert_);
+        ok = upsertDirty(error);
     }
-
     if (ok) {
-        rc = sqlite3_step(commit_);
-        sqlite3_reset(commit_);
-        if (rc != SQLITE_DONE) {
-            error = describe(db_, rc);
-            ok = false;
-        }
+        ok = runOnce(commit_, error);
     }
-
     if (!ok && sqlite3_get_autocommit(db_) == 0) {
         sqlite3_step(rollback_);
         sqlite3_reset(rollback_);
     }
     return ok;
+}
+
+bool SqliteStore::upsertDirty(std::string& error) {
+    bool ok = true;
+    forEachDirty([&](const std::string& key, const StoredValue& value) {
+        if (!ok) {
+            return;
+        }
+        // The texts live in the map, untouched until the transaction ends.
+        sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        sqlite3_bind_int(upsert_, 2, static_cast<int>(value.index()));
+        if (const int* i = std::get_if<int>(&value)) {
+            sqlite3_bind_int(upsert_, 3, *i);
+        } else if (const float* f = std::get_if<float>(&value)) {
+            sqlite3_bind_double(upsert_, 3, static_cast<double>(*f));
+        } else {
+            const std::string& text = std::get<std::string>(value);
+            sqlite3_bind_text(upsert_, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+        }
+        ok = runOnce(upsert_, error);
+    });
+    sqlite3_clear_bindings(upsert_);
+    return ok;
+}
+
+bool SqliteStore::runOnce(sqlite3_stmt* statement, std::string& error) {
+    const int rc = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    if (rc != SQLITE_DONE) {
+        error = describe(db_, rc);
+        return false;
+    }
+    return true;
 }
 
 void SqliteStore::reportFlushError(const std::string& error) {

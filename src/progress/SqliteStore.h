@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -87,13 +89,35 @@ private:
     struct OpenResult {
         OpenStatus status = OpenStatus::Ok;
         std::string reason;
+        [[nodiscard]] bool ok() const noexcept { return status == OpenStatus::Ok; }
     };
+    // Keys and values read from the file, in table order.
+    using Rows = std::vector<std::pair<std::string, StoredValue>>;
 
     void start();
+    // Opens the file and reads it into memory, or says why it cannot be used (and closes it).
     OpenResult openDatabase();
+    // The steps of openDatabase, in order.
+    OpenResult openFile();
+    OpenResult makeDurable();
+    OpenResult checkIntegrity();
+    OpenResult checkItIsOurs();
+    OpenResult createSchema();
+    OpenResult readRows(Rows& rows);
+    OpenResult prepareStatements();
+    // Whether closing the connection leaves the write-ahead log on disk.
+    void keepLogOnClose(bool keep) noexcept;
+    // An SQLite error: a broken file when the code says so, else the file is unavailable.
+    [[nodiscard]] static OpenResult failure(int rc, std::string reason);
+    [[nodiscard]] OpenResult failure(int rc) const;
+    [[nodiscard]] static OpenResult badFile(std::string reason);
     void closeDatabase() noexcept;
     bool moveAside(const std::string& reason);
+    // The steps of a flush's transaction; each false with `error` set when it fails.
     bool writeDirty(std::string& error);
+    bool upsertDirty(std::string& error);
+    // Runs a statement that returns no rows once, and makes it ready to run again.
+    bool runOnce(sqlite3_stmt* statement, std::string& error);
     void reportFlushError(const std::string& error);
 
     std::filesystem::path path_;

@@ -285,6 +285,8 @@ TEST_F(CoreTest, PathsFindChildrenByNameOrPositionAndRejectAmbiguousNames) {
     std::string error;
     EXPECT_EQ(s.find("/Levels/5", &error), nullptr);
     EXPECT_EQ(error, "no child 5 under /Levels (it has 2)");
+    EXPECT_EQ(s.find("/Levels/99999999999999999999999", &error), nullptr); // too large for any count
+    EXPECT_EQ(error, "no child 99999999999999999999999 under /Levels (it has 2)");
     EXPECT_EQ(s.find("/Twin", &error), nullptr);
     EXPECT_EQ(error, "two objects named 'Twin' under the scene root: the path is ambiguous");
 }

@@ -20,7 +20,7 @@ void Component::setEnabled(bool enabled) {
     scene().componentEnabledChanged(*this);
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && !object_->destroyed() && object_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const { return enabled_ && isShown(object_); }
 
 bool Component::invoke(std::string_view method, float seconds) { return invoke(this, method, seconds); }
 

@@ -99,6 +99,7 @@ public:
 private:
     friend class GameObject;
     friend class Scene;
+    friend class ObjectCopier;
     friend class ComponentType;
 
     GameObject* object_ = nullptr;

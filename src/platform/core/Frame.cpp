@@ -9,14 +9,15 @@ namespace wm {
 //   1. input events       pointer presses, drags and releases reach their targets
 //   2. physics step       bodies, agents and locomotion move; trigger contacts are delivered
 //   3. updates            start (once) for newly shown components, then update
-//   4. delayed calls      calls by method name whose time has come, oldest first
-//   5. timed sequences    sequences whose wait is over resume
+//   4. delayed calls      calls by method name whose time has come, earliest due first
+//   5. timed sequences    sequences whose wait is over resume, earliest due first
 //   6. late updates       cameras follow what moved
 //   7. destruction        objects whose destruction is due are removed
 //   8. scene change       a requested load or reload replaces the scene
 //
 // Delayed calls, sequences and movement count game time (real time times the time
-// scale), so a time scale of 0 freezes them; input keeps working.
+// scale), so a time scale of 0 freezes them; input keeps working. When delayed work is
+// due and in which order it runs is the scene's Timeline rule (Timeline.h).
 void Engine::step(float realSeconds) {
     clock_.beginFrame(realSeconds);
     if (Scene* scene = scene_.get()) {

@@ -9,8 +9,8 @@
 
 namespace wm {
 
-GameObject::GameObject(Scene& scene, std::string name)
-    : scene_(&scene), name_(std::move(name)), id_(scene.nextObjectId_++) {}
+GameObject::GameObject(Scene& scene, std::string name, std::uint64_t id)
+    : scene_(&scene), name_(std::move(name)), id_(id) {}
 
 GameObject::~GameObject() = default;
 
@@ -18,6 +18,10 @@ void GameObject::setActive(bool active) {
     if (active_ == active || destroyed_) return;
     bool wasShown = activeInHierarchy();
     active_ = active;
+    shownChanged(wasShown);
+}
+
+void GameObject::shownChanged(bool wasShown) {
     bool nowShown = activeInHierarchy();
     if (!wasShown && nowShown) scene_->objectShown(*this);
     if (wasShown && !nowShown) scene_->objectHidden(*this);
@@ -47,17 +51,12 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPosition) {
     Vec3 worldPos = position();
     Quat worldRot = rotation();
     bool wasShown = activeInHierarchy();
-    scene_->detach(*this);
-    parent_ = parent;
-    if (parent) parent->children_.push_back(this);
-    else scene_->roots_.push_back(this);
+    scene_->tree_.attach(*this, parent);
     if (keepWorldPosition) {
         setPosition(worldPos);
         setRotation(worldRot);
     }
-    bool nowShown = activeInHierarchy();
-    if (!wasShown && nowShown) scene_->objectShown(*this);
-    if (wasShown && !nowShown) scene_->objectHidden(*this);
+    shownChanged(wasShown);
 }
 
 std::string GameObject::path() const {

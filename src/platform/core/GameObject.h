@@ -27,7 +27,8 @@ struct Transform {
 // until the scene ends, so references to it never dangle.
 class GameObject {
 public:
-    GameObject(Scene& scene, std::string name);
+    // Made by the scene's ObjectTree, which hands out the ids.
+    GameObject(Scene& scene, std::string name, std::uint64_t id);
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
     ~GameObject();
@@ -44,6 +45,7 @@ public:
     // Shows or hides the object; components of every object whose shown state changes
     // get awake/onEnable or onDisable at once.
     void setActive(bool active);
+    // Shown: this object and all its parents are active, and it is not destroyed.
     [[nodiscard]] bool activeInHierarchy() const;
     [[nodiscard]] bool destroyed() const { return destroyed_; }
 
@@ -100,8 +102,12 @@ public:
 
 private:
     friend class Scene;
+    friend class ObjectTree;
+    friend class ObjectCopier;
 
     Component& addRegisteredComponent(const std::type_info& cls);
+    // Tells the scene when the object was shown before a change and is not now, or the other way round.
+    void shownChanged(bool wasShown);
 
     Scene* scene_;
     std::string name_;
@@ -121,8 +127,16 @@ inline void setShown(GameObject* object, bool shown) {
 }
 inline void show(GameObject* object) { setShown(object, true); }
 inline void hide(GameObject* object) { setShown(object, false); }
-[[nodiscard]] inline bool isShown(const GameObject* object) {
-    return object && !object->destroyed() && object->activeInHierarchy();
+[[nodiscard]] inline bool isShown(const GameObject* object) { return object && object->activeInHierarchy(); }
+// Calls `hook(Component&)` on each shown and enabled component of `object` (none when it
+// is null), checked again before every call: a hook may hide the object, disable or add
+// components.
+template <class Hook> void forEachActiveComponent(GameObject* object, Hook hook) {
+    if (!object) return;
+    for (std::size_t i = 0; i < object->components().size(); ++i) {
+        Component& c = *object->components()[i];
+        if (c.isActiveAndEnabled()) hook(c);
+    }
 }
 [[nodiscard]] inline GameObject* childOf(const GameObject* object, std::size_t index) {
     return object ? object->child(index) : nullptr;

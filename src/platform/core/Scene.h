@@ -1,15 +1,16 @@
 #pragma once
 
-#include <coroutine>
-#include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/ObjectCopier.h"
+#include "platform/core/ObjectTree.h"
 #include "platform/core/Sequence.h"
+#include "platform/core/Timeline.h"
 #include "platform/core/Value.h"
 
 namespace wm {
@@ -22,8 +23,10 @@ class InputAxes;
 struct OperationInfo;
 struct Services;
 
-// One loaded scene: the object tree, its delayed calls and sequences, and the world
-// systems that act on it. Created by the scene loader, run by the Engine's frame.
+// One loaded scene, the front its components use: the object tree (ObjectTree), copies
+// (ObjectCopier), what waits on game time (Timeline) and the world systems that act on
+// it. The scene itself calls the lifecycle hooks and runs the phases of the frame.
+// Created by the scene loader, run by the Engine's frame.
 class Scene {
 public:
     Scene(std::string name, int buildIndex, Engine& engine);
@@ -43,7 +46,7 @@ public:
     // Makes a new object (active) under `parent`, or at the root when parent is nullptr.
     // While the scene is running, a new active object under a shown parent wakes at once.
     GameObject& createObject(std::string name, GameObject* parent = nullptr);
-    [[nodiscard]] const std::vector<GameObject*>& roots() const { return roots_; }
+    [[nodiscard]] const std::vector<GameObject*>& roots() const { return tree_.roots(); }
     // Resolves "/A/B/C" from the root, or a path without the leading "/" from `base`
     // ("..", "." allowed). A segment names a child; a segment of digits that names no
     // child is the child at that position. nullptr, with the reason in `error`, when
@@ -51,14 +54,17 @@ public:
     [[nodiscard]] GameObject* find(std::string_view path, std::string* error = nullptr,
                                    const GameObject* base = nullptr) const;
     // Every live object in scene order (depth first).
-    [[nodiscard]] std::vector<GameObject*> objects() const;
+    [[nodiscard]] std::vector<GameObject*> objects() const { return tree_.objects(); }
+    // Calls `visit(GameObject&)` on every shown object in scene order; `visit` must not
+    // add, move or remove objects.
+    template <class Visit> void forEachShown(Visit visit) const { tree_.forEachShown(std::move(visit)); }
 
     // Copies `original` with its children and components (references inside the copy's
     // tree point at the copy) under `parent`; the copy wakes at once when shown.
     GameObject& instantiate(const GameObject& original, GameObject* parent = nullptr);
     GameObject& instantiate(const GameObject& original, Vec3 position, Quat rotation, GameObject* parent = nullptr);
     // Number of live copies made from `original`.
-    [[nodiscard]] int liveCopies(const GameObject& original) const;
+    [[nodiscard]] int liveCopies(const GameObject& original) const { return copier_.liveCopies(original); }
     // Destroys the object (with its children) at the destruction step of the frame
     // in which `delaySeconds` of game time have passed.
     void destroy(GameObject& object, float delaySeconds = 0);
@@ -106,69 +112,42 @@ public:
 
     // Delayed calls by operation name (checked by the caller: see Component::invoke).
     void schedule(Component& target, const OperationInfo& operation, float seconds);
-    [[nodiscard]] std::size_t pendingCalls() const { return calls_.size(); }
+    [[nodiscard]] std::size_t pendingCalls() const { return timeline_.pendingCalls(); }
     // Sequences: the scene owns the coroutine from here on.
     void startSequence(Component& owner, Sequence sequence);
-    [[nodiscard]] std::size_t runningSequences() const;
+    [[nodiscard]] std::size_t runningSequences() const { return timeline_.runningSequences(); }
 
     void log(std::string_view line) const;
 
-    // Called by GameObject when shown state changes.
+    // Called by GameObject when shown state changes. objectShown wakes and enables the
+    // object's components (then its children's) only while the scene runs and it is shown.
     void objectShown(GameObject& object);
     void objectHidden(GameObject& object);
     void componentEnabledChanged(Component& component);
 
 private:
-    struct DelayedCall {
-        std::uint64_t order;
-        double due;
-        Component* target;
-        const OperationInfo* operation;
-    };
-    struct RunningSequence {
-        Component* owner;
-        Sequence::Handle handle;
-        bool cancelled = false;
-    };
-    struct PendingDestroy {
-        GameObject* object;
-        double due;
-    };
-
     void reportFindOne(std::string_view type, std::size_t count) const;
     void wake(Component& c);
     void enableComponent(Component& c);
     void disableComponent(Component& c);
-    void cancelSequences(const GameObject& object);
-    void cancelSequences(const Component& owner);
-    void collect(GameObject* object, std::vector<GameObject*>& out) const;
-    void collectShownComponents(std::vector<Component*>& out) const;
+    // The enabled components of the shown objects in scene order, as a frame phase
+    // begins; its hooks may show and hide things, so each is checked again before its call.
+    [[nodiscard]] std::vector<Component*> shownComponents();
+    // Shown, enabled, and its onEnable has run.
+    [[nodiscard]] static bool isLive(const Component& c);
     void destroyNow(GameObject& object);
-    // The copy of `original` under `parent`, not yet woken.
-    GameObject& copyOf(const GameObject& original, GameObject* parent);
-    GameObject& copyTree(const GameObject& original, GameObject* parent,
-                         std::map<const GameObject*, GameObject*>& mapping);
-    void detach(GameObject& object);
-    void resume(std::size_t index);
-    void sweepSequences();
 
     std::string name_;
     int buildIndex_;
     Engine* engine_;
     std::unique_ptr<PhysicsWorld> physics_;
-    std::vector<std::unique_ptr<GameObject>> owned_;
-    std::vector<GameObject*> roots_;
+    ObjectTree tree_;
+    ObjectCopier copier_;
+    Timeline timeline_;
     bool running_ = false;
-
-    std::uint64_t nextCallOrder_ = 0;
-    std::vector<DelayedCall> calls_;
-    std::vector<RunningSequence> sequences_;
-    std::vector<PendingDestroy> destroys_;
-    std::vector<Component*> frameComponents_; // reused buffer for update loops
-    int resuming_ = 0;                        // sequences being resumed right now
+    std::vector<Component*> frameComponents_; // reused buffer of shownComponents
 
     friend class GameObject;
-    std::uint64_t nextObjectId_ = 1;
 };
 
 } // namespace wm

@@ -3,8 +3,6 @@
 #include <cstdio>
 #include <exception>
 
-#include "platform/core/GameClock.h"
-
 namespace wm {
 
 void Sequence::promise_type::unhandled_exception() {
@@ -13,9 +11,6 @@ void Sequence::promise_type::unhandled_exception() {
     std::terminate();
 }
 
-void Wait::await_suspend(Sequence::Handle h) const noexcept {
-    auto& promise = h.promise();
-    promise.wakeAt = (promise.clock ? promise.clock->gameTime() : 0.0) + seconds;
-}
+void Wait::await_suspend(Sequence::Handle h) const noexcept { h.promise().waitSeconds = seconds; }
 
 } // namespace wm

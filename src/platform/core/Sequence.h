@@ -5,8 +5,6 @@
 
 namespace wm {
 
-class GameClock;
-
 // A timed sequence: a coroutine whose steps wait on game time.
 //
 //     Sequence CountDown() {
@@ -17,12 +15,12 @@ class GameClock;
 //
 // A component starts one with `startSequence(CountDown())`; it runs at once up to its
 // first wait, then resumes at the frame's sequence step once the wait is over. It stops
-// when the owner's object stops being shown and when the scene ends.
+// when the owner's object stops being shown and when the scene ends (the scene's
+// Timeline runs it).
 class Sequence {
 public:
     struct promise_type {
-        const GameClock* clock = nullptr;
-        double wakeAt = 0;
+        float waitSeconds = 0; // of the wait it is suspended in
 
         Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -57,7 +55,8 @@ private:
     Handle handle_;
 };
 
-// Awaitable: suspends the sequence for `seconds` of game time.
+// Awaitable: suspends the sequence for `seconds` of game time (the timeline that runs
+// it decides when that is over).
 struct Wait {
     float seconds;
     bool await_ready() const noexcept { return false; }

@@ -26,20 +26,9 @@ bool takesPointer(const GameObject& o) {
     return false;
 }
 
-void topmost(GameObject& o, Vec2 p, GameObject*& hit) {
-    if (!o.activeSelf() || o.destroyed()) return;
-    if (auto* rect = o.getComponent<UiRect>();
-        rect && rect->enabled() && takesPointer(o) && rect->canvasBox().contains(p))
-        hit = &o;
-    for (auto* c : o.children()) topmost(*c, p, hit);
-}
-
-template <class Hook> void deliverTo(GameObject* target, Hook hook) {
-    if (!target || target->destroyed() || !target->activeInHierarchy()) return;
-    for (std::size_t i = 0; i < target->components().size(); ++i) {
-        Component& c = *target->components()[i];
-        if (c.isActiveAndEnabled()) hook(c);
-    }
+bool takesPointerAt(const GameObject& o, Vec2 p) {
+    auto* rect = o.getComponent<UiRect>();
+    return rect && rect->enabled() && takesPointer(o) && rect->canvasBox().contains(p);
 }
 } // namespace
 
@@ -64,8 +53,11 @@ PointerRouter::Press* PointerRouter::findPress(int id) {
 }
 
 GameObject* PointerRouter::uiHit(Scene& scene, Vec2 p) const {
+    // The last one in scene order is drawn on top.
     GameObject* hit = nullptr;
-    for (auto* root : scene.roots()) topmost(*root, p, hit);
+    scene.forEachShown([&](GameObject& o) {
+        if (takesPointerAt(o, p)) hit = &o;
+    });
     return hit;
 }
 
@@ -92,7 +84,7 @@ void PointerRouter::deliver(Scene& scene, const Input& input) {
         GameObject* target = hitTest(scene, input.point);
         presses_.push_back({input.pointerId, target, input.point, input.point});
         PointerEvent e{input.point, {}, input.point, input.pointerId};
-        deliverTo(target, [&](Component& c) { c.onPointerDown(e); });
+        forEachActiveComponent(target, [&](Component& c) { c.onPointerDown(e); });
         // Text inputs keep the focus until another press lands elsewhere.
         for (auto* field : scene.findAll<TextInput>())
             if (&field->gameObject() != target) field->setFocused(false);
@@ -104,7 +96,7 @@ void PointerRouter::deliver(Scene& scene, const Input& input) {
         PointerEvent e{input.point, input.point - press->lastPoint, press->pressPoint, input.pointerId};
         press->lastPoint = input.point;
         GameObject* target = press->target;
-        deliverTo(target, [&](Component& c) { c.onPointerDrag(e); });
+        forEachActiveComponent(target, [&](Component& c) { c.onPointerDrag(e); });
         break;
     }
     case Kind::Release: {
@@ -113,7 +105,7 @@ void PointerRouter::deliver(Scene& scene, const Input& input) {
         PointerEvent e{input.point, input.point - press->lastPoint, press->pressPoint, input.pointerId};
         GameObject* target = press->target;
         std::erase_if(presses_, [&](const Press& p) { return p.pointerId == input.pointerId; });
-        deliverTo(target, [&](Component& c) { c.onPointerUp(e); });
+        forEachActiveComponent(target, [&](Component& c) { c.onPointerUp(e); });
         break;
     }
     case Kind::Hover: {

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+
+namespace wm {
+
+class Scene;
+
+// The objects of one scene and their places: it owns every object made in the scene
+// (destroyed ones too, so pointers to them never dangle until the scene ends), keeps the
+// roots and each object's children in order, resolves paths and walks the tree in scene
+// order (depth first, a parent before its children). Its Scene calls it at any time; it
+// never calls a lifecycle hook.
+class ObjectTree {
+public:
+    explicit ObjectTree(Scene& scene);
+    ObjectTree(const ObjectTree&) = delete;
+    ObjectTree& operator=(const ObjectTree&) = delete;
+    ~ObjectTree();
+
+    // A new object, last among the children of `parent` (the roots when nullptr).
+    GameObject& create(std::string name, GameObject* parent);
+    // Moves `object` to the end of `parent`'s children (the roots when nullptr); its
+    // local transform is left as it is.
+    void attach(GameObject& object, GameObject* parent);
+    // Takes `object` and everything under it out of the scene for good: each is marked
+    // destroyed and `object` leaves its parent. Returns them in scene order.
+    std::vector<GameObject*> remove(GameObject& object);
+
+    [[nodiscard]] const std::vector<GameObject*>& roots() const { return roots_; }
+    // Every object made in the scene, in the order made, destroyed ones included.
+    [[nodiscard]] const std::vector<std::unique_ptr<GameObject>>& everyObject() const { return owned_; }
+    // See Scene::find.
+    [[nodiscard]] GameObject* find(std::string_view path, std::string* error, const GameObject* base) const;
+    // Every live object in scene order.
+    [[nodiscard]] std::vector<GameObject*> objects() const;
+    // Calls `visit(GameObject&)` on every shown object in scene order; `visit` must not
+    // change the tree.
+    template <class Visit> void forEachShown(Visit visit) const {
+        std::vector<GameObject*> stack(roots_.rbegin(), roots_.rend());
+        while (!stack.empty()) {
+            GameObject& object = *stack.back();
+            stack.pop_back();
+            if (!object.activeSelf() || object.destroyed()) continue;
+            visit(object);
+            for (auto it = object.children().rbegin(); it != object.children().rend(); ++it) stack.push_back(*it);
+        }
+    }
+
+private:
+    // Puts a parentless object last among the children of `parent` (the roots when nullptr).
+    void place(GameObject& object, GameObject* parent);
+    void detach(GameObject& object);
+    void collect(GameObject* object, std::vector<GameObject*>& out) const;
+
+    Scene& scene_;
+    std::vector<std::unique_ptr<GameObject>> owned_;
+    std::vector<GameObject*> roots_;
+    std::uint64_t nextId_ = 1;
+};
+
+} // namespace wm
