@@ -156,7 +156,11 @@ void SimpleJoystick::reflect(Reflect<SimpleJoystick>& r) {
         .field("Stick", &J::Stick)
         .field("TouchZone", &J::TouchZone)
         .field("currentLevel", &J::currentLevel)
-        .field("currentMode", &J::currentMode);
+        .field("currentMode", &J::currentMode)
+        .field("walk", &J::walk)
+        .field("run", &J::run)
+        .field("IsDis", &J::IsDis)
+        .field("DoubleDis", &J::DoubleDis);
     r.operation("Hide", &J::Hide).operation("TutorialFalse", &J::TutorialFalse);
 }
 

@@ -25,6 +25,9 @@ struct FieldInfo {
     std::function<Value(const Component&)> get;
     // The value has already been checked against `type` (the loader and runner convert).
     std::function<void(Component&, const Value&)> set;
+    // A game-wide (static) field: one value shared by every component of the class, and
+    // by every scene; get and set ignore the component they are given.
+    bool gameWide = false;
 };
 
 // A public operation: bound to buttons, called by name after a delay, from the runner.
@@ -167,6 +170,14 @@ public:
             {std::move(name), FieldTraits<T>::type(),
              [member](const Component& c) { return FieldTraits<T>::to(static_cast<const C&>(c).*member); },
              [member](Component& c, const Value& v) { static_cast<C&>(c).*member = FieldTraits<T>::from(v); }});
+        return *this;
+    }
+
+    // A game-wide (static) field of the class, reached through any of its components.
+    template <class T> Reflect& field(std::string name, T* staticMember) {
+        type_.addField({std::move(name), FieldTraits<T>::type(),
+                        [staticMember](const Component&) { return FieldTraits<T>::to(*staticMember); },
+                        [staticMember](Component&, const Value& v) { *staticMember = FieldTraits<T>::from(v); }, true});
         return *this;
     }
 
