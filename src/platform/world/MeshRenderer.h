@@ -10,6 +10,8 @@ namespace wm {
 enum class MeshShape { Box, Sphere, Cylinder, Capsule, Cone, Plane };
 
 // Draws a simple shape at its object's transform (unit size, scaled by the object).
+// `material` names the look the object wears (skins are swapped by name); the main
+// texture's offset is this renderer's own, so scrolling it moves no other object's.
 class MeshRenderer : public Component {
 public:
     static constexpr const char* TypeName = "MeshRenderer";
@@ -18,12 +20,16 @@ public:
     Color color;
     std::string texture;
     bool castShadows = true;
+    std::string material;
+    Vec2 mainTextureOffset; // in texture units
 
     static void reflect(Reflect<MeshRenderer>& r) {
         r.field("mesh", &MeshRenderer::mesh, "MeshShape", {"Box", "Sphere", "Cylinder", "Capsule", "Cone", "Plane"})
             .field("color", &MeshRenderer::color)
             .field("texture", &MeshRenderer::texture)
-            .field("castShadows", &MeshRenderer::castShadows);
+            .field("castShadows", &MeshRenderer::castShadows)
+            .field("material", &MeshRenderer::material)
+            .field("mainTextureOffset", &MeshRenderer::mainTextureOffset);
     }
 };
 
