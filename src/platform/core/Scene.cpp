@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <functional>
 
 #include "platform/core/Engine.h"
@@ -47,7 +48,7 @@ GameObject& Scene::createObject(std::string name, GameObject* parent) {
     return object;
 }
 
-GameObject* Scene::find(std::string_view path, std::string* error, const GameObject* base) const {
+GameObject* Scene::find(std::string_view path, std::string* error, const GameObject* base, Reach reach) const {
     auto fail = [&](std::string message) -> GameObject* {
         if (error) *error = std::move(message);
         return nullptr;
@@ -82,12 +83,16 @@ GameObject* Scene::find(std::string_view path, std::string* error, const GameObj
         if (matches > 1)
             return fail("two objects named '" + std::string(segment) + "' under " + where + ": the path is ambiguous");
         if (!match && allDigits(segment)) {
-            std::size_t index = std::stoul(std::string(segment));
-            if (index < candidates.size()) match = candidates[index];
+            std::size_t index = 0;
+            auto [end, ec] = std::from_chars(segment.data(), segment.data() + segment.size(), index);
+            // A number too large for an index names no child either.
+            if (ec == std::errc() && end == segment.data() + segment.size() && index < candidates.size())
+                match = candidates[index];
             else
                 return fail("no child " + std::string(segment) + " under " + where + " (it has " +
                             std::to_string(candidates.size()) + ")");
         }
+        if (!match && reach == Reach::AlsoDestroyed) match = destroyedChild(current, segment);
         if (!match) return fail("no object '" + std::string(segment) + "' under " + where);
         current = match;
         if (next == path.size()) break;
@@ -109,9 +114,19 @@ std::vector<GameObject*> Scene::objects() const {
     return out;
 }
 
-void Scene::detach(GameObject& object) {
+const GameObject* Scene::destroyedChild(const GameObject* parent, std::string_view name) const {
+    for (auto it = owned_.rbegin(); it != owned_.rend(); ++it)
+        if ((*it)->destroyed() && (*it)->parent_ == parent && (*it)->name() == name) return it->get();
+    return nullptr;
+}
+
+void Scene::leaveSiblings(GameObject& object) {
     auto& siblings = object.parent_ ? object.parent_->children_ : roots_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), &object), siblings.end());
+}
+
+void Scene::detach(GameObject& object) {
+    leaveSiblings(object);
     object.parent_ = nullptr;
 }
 
@@ -248,7 +263,8 @@ void Scene::destroyNow(GameObject& object) {
         o->destroyed_ = true;
         std::erase_if(calls_, [o](const DelayedCall& call) { return &call.target->gameObject() == o; });
     }
-    detach(object);
+    // It leaves the tree but keeps its parent, so the path it had still names it.
+    leaveSiblings(object);
 }
 
 // --- Lifecycle ---------------------------------------------------------------------------

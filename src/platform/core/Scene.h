@@ -44,12 +44,15 @@ public:
     // While the scene is running, a new active object under a shown parent wakes at once.
     GameObject& createObject(std::string name, GameObject* parent = nullptr);
     [[nodiscard]] const std::vector<GameObject*>& roots() const { return roots_; }
+    // Which objects a path passes through: the live ones, or also, where no live one has
+    // the name, those destroyed since the scene began, found where they stood.
+    enum class Reach { Live, AlsoDestroyed };
     // Resolves "/A/B/C" from the root, or a path without the leading "/" from `base`
     // ("..", "." allowed). A segment names a child; a segment of digits that names no
     // child is the child at that position. nullptr, with the reason in `error`, when
     // nothing matches or a name is shared by two siblings.
     [[nodiscard]] GameObject* find(std::string_view path, std::string* error = nullptr,
-                                   const GameObject* base = nullptr) const;
+                                   const GameObject* base = nullptr, Reach reach = Reach::Live) const;
     // Every live object in scene order (depth first).
     [[nodiscard]] std::vector<GameObject*> objects() const;
 
@@ -60,7 +63,8 @@ public:
     // Number of live copies made from `original`.
     [[nodiscard]] int liveCopies(const GameObject& original) const;
     // Destroys the object (with its children) at the destruction step of the frame
-    // in which `delaySeconds` of game time have passed.
+    // in which `delaySeconds` of game time have passed. It leaves the tree, keeping its
+    // parent (parent() and path() still say where it stood).
     void destroy(GameObject& object, float delaySeconds = 0);
     // Destroys one component now: onDisable if it was enabled and shown, then it is
     // disabled for good, its delayed calls, sequences and guarded callbacks are dropped,
@@ -148,6 +152,9 @@ private:
     GameObject& copyOf(const GameObject& original, GameObject* parent);
     GameObject& copyTree(const GameObject& original, GameObject* parent,
                          std::map<const GameObject*, GameObject*>& mapping);
+    // The newest destroyed object of that name that stood under `parent` (nullptr: the root).
+    [[nodiscard]] const GameObject* destroyedChild(const GameObject* parent, std::string_view name) const;
+    void leaveSiblings(GameObject& object);
     void detach(GameObject& object);
     void resume(std::size_t index);
     void sweepSequences();
