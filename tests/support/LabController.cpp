@@ -12,7 +12,10 @@ constexpr const char* kFillKey = "Fill";
 constexpr const char* kNameKey = "PlayerName";
 } // namespace
 
-void LabController::start() { count = services().store->getInt(kCountKey, count); }
+void LabController::start() {
+    count = services().store->getInt(kCountKey, count);
+    ++starts;
+}
 
 void LabController::update() {
     if (leaveFor_.empty()) return;
