@@ -94,6 +94,9 @@ TEST_F(PlaytestRunnerTest, ScriptErrorsFailTheFileWithAClearMessage) {
          "reference '/Lab/Stable' resolves to nothing: no object 'Stable' under /Lab"},
         {"load Lab\nexpect LabController.count == 0\nexpect HookJournal#x.updates == 1\n", 3,
          "bad reference 'HookJournal#x.updates': expected a number after '#', found 'x' at character 13"},
+        {"load Lab\nexpect shown HookJournal#99999999999999999999\n", 2,
+         "bad reference 'HookJournal#99999999999999999999': expected a number after '#' up to 1000000000, found "
+         "99999999999999999999"},
         {"load Lab\nexpect LabControler.count == 0\n", 2,
          "unknown component class 'LabControler' (did you mean 'LabController'?)"},
         {"load Lab\ncall LabController.BumpLater soon\n", 2,

@@ -159,14 +159,19 @@ private:
     }
 
     std::size_t number(std::string_view what) {
+        constexpr std::size_t kLargest = 1'000'000'000;
         std::size_t begin = pos_;
         std::size_t value = 0;
-        while (!atEnd() && std::isdigit(static_cast<unsigned char>(peek()))) {
-            value = value * 10 + static_cast<std::size_t>(peek() - '0');
-            if (value > 1'000'000'000) fail(what);
-            ++pos_;
+        bool tooLarge = false;
+        for (; !atEnd() && std::isdigit(static_cast<unsigned char>(peek())); ++pos_) {
+            tooLarge = tooLarge || value > kLargest;
+            if (!tooLarge) value = value * 10 + static_cast<std::size_t>(peek() - '0');
         }
         if (pos_ == begin) fail(what);
+        if (tooLarge || value > kLargest)
+            throw PlaytestFailure("bad reference '" + std::string(text_) + "': expected " + std::string(what) +
+                                  " up to " + std::to_string(kLargest) + ", found " +
+                                  std::string(text_.substr(begin, pos_ - begin)));
         return value;
     }
 
