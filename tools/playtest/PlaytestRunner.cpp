@@ -1,6 +1,5 @@
 #include "PlaytestRunner.h"
 
-#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <span>
