@@ -289,6 +289,28 @@ TEST_F(CoreTest, PathsFindChildrenByNameOrPositionAndRejectAmbiguousNames) {
     EXPECT_EQ(error, "no child 99999999999999999999999 under /Levels (it has 2)");
     EXPECT_EQ(s.find("/Twin", &error), nullptr);
     EXPECT_EQ(error, "two objects named 'Twin' under the scene root: the path is ambiguous");
+    EXPECT_EQ(s.find("/Levels/99999999999999999999999", &error), nullptr);
+    EXPECT_EQ(error, "no child 99999999999999999999999 under /Levels (it has 2)");
+}
+
+TEST_F(CoreTest, ADestroyedObjectLeavesTheTreeButCanStillBeReachedWhereItStood) {
+    h.scenes.add("Main", [&](Scene& s) {
+        auto& levels = s.createObject("Levels");
+        s.createObject("Gate", &s.createObject("One", &levels));
+        s.createObject("Two", &levels);
+    });
+    ASSERT_TRUE(h.engine.loadSceneNow("Main"));
+    Scene& s = h.scene();
+    GameObject* one = s.find("/Levels/One");
+    s.destroy(*one);
+    h.seconds(0.1f);
+    ASSERT_TRUE(one->destroyed());
+    EXPECT_EQ(s.find("/Levels/One"), nullptr);
+    EXPECT_EQ(s.find("/Levels/0")->name(), "Two");
+    EXPECT_EQ(one->path(), "/Levels/One");
+    EXPECT_EQ(s.find("/Levels/One", nullptr, nullptr, Scene::Reach::AlsoDestroyed), one);
+    EXPECT_EQ(s.find("/Levels/One/Gate", nullptr, nullptr, Scene::Reach::AlsoDestroyed), one->child(0));
+    EXPECT_EQ(s.find("/Levels/Three", nullptr, nullptr, Scene::Reach::AlsoDestroyed), nullptr);
 }
 
 TEST_F(CoreTest, GameClockScalesFrameTimeAndSumsGameTime) {

@@ -2,6 +2,7 @@
 
 #include "HookJournal.h"
 #include "LabController.h"
+#include "Painter.h"
 #include "Performer.h"
 #include "ServiceCaller.h"
 #include "Spawner.h"
@@ -15,6 +16,7 @@ void registerLabComponents(ComponentRegistry& registry) {
     registry.add<Spawner>();
     registry.add<ServiceCaller>();
     registry.add<Performer>();
+    registry.add<Painter>();
 }
 
 } // namespace wm::lab

@@ -13,7 +13,10 @@ constexpr const char* kFillKey = "Fill";
 constexpr const char* kNameKey = "PlayerName";
 } // namespace
 
-void LabController::start() { count = services().store->getInt(kCountKey, count); }
+void LabController::start() {
+    count = services().store->getInt(kCountKey, count);
+    ++starts;
+}
 
 void LabController::update() {
     if (leaveFor_.empty()) return;
@@ -64,6 +67,7 @@ void LabController::reflect(Reflect<LabController>& r) {
     WM_FIELD(r, display);
     WM_FIELD(r, bar);
     WM_FIELD(r, nameField);
+    WM_FIELD(r, starts);
     WM_OPERATION(r, Bump);
     WM_OPERATION(r, BumpLater);
     WM_OPERATION(r, Pick, void());

@@ -18,11 +18,14 @@ namespace wm::lab {
 // The lab scene's controller: a counter bumped now or by a delayed call by name, an
 // operation overloaded with and without an index, a countdown sequence on a label (its
 // steps a list field), a
-// fill bar, a name field saved to the store, the time scale, and a scene change asked
-// for in the middle of a frame.
+// fill bar, a name field saved to the store, the time scale, a scene change asked
+// for in the middle of a frame, and a game-wide count of the lab's starts.
 class LabController : public Component {
 public:
     static constexpr const char* TypeName = "LabController";
+
+    // How often a lab has started in this run of the game, over every scene change.
+    static inline int starts = 0;
 
     int count = 0;
     int picked = -1;
@@ -31,7 +34,8 @@ public:
     Image* bar = nullptr;
     TextInput* nameField = nullptr;
 
-    // Called once, before its first update: the counter continues from the saved one.
+    // Called once, before its first update: the counter continues from the saved one,
+    // and the lab counts one more start.
     void start() override;
     // Called every frame while shown and enabled: asks for the scene LeaveFor named.
     void update() override;

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,12 @@ RunResult runLab(const std::string& arguments, bool withStderr = false) {
 
 std::string assetsOption() { return std::string("--assets '") + WM_TEST_ASSETS + "' "; }
 
+struct FailureCase {
+    const char* script;
+    int line;
+    const char* message;
+};
+
 class PlaytestRunnerTest : public ::testing::Test {
 protected:
     std::string script(const std::string& name, const std::string& text) {
@@ -49,6 +56,18 @@ protected:
         std::string arguments = assetsOption();
         for (const auto& f : files) arguments += "'" + f + "' ";
         return runLab(arguments);
+    }
+    // Each script fails at its line with a message holding `message`.
+    void expectFailures(std::span<const FailureCase> cases) {
+        for (const auto& c : cases) {
+            std::string file = script("error.play", c.script);
+            RunResult r = play({file});
+            std::string prefix = "FAIL " + file + ":" + std::to_string(c.line) + ": ";
+            EXPECT_EQ(r.exitCode, 1) << c.script;
+            EXPECT_EQ(r.output.rfind(prefix, 0), 0u) << c.script << "\n" << r.output;
+            EXPECT_NE(r.output.find(c.message), std::string::npos) << c.script << "\n" << r.output;
+            EXPECT_NE(r.output.find("0 passed, 1 failed\n"), std::string::npos) << r.output;
+        }
     }
 
     test::TempFolder folder_;
@@ -69,17 +88,15 @@ TEST_F(PlaytestRunnerTest, AFailedCheckStopsTheFileAndNamesItsLine) {
 
 // Each script fails at its line with a message that says what was expected and found.
 TEST_F(PlaytestRunnerTest, ScriptErrorsFailTheFileWithAClearMessage) {
-    struct Case {
-        const char* script;
-        int line;
-        const char* message;
-    };
-    const Case cases[] = {
+    const FailureCase cases[] = {
         {"load Lab\ngallop 3\n", 2, "unknown command 'gallop'"},
         {"load Lab\nexpect shown /Lab/Stable\n", 2,
          "reference '/Lab/Stable' resolves to nothing: no object 'Stable' under /Lab"},
         {"load Lab\nexpect LabController.count == 0\nexpect HookJournal#x.updates == 1\n", 3,
          "bad reference 'HookJournal#x.updates': expected a number after '#', found 'x' at character 13"},
+        {"load Lab\nexpect shown HookJournal#99999999999999999999\n", 2,
+         "bad reference 'HookJournal#99999999999999999999': expected a number after '#' up to 1000000000, found "
+         "99999999999999999999"},
         {"load Lab\nexpect LabControler.count == 0\n", 2,
          "unknown component class 'LabControler' (did you mean 'LabController'?)"},
         {"load Lab\ncall LabController.BumpLater soon\n", 2,
@@ -99,15 +116,53 @@ TEST_F(PlaytestRunnerTest, ScriptErrorsFailTheFileWithAClearMessage) {
          "expected the button /Canvas/HiddenButton usable, found it unusable: hidden (inactive itself)"},
         {"load Lab\nexpect TextInput.text < \"a\"\n", 2, "expected == or != for a text field, found <"},
     };
-    for (const auto& c : cases) {
-        std::string file = script("error.play", c.script);
-        RunResult r = play({file});
-        std::string prefix = "FAIL " + file + ":" + std::to_string(c.line) + ": ";
-        EXPECT_EQ(r.exitCode, 1) << c.script;
-        EXPECT_EQ(r.output.rfind(prefix, 0), 0u) << c.script << "\n" << r.output;
-        EXPECT_NE(r.output.find(c.message), std::string::npos) << c.script << "\n" << r.output;
-        EXPECT_NE(r.output.find("0 passed, 1 failed\n"), std::string::npos) << r.output;
-    }
+    expectFailures(cases);
+}
+
+// The words for the world, widgets and references say what they expected and found.
+TEST_F(PlaytestRunnerTest, WorldAndWidgetChecksSayWhatTheyFound) {
+    const FailureCase cases[] = {
+        {"load Lab\nexpect shown /Canvas/99999999999999999999999\n", 2,
+         "reference '/Canvas/99999999999999999999999' resolves to nothing: no child 99999999999999999999999 under "
+         "/Canvas (it has "},
+        {"load Lab\nexpect shown /Lab/..\n", 2,
+         "reference '/Lab/..' resolves to nothing: /Lab is at the scene root, so it has no parent"},
+        {"load Lab\nexpect shown /..\n", 2, "bad reference '/..': expected an object name, found '.' at character 2"},
+        {"load Field\ncontact /Horse tag \"Apple\"\nexpect tag $volume2 \"Apple\"\n", 3,
+         "reference '$volume2' resolves to nothing: this file has made 1 trigger volume so far"},
+        {"load Field\ncontact /Horse tag \"Apple\"\nload Field\nexpect shown $volume1\n", 4,
+         "reference '$volume1' resolves to nothing: its scene is no longer loaded"},
+        {"load Lab\nexpect shown $volume0\n", 2, "expected a volume number from 1 after '$volume', found '0'"},
+        {"load Field\nexpect tag /Horse \"Finish\"\n", 2, "expected /Horse tagged \"Finish\", found \"Player\""},
+        {"load Field\nrotate /Horse 0 90 0\nexpect facing /Horse /Gate\n", 3,
+         "expected /Horse facing /Gate within 10 degrees, found 90 degrees off"},
+        {"load Field\nplace /Ball 0 5 0\nexpect facing /Horse /Ball 30\n", 3,
+         "expected /Ball somewhere on the ground around /Horse, found it straight above or below"},
+        {"load Lab\nexpect gone /Spawner\n", 2, "expected /Spawner destroyed, found it shown"},
+        {"load Lab\nexpect gone EventTrigger@/Canvas/Stick\n", 2,
+         "expected EventTrigger@/Canvas/Stick destroyed, found it still on /Canvas/Stick, enabled"},
+        {"load Lab\nexpect gone /Sparks/Spark\n", 2,
+         "reference '/Sparks/Spark' resolves to nothing: no object 'Spark' under /Sparks"},
+        {"load Field\nset Painter.enabled false\nset MeshRenderer@/Banner.mainTextureOffset (1,2)\n"
+         "expect offset /Banner 1 0\n",
+         4, "expected the texture offset of /Banner to be (1, 0), found (1, 2)"},
+        {"load Field\nexpect material /Banner \"Gold\"\n", 2,
+         "expected the material of /Banner to be \"Gold\", found \"Plain\""},
+        {"load Field\nexpect material /Horse \"Plain\"\n", 2, "expected a renderer on /Horse, found none"},
+        {"load Lab\nexpect rect /Canvas/Display 640 61\n", 2,
+         "expected the centre of /Canvas/Display at (640, 61) within 0.5, found (640, 60)"},
+        {"load Lab\nset UiRect@/Canvas/Display.position (1,2,3,4)\n", 2,
+         "expected a value for 'UiRect@/Canvas/Display.position' (vector), found '(1,2,3,4)': expected (X,Y,Z)"},
+        {"load Lab\nexpect UiRect@/Canvas/Display.position == (0,60.5,0)\n", 2,
+         "expected UiRect@/Canvas/Display.position == (0, 60.5, 0), found (0, 60, 0)"},
+        {"load Lab\nexpect UiRect@/Canvas/Display.position < (1,2)\n", 2, "expected == or != for a vector field"},
+        {"load Field\nparam /Horse Sad true\n", 2,
+         "expected the animator on /Horse to have a parameter 'Sad', found only Moving, Walk, Trot, Happy"},
+        {"load Field\nplace /Horse /Gate 1 2\n", 2, "missing argument: 'place' expects the offset z"},
+        {"load Field\nplace /Ball -100 1 6\npointer down /Ball\n", 3,
+         "expected /Ball in the view of the active camera, found it at canvas ("},
+    };
+    expectFailures(cases);
 }
 
 TEST_F(PlaytestRunnerTest, NumbersCompareWithinTheTolerance) {
@@ -160,6 +215,16 @@ TEST(PlaytestCommandLine, BadUsageExitsWithTwoAndAUsageLine) {
         EXPECT_NE(r.output.find("usage: wildmane-playtest [--assets DIR] [--verbose] FILE.play..."), std::string::npos)
             << arguments;
     }
+}
+
+TEST(PlaytestCommandLine, HelpListsTheCommandsAndChecksWithTheirMeaning) {
+    RunResult r = runLab("--help");
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.output.rfind("usage: wildmane-playtest [--assets DIR] [--verbose] FILE.play...\n", 0), 0u) << r.output;
+    for (const char* line : {"  place REF X Y Z | place REF OTHER [DX DY DZ]\n",
+                             "  expect gone REF                             the component or object was destroyed\n",
+                             "  expect REF.Field OP VALUE ", "$volumeN"})
+        EXPECT_NE(r.output.find(line), std::string::npos) << line << "\n" << r.output;
 }
 
 TEST_F(PlaytestRunnerTest, VerboseEchoesCommandsAndTheLog) {

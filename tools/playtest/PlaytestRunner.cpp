@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <span>
 
 #include "PlaytestFailure.h"
 #include "PlaytestSession.h"
@@ -12,11 +13,35 @@ namespace wm {
 namespace {
 constexpr const char* kUsage = "usage: wildmane-playtest [--assets DIR] [--verbose] FILE.play...";
 
+// One row per command: its forms, then its meaning in a column (on a line of its own
+// after forms too long for the column).
+void listCommands(std::ostream& out, std::span<const PlaytestSession::NamedCommand> commands) {
+    constexpr std::size_t kColumn = 44;
+    for (const auto& command : commands) {
+        out << "  " << command.forms;
+        if (command.forms.size() + 2 < kColumn) out << std::string(kColumn - command.forms.size(), ' ');
+        else out << '\n' << std::string(kColumn + 2, ' ');
+        out << command.meaning << '\n';
+    }
+}
+
 std::string withoutLineEnd(std::string line) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     return line;
 }
 } // namespace
+
+void printPlaytestHelp(std::ostream& out) {
+    out << kUsage << "\n\n"
+        << "Plays each file from a fresh state and prints PASS FILE or FAIL FILE:LINE: what was expected, what was\n"
+        << "found; then N passed, M failed. One command a line; # starts a comment; \"texts\" may hold blanks.\n\n"
+        << "Commands:\n";
+    listCommands(out, PlaytestSession::commands());
+    out << "\nChecks:\n";
+    listCommands(out, PlaytestSession::checks());
+    listCommands(out, {&PlaytestSession::fieldCheck(), 1});
+    out << "\nReferences: " << kReferenceForms << '\n';
+}
 
 std::optional<PlaytestOptions> parsePlaytestArguments(const std::vector<std::string>& arguments, std::string& error) {
     PlaytestOptions options;
@@ -90,7 +115,7 @@ int runPlaytests(const PlaytestOptions& options, const ComponentSet& components,
 int playtestMain(int argc, char** argv, const ComponentSet& components) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
     if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
-        std::cout << kUsage << '\n';
+        printPlaytestHelp(std::cout);
         return 0;
     }
     std::string error;

@@ -23,6 +23,9 @@ struct PlaytestResult {
     std::string message;
 };
 
+// What --help prints: the usage, then every command and check with its meaning.
+void printPlaytestHelp(std::ostream& out);
+
 // Reads `wildmane-playtest [--assets DIR] [--verbose] FILE.play...`; nothing, with the
 // problem in `error`, for bad usage.
 [[nodiscard]] std::optional<PlaytestOptions> parsePlaytestArguments(const std::vector<std::string>& arguments,

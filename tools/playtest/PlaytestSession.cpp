@@ -9,6 +9,7 @@
 #include "platform/core/Scene.h"
 #include "platform/scenefile/ClosestName.h"
 #include "platform/scenefile/ValueText.h"
+#include "platform/world/Animator.h"
 #include "platform/world/BoxCollider.h"
 #include "platform/world/InputAxes.h"
 #include "progress/MemoryStore.h"
@@ -19,37 +20,62 @@ PlaytestSession::PlaytestSession(const std::filesystem::path& assets, const Comp
     : services_(std::make_unique<MemoryStore>(), kStartTicks, kStartSeed), loader_(assets),
       engine_(services_.services(), loader_, registryOf(components)) {
     services_.log.echo = echoLog;
+    gameWide_.note(engine_.registry());
+}
+
+std::span<const PlaytestSession::NamedCommand> PlaytestSession::commands() {
+    using S = PlaytestSession;
+    using A = ScriptArgs;
+    static constexpr NamedCommand kCommands[] = {
+        {"seed", "seed N", "reseed the random source", [](S& s, A& a) { s.seed(a); }},
+        {"store", "store clear | store int KEY N | store float KEY X | store text KEY \"T\"",
+         "empty the store, or write a saved value", [](S& s, A& a) { s.store(a); }},
+        {"clock", "clock TICKS | clock +SECONDS",
+         "set the local clock (ticks of 100 ns since year 1), or move it on; game time stays",
+         [](S& s, A& a) { s.clock(a); }},
+        {"dt", "dt SECONDS", "the frame length of the following frames, in real seconds",
+         [](S& s, A& a) { s.frameLength(a); }},
+        {"ads", "ads ready interstitial|rewarded|appopen yes|no | ads video watched|closed",
+         "make an ad kind ready or not, or end the rewarded video now showing", [](S& s, A& a) { s.ads(a); }},
+        {"set", "set REF.Field VALUE", "set a field as the scene would (also REF.Field[N]; vectors as (X,Y,Z))",
+         [](S& s, A& a) { s.set(a); }},
+        {"load", "load SCENE", "load a scene by name or build index, then run one frame",
+         [](S& s, A& a) { s.load(a); }},
+        {"frame", "frame [N]", "run N frames (default 1)", [](S& s, A& a) { s.frame(a); }},
+        {"run", "run SECONDS", "run frames until at least SECONDS of real time have passed",
+         [](S& s, A& a) { s.runSeconds(a); }},
+        {"call", "call REF.Operation [ARG]", "call a public operation by name, as a control bound to it would",
+         [](S& s, A& a) { s.call(a); }},
+        {"press", "press REF", "click the button on that object as a player would", [](S& s, A& a) { s.press(a); }},
+        {"type", "type REF \"T\"", "set the text of the text input on that object", [](S& s, A& a) { s.type(a); }},
+        {"pointer", "pointer down REF | pointer down X Y | pointer move DX DY | pointer up",
+         "press a pointer on an object or a canvas point, drag it, release it", [](S& s, A& a) { s.pointer(a); }},
+        {"contact", "contact REF OTHER | contact REF tag \"TAG\"",
+         "REF's collider enters OTHER's trigger volume, or a new volume tagged TAG ($volume)",
+         [](S& s, A& a) { s.contact(a); }},
+        {"show", "show REF", "activate an object", [](S& s, A& a) { s.showOrHide(a, true); }},
+        {"hide", "hide REF", "deactivate an object", [](S& s, A& a) { s.showOrHide(a, false); }},
+        {"place", "place REF X Y Z | place REF OTHER [DX DY DZ]",
+         "put an object at a world position, or at another object's plus an offset", [](S& s, A& a) { s.place(a); }},
+        {"rotate", "rotate REF X Y Z", "set an object's world rotation from Euler angles in degrees (Y: heading)",
+         [](S& s, A& a) { s.rotate(a); }},
+        {"param", "param REF NAME true|false", "set a boolean parameter of the animator on that object",
+         [](S& s, A& a) { s.param(a); }},
+        {"key", "key AXIS VALUE", "hold an engine input axis (Horizontal, Vertical, Mouse X, Mouse Y) at VALUE",
+         [](S& s, A& a) { s.key(a); }},
+        {"expect", "expect CHECK ...", "check what the game shows and stores (the checks below)",
+         [](S& s, A& a) { s.expect(a); }},
+    };
+    return kCommands;
 }
 
 void PlaytestSession::run(std::span<const Token> words) {
-    static constexpr NamedCommand kCommands[] = {
-        {"seed", [](PlaytestSession& s, ScriptArgs& a) { s.seed(a); }},
-        {"store", [](PlaytestSession& s, ScriptArgs& a) { s.store(a); }},
-        {"clock", [](PlaytestSession& s, ScriptArgs& a) { s.clock(a); }},
-        {"dt", [](PlaytestSession& s, ScriptArgs& a) { s.frameLength(a); }},
-        {"ads", [](PlaytestSession& s, ScriptArgs& a) { s.ads(a); }},
-        {"set", [](PlaytestSession& s, ScriptArgs& a) { s.set(a); }},
-        {"load", [](PlaytestSession& s, ScriptArgs& a) { s.load(a); }},
-        {"frame", [](PlaytestSession& s, ScriptArgs& a) { s.frame(a); }},
-        {"run", [](PlaytestSession& s, ScriptArgs& a) { s.runSeconds(a); }},
-        {"call", [](PlaytestSession& s, ScriptArgs& a) { s.call(a); }},
-        {"press", [](PlaytestSession& s, ScriptArgs& a) { s.press(a); }},
-        {"type", [](PlaytestSession& s, ScriptArgs& a) { s.type(a); }},
-        {"pointer", [](PlaytestSession& s, ScriptArgs& a) { s.pointer(a); }},
-        {"contact", [](PlaytestSession& s, ScriptArgs& a) { s.contact(a); }},
-        {"show", [](PlaytestSession& s, ScriptArgs& a) { s.showOrHide(a, true); }},
-        {"hide", [](PlaytestSession& s, ScriptArgs& a) { s.showOrHide(a, false); }},
-        {"place", [](PlaytestSession& s, ScriptArgs& a) { s.place(a); }},
-        {"rotate", [](PlaytestSession& s, ScriptArgs& a) { s.rotate(a); }},
-        {"key", [](PlaytestSession& s, ScriptArgs& a) { s.key(a); }},
-        {"expect", [](PlaytestSession& s, ScriptArgs& a) { s.expect(a); }},
-    };
     const Token& name = words.front();
     ScriptArgs args(name.text, words.subspan(1));
-    for (const auto& command : kCommands)
+    for (const auto& command : commands())
         if (command.name == name.text) return command.run(*this, args);
     std::vector<std::string> names;
-    for (const auto& command : kCommands) names.emplace_back(command.name);
+    for (const auto& command : commands()) names.emplace_back(command.name);
     throw PlaytestFailure("unknown command '" + name.text + "'" + didYouMean(name.text, names));
 }
 
@@ -192,7 +218,9 @@ Scene& PlaytestSession::scene() const {
     return *engine_.scene();
 }
 
-ReferenceResolver PlaytestSession::resolver() { return ReferenceResolver(scene(), engine_.registry(), volume()); }
+ReferenceResolver PlaytestSession::resolver(Scene::Reach reach) {
+    return ReferenceResolver(scene(), engine_.registry(), volumesNow(), reach);
+}
 
 Referent PlaytestSession::resolve(const Token& reference) { return resolver().resolve(parseReference(reference.text)); }
 
@@ -200,14 +228,29 @@ GameObject& PlaytestSession::objectAt(const Token& reference) {
     return ReferenceResolver::objectOf(resolve(reference));
 }
 
+Animator& PlaytestSession::animatorWith(const Token& reference, const std::string& parameter) {
+    Animator& animator = partAt<Animator>(reference, "an animator");
+    if (animator.hasParameter(parameter)) return animator;
+    std::string names;
+    for (const auto& p : animator.parameters) names += (names.empty() ? "" : ", ") + p;
+    throw PlaytestFailure("expected the animator on " + animator.gameObject().path() + " to have a parameter '" +
+                          parameter + "', found " + (names.empty() ? std::string("it has none") : "only " + names));
+}
+
+// Vectors are written (X,Y,Z), or (X,Y) for z 0; every other kind as a scene file writes it.
 Value PlaytestSession::valueFor(const FieldType& type, const Token& word, const GameObject* base,
                                 const std::string& what) const {
     Value out;
     std::string error;
-    if (!parseValueText(scene(), type, word.text, base, out, error))
-        throw PlaytestFailure("expected a value for '" + what + "' (" + type.describe() + "), found '" + word.text +
-                              "': " + error);
-    return out;
+    if (type.kind == ValueKind::Vector) {
+        Vec3 vector;
+        if (readScriptVector(word.text, vector)) return vector;
+        error = "expected (X,Y,Z)";
+    } else if (parseValueText(scene(), type, word.text, base, out, error)) {
+        return out;
+    }
+    throw PlaytestFailure("expected a value for '" + what + "' (" + type.describe() + "), found '" + word.text +
+                          "': " + error);
 }
 
 // An axis name is one word, or "Mouse X" / "Mouse Y" also written as two.
@@ -218,19 +261,24 @@ std::string PlaytestSession::axisName(ScriptArgs& args) const {
     return word.text;
 }
 
-GameObject* PlaytestSession::volume() {
-    if (!volume_) return nullptr;
-    volumeAnswered_ = false;
-    volumeProbe_(true);
-    if (!volumeAnswered_) {
-        // Its scene is gone: a new scene has no volume until the next contact.
-        volume_ = nullptr;
-        volumeProbe_ = nullptr;
+std::span<GameObject* const> PlaytestSession::volumesNow() {
+    volumesNow_.clear();
+    for (auto& volume : volumes_) {
+        if (volume.object) {
+            volumeAnswered_ = false;
+            volume.probe(true);
+            if (!volumeAnswered_) {
+                // Its scene is gone, and the volume with it.
+                volume.object = nullptr;
+                volume.probe = nullptr;
+            }
+        }
+        volumesNow_.push_back(volume.object);
     }
-    return volume_;
+    return volumesNow_;
 }
 
-void PlaytestSession::makeVolume(GameObject& at, const std::string& tag) {
+GameObject& PlaytestSession::makeVolume(GameObject& at, const std::string& tag) {
     const ComponentType* type = engine_.registry().typeOf(typeid(BoxCollider));
     if (!type) throw PlaytestFailure("expected BoxCollider among the registered components, found it missing");
     GameObject& volume = scene().createObject("PlaytestVolume");
@@ -239,8 +287,8 @@ void PlaytestSession::makeVolume(GameObject& at, const std::string& tag) {
     auto collider = type->create();
     static_cast<BoxCollider&>(*collider).isTrigger = true;
     Component& added = volume.addComponent(std::move(collider), *type);
-    volume_ = &volume;
-    volumeProbe_ = added.guarded([this](bool) { volumeAnswered_ = true; });
+    volumes_.push_back({&volume, added.guarded([this](bool) { volumeAnswered_ = true; })});
+    return volume;
 }
 
 } // namespace wm

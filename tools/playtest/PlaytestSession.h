@@ -5,7 +5,9 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
+#include "GameWideFields.h"
 #include "PlaytestFailure.h"
 #include "ReferenceResolver.h"
 #include "ScriptArgs.h"
@@ -16,6 +18,7 @@
 
 namespace wm {
 
+class Animator;
 class Button;
 
 // The world of one playtest file, and the commands of wildmane-playtest that act on it.
@@ -39,13 +42,21 @@ public:
     [[nodiscard]] ScriptedServices& services() { return services_; }
     [[nodiscard]] Engine& engine() { return engine_; }
 
-private:
+    // One word of the script language: a command, or a check after `expect`. The forms
+    // and the meaning are what --help shows; `run` reads the rest of the line.
     using Command = void (*)(PlaytestSession&, ScriptArgs&);
     struct NamedCommand {
         std::string_view name;
+        std::string_view forms;
+        std::string_view meaning;
         Command run;
     };
+    [[nodiscard]] static std::span<const NamedCommand> commands();
+    [[nodiscard]] static std::span<const NamedCommand> checks();
+    // `expect REF.Field OP VALUE`: the check for what is not the name of another.
+    [[nodiscard]] static const NamedCommand& fieldCheck();
 
+private:
     // Setting up (PlaytestSession.cpp).
     void seed(ScriptArgs& args);
     void store(ScriptArgs& args);
@@ -66,6 +77,7 @@ private:
     void showOrHide(ScriptArgs& args, bool shown);
     void place(ScriptArgs& args);
     void rotate(ScriptArgs& args);
+    void param(ScriptArgs& args);
     void key(ScriptArgs& args);
 
     // Checking (SessionChecks.cpp).
@@ -77,6 +89,12 @@ private:
     void expectDistance(ScriptArgs& args);
     void expectParam(ScriptArgs& args);
     void expectState(ScriptArgs& args);
+    void expectTag(ScriptArgs& args);
+    void expectFacing(ScriptArgs& args);
+    void expectGone(ScriptArgs& args);
+    void expectOffset(ScriptArgs& args);
+    void expectMaterial(ScriptArgs& args);
+    void expectRect(ScriptArgs& args);
     void expectCopies(ScriptArgs& args);
     void expectQuality(ScriptArgs& args);
     void expectScene(ScriptArgs& args);
@@ -90,7 +108,7 @@ private:
     void expectLink(ScriptArgs& args);
     void expectLog(ScriptArgs& args);
     void expectQuit(ScriptArgs& args);
-    void expectField(const Token& reference, ScriptArgs& args);
+    void expectField(ScriptArgs& args);
     void expectShownState(ScriptArgs& args, bool shown);
     void expectPlayingState(ScriptArgs& args, bool playing);
     void expectUsableState(ScriptArgs& args, bool usable);
@@ -101,31 +119,39 @@ private:
 
     // References and values.
     [[nodiscard]] Scene& scene() const;
-    [[nodiscard]] ReferenceResolver resolver();
+    [[nodiscard]] ReferenceResolver resolver(Scene::Reach reach = Scene::Reach::Live);
     [[nodiscard]] Referent resolve(const Token& reference);
     [[nodiscard]] GameObject& objectAt(const Token& reference);
     // Where a pointer press on the object lands: the centre of its UI rectangle, or where
-    // the active camera sees it.
+    // the active camera sees the centre of its collider (its position without one).
     [[nodiscard]] Vec2 canvasPointOf(const Token& reference);
+    // The animator on the object, which must declare the parameter.
+    [[nodiscard]] Animator& animatorWith(const Token& reference, const std::string& parameter);
     // The widget or world component T named by the reference, or the one on its object.
     template <class T> [[nodiscard]] T& partAt(const Token& reference, std::string_view what);
     // The value of a script word for a field or argument of `type`, as a scene file gives it.
     [[nodiscard]] Value valueFor(const FieldType& type, const Token& word, const GameObject* base,
                                  const std::string& what) const;
     [[nodiscard]] std::string axisName(ScriptArgs& args) const;
-    [[nodiscard]] GameObject* volume();
-    void makeVolume(GameObject& at, const std::string& tag);
+    // The volumes made so far, with nullptr for those whose scene is gone.
+    [[nodiscard]] std::span<GameObject* const> volumesNow();
+    GameObject& makeVolume(GameObject& at, const std::string& tag);
 
     ScriptedServices services_;
     SceneLoader loader_;
+    GameWideFields gameWide_; // put back only after the engine has ended its scene
     Engine engine_;
     double frameLength_ = kStartFrameLength; // the local clock moves by exactly this per frame
     double tickCarry_ = 0;                   // the part of a tick that frames have passed but the clock has not shown
 
-    // The trigger volume of the last `contact ... tag`; the probe answers only while
-    // the volume's scene is still loaded.
-    GameObject* volume_ = nullptr;
-    std::function<void(bool)> volumeProbe_;
+    // The trigger volumes made by `contact ... tag`, in order. A probe answers only while
+    // its volume's scene is still loaded.
+    struct MadeVolume {
+        GameObject* object;
+        std::function<void(bool)> probe;
+    };
+    std::vector<MadeVolume> volumes_;
+    std::vector<GameObject*> volumesNow_;
     bool volumeAnswered_ = false;
 
     Vec2 pointerAt_; // where the pressed pointer is, in canvas units

@@ -34,14 +34,11 @@ private:
     void startOf(Reference& r) {
         if (peek() == '/') {
             r.start = Reference::Start::Path;
-            r.path = path();
-        } else if (peek() == '$') {
-            ++pos_;
-            std::string variable = name();
-            if (variable != "volume")
-                throw PlaytestFailure("bad reference '" + std::string(text_) + "': unknown variable '$" + variable +
-                                      "' (the only one is $volume)");
+            // A '..' ends the path: it is a step to the parent of what the path names.
+            r.path = path(Parents::End);
+        } else if (take('$')) {
             r.start = Reference::Start::Volume;
+            volumeOf(r);
         } else if (isNameStart(peek())) {
             r.start = Reference::Start::Component;
             r.typeName = name();
@@ -51,6 +48,25 @@ private:
         }
     }
 
+    // `$volume` or `$volumeN`.
+    void volumeOf(Reference& r) {
+        constexpr std::string_view kVolume = "volume";
+        std::size_t begin = pos_;
+        while (!atEnd() && isNameChar(peek())) ++pos_;
+        std::string_view variable = text_.substr(begin, pos_ - begin);
+        if (!variable.starts_with(kVolume))
+            throw PlaytestFailure("bad reference '" + std::string(text_) + "': unknown variable '$" +
+                                  std::string(variable) + "' (there are $volume and $volumeN)");
+        if (variable.size() == kVolume.size()) return;
+        pos_ = begin + kVolume.size();
+        r.volume = number("a volume number after '$volume'");
+        if (r.volume == 0 || (!atEnd() && isNameChar(peek())))
+            throw PlaytestFailure("bad reference '" + std::string(text_) +
+                                  "': expected a volume number from 1 after "
+                                  "'$volume', found '" +
+                                  std::string(variable.substr(kVolume.size())) + "'");
+    }
+
     void pickOf(Reference& r) {
         if (take('#')) {
             r.pick = Reference::Pick::Nth;
@@ -58,7 +74,7 @@ private:
         } else if (take('@')) {
             if (peek() == '/') {
                 r.pick = Reference::Pick::OnPath;
-                r.path = path();
+                r.path = path(Parents::Within);
             } else if (take('(')) {
                 r.pick = Reference::Pick::OnReference;
                 r.on = std::make_shared<Reference>(reference());
@@ -81,20 +97,45 @@ private:
                 s.entry = number("an entry number after '['");
                 if (!take(']')) fail("']' after the entry number");
             } else if (take('/')) {
-                s.kind = ReferenceStep::Kind::Child;
-                s.name = segment();
+                if (atParent()) {
+                    s.kind = ReferenceStep::Kind::Parent;
+                    pos_ += 2;
+                } else {
+                    s.kind = ReferenceStep::Kind::Child;
+                    s.name = segment();
+                }
             } else {
-                fail("'.Field', '[N]' or '/Child'");
+                fail("'.Field', '[N]', '/Child' or '/..'");
             }
             r.steps.push_back(std::move(s));
         }
     }
 
+    // Whether a '..' segment belongs to the path or ends it.
+    enum class Parents { Within, End };
+
     // "/A/B/C": every segment up to a '.', '[', ']' or a ')' that closes nothing.
-    std::string path() {
+    std::string path(Parents parents) {
         std::string out;
-        while (take('/')) out += "/" + segment();
+        while (take('/')) {
+            if (!atParent()) {
+                out += "/" + segment();
+            } else if (parents == Parents::Within) {
+                out += "/..";
+                pos_ += 2;
+            } else {
+                if (out.empty()) fail("an object name");
+                --pos_; // the '/' starts the parent step
+                break;
+            }
+        }
         return out;
+    }
+
+    // At a ".." segment: two dots, then the end of the segment.
+    [[nodiscard]] bool atParent() const {
+        return text_.substr(pos_, 2) == ".." &&
+               (pos_ + 2 == text_.size() || std::string_view("/.[)").find(text_[pos_ + 2]) != std::string_view::npos);
     }
 
     std::string segment() {
@@ -118,14 +159,19 @@ private:
     }
 
     std::size_t number(std::string_view what) {
+        constexpr std::size_t kLargest = 1'000'000'000;
         std::size_t begin = pos_;
         std::size_t value = 0;
-        while (!atEnd() && std::isdigit(static_cast<unsigned char>(peek()))) {
-            value = value * 10 + static_cast<std::size_t>(peek() - '0');
-            if (value > 1'000'000'000) fail(what);
-            ++pos_;
+        bool tooLarge = false;
+        for (; !atEnd() && std::isdigit(static_cast<unsigned char>(peek())); ++pos_) {
+            tooLarge = tooLarge || value > kLargest;
+            if (!tooLarge) value = value * 10 + static_cast<std::size_t>(peek() - '0');
         }
         if (pos_ == begin) fail(what);
+        if (tooLarge || value > kLargest)
+            throw PlaytestFailure("bad reference '" + std::string(text_) + "': expected " + std::string(what) +
+                                  " up to " + std::to_string(kLargest) + ", found " +
+                                  std::string(text_.substr(begin, pos_ - begin)));
         return value;
     }
 

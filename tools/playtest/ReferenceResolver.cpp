@@ -54,16 +54,28 @@ Referent ReferenceResolver::startOf(const Reference& reference) const {
     Referent r;
     switch (reference.start) {
     case Reference::Start::Path: r.object = &findObject(reference.path, nullptr, reference.text); break;
-    case Reference::Start::Volume:
-        if (!volume_) nothing(reference.text, "no trigger volume in this scene (contact REF tag \"TAG\" makes one)");
-        r.object = volume_;
-        break;
+    case Reference::Start::Volume: r.object = &volumeOf(reference); break;
     case Reference::Start::Component:
         r.component = &componentOfType(reference);
         r.object = &r.component->gameObject();
         break;
     }
     return r;
+}
+
+GameObject& ReferenceResolver::volumeOf(const Reference& reference) const {
+    std::size_t made = volumes_.size();
+    if (reference.volume == 0) {
+        if (made == 0 || !volumes_.back())
+            nothing(reference.text, "no trigger volume in this scene (contact REF tag \"TAG\" makes one)");
+        return *volumes_.back();
+    }
+    if (reference.volume > made)
+        nothing(reference.text, "this file has made " + std::to_string(made) + " trigger volume" +
+                                    (made == 1 ? "" : "s") + " so far (contact REF tag \"TAG\" makes one)");
+    GameObject* volume = volumes_[reference.volume - 1];
+    if (!volume) nothing(reference.text, "its scene is no longer loaded");
+    return *volume;
 }
 
 Component& ReferenceResolver::componentOfType(const Reference& reference) const {
@@ -130,6 +142,12 @@ Referent ReferenceResolver::step(const Referent& from, const ReferenceStep& s, c
         break;
     }
     case ReferenceStep::Kind::Child: r.object = &findObject(s.name, &objectOf(from), text); break;
+    case ReferenceStep::Kind::Parent: {
+        GameObject& child = objectOf(from);
+        r.object = child.parent();
+        if (!r.object) nothing(text, child.path() + " is at the scene root, so it has no parent");
+        break;
+    }
     }
     standFor(r);
     return r;
@@ -138,7 +156,7 @@ Referent ReferenceResolver::step(const Referent& from, const ReferenceStep& s, c
 GameObject& ReferenceResolver::findObject(std::string_view path, const GameObject* base,
                                           const std::string& text) const {
     std::string error;
-    GameObject* object = scene_.find(path, &error, base);
+    GameObject* object = scene_.find(path, &error, base, reach_);
     if (!object) nothing(text, error);
     return *object;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "Reference.h"
+#include "platform/core/Scene.h"
 #include "platform/core/Value.h"
 
 namespace wm {
@@ -10,7 +12,6 @@ namespace wm {
 class Component;
 class ComponentRegistry;
 class GameObject;
-class Scene;
 struct FieldInfo;
 
 // What a reference names in the scene now. A component stands for the object it is on;
@@ -27,12 +28,15 @@ struct Referent {
     Component* owner = nullptr; // the component whose field it is
 };
 
-// Resolves references against the scene that is loaded now. Every failure throws
-// PlaytestFailure saying which part resolved to nothing and why.
+// Resolves references against the scene that is loaded now. `volumes` are the trigger
+// volumes made so far by the file, in order, with nullptr for those whose scene is gone.
+// Paths pass through the objects `reach` allows. Every failure throws PlaytestFailure
+// saying which part resolved to nothing and why.
 class ReferenceResolver {
 public:
-    ReferenceResolver(const Scene& scene, const ComponentRegistry& registry, GameObject* volume)
-        : scene_(scene), registry_(registry), volume_(volume) {}
+    ReferenceResolver(const Scene& scene, const ComponentRegistry& registry, std::span<GameObject* const> volumes,
+                      Scene::Reach reach = Scene::Reach::Live)
+        : scene_(scene), registry_(registry), volumes_(volumes), reach_(reach) {}
 
     [[nodiscard]] Referent resolve(const Reference& reference) const;
 
@@ -48,6 +52,7 @@ public:
 
 private:
     [[nodiscard]] Referent startOf(const Reference& reference) const;
+    [[nodiscard]] GameObject& volumeOf(const Reference& reference) const;
     [[nodiscard]] Component& componentOfType(const Reference& reference) const;
     [[nodiscard]] Component& componentOn(GameObject& object, const Reference& reference) const;
     [[nodiscard]] Referent step(const Referent& from, const ReferenceStep& step, const std::string& text) const;
@@ -55,7 +60,8 @@ private:
 
     const Scene& scene_;
     const ComponentRegistry& registry_;
-    GameObject* volume_;
+    std::span<GameObject* const> volumes_;
+    Scene::Reach reach_;
 };
 
 } // namespace wm

@@ -25,6 +25,31 @@ bool readScriptNumber(std::string_view text, double& out) {
     return ec == std::errc() && stop == end && !text.empty() && std::isfinite(out);
 }
 
+bool readScriptVector(std::string_view text, Vec3& out) {
+    auto trimmed = [](std::string_view t) {
+        while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+        while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+        return t;
+    };
+    text = trimmed(text);
+    if (text.size() < 2 || text.front() != '(' || text.back() != ')') return false;
+    text = text.substr(1, text.size() - 2);
+    Vec3 read;
+    float* coordinates[] = {&read.x, &read.y, &read.z};
+    std::size_t count = 0;
+    for (bool more = true; more; ++count) {
+        std::size_t comma = text.find(',');
+        double value = 0;
+        if (count == 3 || !readScriptNumber(trimmed(text.substr(0, comma)), value)) return false;
+        *coordinates[count] = static_cast<float>(value);
+        more = comma != std::string_view::npos;
+        if (more) text.remove_prefix(comma + 1);
+    }
+    if (count < 2) return false;
+    out = read;
+    return true;
+}
+
 bool isIndexWord(const Token& word) {
     return !word.quoted && !word.text.empty() && word.text.size() < 9 &&
            std::all_of(word.text.begin(), word.text.end(),
@@ -56,6 +81,20 @@ double ScriptArgs::number(std::string_view what) {
     if (!token.quoted && readScriptNumber(token.text, value)) return value;
     throw PlaytestFailure("'" + command_ + "' expects " + std::string(what) + " (a decimal number), found " +
                           shown(token));
+}
+
+Vec3 ScriptArgs::threeNumbers(std::string_view what) {
+    std::string name(what);
+    Vec3 out;
+    out.x = static_cast<float>(number(name + " x"));
+    out.y = static_cast<float>(number(name + " y"));
+    out.z = static_cast<float>(number(name + " z"));
+    return out;
+}
+
+bool ScriptArgs::nextIsNumber() const {
+    double ignored = 0;
+    return more() && !tokens_[next_].quoted && readScriptNumber(tokens_[next_].text, ignored);
 }
 
 long long ScriptArgs::wholeNumber(std::string_view what) {

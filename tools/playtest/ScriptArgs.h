@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "ScriptLine.h"
+#include "platform/core/Math.h"
 
 namespace wm {
 
@@ -27,6 +28,10 @@ public:
     // The next word, which must be one of `choices`.
     std::string keyword(std::string_view what, std::initializer_list<std::string_view> choices);
     [[nodiscard]] double number(std::string_view what);
+    // Three numbers X Y Z; `what` names them for the messages ("the world" x, y, z).
+    [[nodiscard]] Vec3 threeNumbers(std::string_view what);
+    // Whether the next word is a number (and not a reference or a keyword).
+    [[nodiscard]] bool nextIsNumber() const;
     [[nodiscard]] long long wholeNumber(std::string_view what);
     [[nodiscard]] std::uint64_t unsignedNumber(std::string_view what);
     // The next word, which must be in double quotes.
@@ -44,6 +49,9 @@ private:
 
 // A decimal number written in a script; false when the text is not one.
 [[nodiscard]] bool readScriptNumber(std::string_view text, double& out);
+// A vector written (X,Y,Z), or (X,Y) with z 0, blanks allowed around the numbers; false
+// when the text is not one.
+[[nodiscard]] bool readScriptVector(std::string_view text, Vec3& out);
 // A bare word of digits only, as a build index is written.
 [[nodiscard]] bool isIndexWord(const Token& word);
 

@@ -10,6 +10,7 @@
 #include "platform/ui/PointerRouter.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/UiRect.h"
+#include "platform/world/Animator.h"
 #include "platform/world/Camera.h"
 #include "platform/world/Collider.h"
 #include "platform/world/InputAxes.h"
@@ -144,14 +145,26 @@ void PlaytestSession::pointer(ScriptArgs& args) {
     router.dispatch(current);
 }
 
+// A player aims at what they see: the middle of the object's collider (a solid one, as
+// presses pass through trigger volumes), and has to find it on the screen.
 Vec2 PlaytestSession::canvasPointOf(const Token& reference) {
     GameObject& object = objectAt(reference);
     if (auto* rect = object.getComponent<UiRect>()) return rect->canvasBox().center();
     Camera* camera = Camera::active(scene());
     if (!camera) throw PlaytestFailure("expected an active camera to see " + object.path() + ", found none");
+    Collider* aimed = nullptr;
+    for (auto& c : object.components())
+        if (auto* collider = dynamic_cast<Collider*>(c.get()); collider && collider->enabled())
+            if (!aimed || (aimed->isTrigger && !collider->isTrigger)) aimed = collider;
+    Vec3 target = aimed ? aimed->worldBounds().center() : object.position();
     Vec2 point;
-    if (!camera->worldToCanvasPoint(object.position(), engine_.canvasSize(), point))
+    Vec2 canvas = engine_.canvasSize();
+    if (!camera->worldToCanvasPoint(target, canvas, point))
         throw PlaytestFailure("expected " + object.path() + " in front of the active camera, found it behind");
+    if (point.x < 0 || point.y < 0 || point.x > canvas.x || point.y > canvas.y)
+        throw PlaytestFailure("expected " + object.path() + " in the view of the active camera, found it at canvas (" +
+                              formatGeneral(point.x) + ", " + formatGeneral(point.y) + "), off the " +
+                              formatGeneral(canvas.x) + " x " + formatGeneral(canvas.y) + " canvas");
     return point;
 }
 
@@ -165,8 +178,7 @@ void PlaytestSession::contact(ScriptArgs& args) {
         args.finish();
         GameObject& object = objectAt(mover);
         Collider& moving = colliderOf(object, false);
-        makeVolume(object, tag.text);
-        Collider& volume = *volume_->getComponent<Collider>();
+        Collider& volume = *makeVolume(object, tag.text).getComponent<Collider>();
         scene().physics().enterContact(moving, volume);
         // Made for this one contact: it touches nothing else afterwards.
         volume.setEnabled(false);
@@ -185,13 +197,19 @@ void PlaytestSession::showOrHide(ScriptArgs& args, bool shown) {
     objectAt(target).setActive(shown);
 }
 
+// `place REF X Y Z` or `place REF OTHER [DX DY DZ]`.
 void PlaytestSession::place(ScriptArgs& args) {
     const Token& target = args.word("an object");
-    Vec3 at;
-    at.x = static_cast<float>(args.number("the world x"));
-    at.y = static_cast<float>(args.number("the world y"));
-    at.z = static_cast<float>(args.number("the world z"));
+    if (args.nextIsNumber()) {
+        Vec3 at = args.threeNumbers("the world");
+        args.finish();
+        objectAt(target).setPosition(at);
+        return;
+    }
+    const Token& other = args.word("a world position X Y Z, or another object");
+    Vec3 offset = args.more() ? args.threeNumbers("the offset") : Vec3{};
     args.finish();
+    Vec3 at = objectAt(other).position() + offset;
     objectAt(target).setPosition(at);
 }
 
@@ -203,6 +221,14 @@ void PlaytestSession::rotate(ScriptArgs& args) {
     degrees.z = static_cast<float>(args.number("the angle about z in degrees"));
     args.finish();
     objectAt(target).setRotation(Quat::fromEuler(degrees));
+}
+
+void PlaytestSession::param(ScriptArgs& args) {
+    const Token& target = args.word("an object with an animator");
+    std::string name = args.word("a parameter name").text;
+    bool value = args.keyword("true or false", {"true", "false"}) == "true";
+    args.finish();
+    animatorWith(target, name).setBool(name, value);
 }
 
 void PlaytestSession::key(ScriptArgs& args) {

@@ -1,4 +1,6 @@
 #include <cctype>
+#include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "Comparison.h"
@@ -10,9 +12,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/UiRect.h"
 #include "platform/world/Animator.h"
 #include "platform/world/AudioSource.h"
 #include "platform/world/InputAxes.h"
+#include "platform/world/MeshRenderer.h"
 
 namespace wm {
 
@@ -23,6 +27,7 @@ namespace {
 
 std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
 std::string number(double value) { return formatGeneral(static_cast<float>(value)); }
+std::string point(Vec2 p) { return "(" + formatGeneral(p.x) + ", " + formatGeneral(p.y) + ")"; }
 
 // The reference as written, with the object's path when that says more.
 std::string named(const Token& reference, const GameObject& object) {
@@ -52,6 +57,9 @@ std::string describeField(const Value& value, const FieldType& type) {
     return value.describe();
 }
 
+constexpr float kVectorWithin = 0.01f; // positions and vectors, in world units
+constexpr float kRectWithin = 0.5f;    // rectangles, in canvas units
+
 // Equality of the kinds that compare only as equal or not.
 bool sameValue(const Value& a, const Value& b) {
     if (a.kind() != b.kind()) return false;
@@ -60,6 +68,7 @@ bool sameValue(const Value& a, const Value& b) {
     case ValueKind::Text: return *a.get<std::string>() == *b.get<std::string>();
     case ValueKind::Object: return *a.get<GameObject*>() == *b.get<GameObject*>();
     case ValueKind::Component: return *a.get<Component*>() == *b.get<Component*>();
+    case ValueKind::Vector: return distance(*a.get<Vec3>(), *b.get<Vec3>()) <= kVectorWithin + 1e-6f;
     case ValueKind::Color: {
         const Color &ca = *a.get<Color>(), &cb = *b.get<Color>();
         return numbersEqual(ca.r, cb.r) && numbersEqual(ca.g, cb.g) && numbersEqual(ca.b, cb.b) &&
@@ -86,48 +95,97 @@ bool looksLikeReference(std::string_view text) {
 }
 } // namespace
 
-void PlaytestSession::expect(ScriptArgs& args) {
+std::span<const PlaytestSession::NamedCommand> PlaytestSession::checks() {
+    using S = PlaytestSession;
+    using A = ScriptArgs;
     static constexpr NamedCommand kChecks[] = {
-        {"shown", [](PlaytestSession& s, ScriptArgs& a) { s.expectShownState(a, true); }},
-        {"hidden", [](PlaytestSession& s, ScriptArgs& a) { s.expectShownState(a, false); }},
-        {"text", [](PlaytestSession& s, ScriptArgs& a) { s.expectText(a); }},
-        {"fill", [](PlaytestSession& s, ScriptArgs& a) { s.expectFill(a); }},
-        {"usable", [](PlaytestSession& s, ScriptArgs& a) { s.expectUsableState(a, true); }},
-        {"unusable", [](PlaytestSession& s, ScriptArgs& a) { s.expectUsableState(a, false); }},
-        {"store", [](PlaytestSession& s, ScriptArgs& a) { s.expectStore(a); }},
-        {"position", [](PlaytestSession& s, ScriptArgs& a) { s.expectPosition(a); }},
-        {"distance", [](PlaytestSession& s, ScriptArgs& a) { s.expectDistance(a); }},
-        {"playing", [](PlaytestSession& s, ScriptArgs& a) { s.expectPlayingState(a, true); }},
-        {"stopped", [](PlaytestSession& s, ScriptArgs& a) { s.expectPlayingState(a, false); }},
-        {"param", [](PlaytestSession& s, ScriptArgs& a) { s.expectParam(a); }},
-        {"state", [](PlaytestSession& s, ScriptArgs& a) { s.expectState(a); }},
-        {"copies", [](PlaytestSession& s, ScriptArgs& a) { s.expectCopies(a); }},
-        {"quality", [](PlaytestSession& s, ScriptArgs& a) { s.expectQuality(a); }},
-        {"scene", [](PlaytestSession& s, ScriptArgs& a) { s.expectScene(a); }},
-        {"timescale", [](PlaytestSession& s, ScriptArgs& a) { s.expectTimeScale(a); }},
-        {"axis", [](PlaytestSession& s, ScriptArgs& a) { s.expectAxis(a); }},
-        {"event", [](PlaytestSession& s, ScriptArgs& a) { s.expectEvent(a); }},
-        {"events", [](PlaytestSession& s, ScriptArgs& a) { s.expectEvents(a); }},
-        {"banner", [](PlaytestSession& s, ScriptArgs& a) { s.expectBanner(a); }},
-        {"mrec", [](PlaytestSession& s, ScriptArgs& a) { s.expectMrec(a); }},
-        {"shown-ads", [](PlaytestSession& s, ScriptArgs& a) { s.expectShownAds(a); }},
-        {"link", [](PlaytestSession& s, ScriptArgs& a) { s.expectLink(a); }},
-        {"log", [](PlaytestSession& s, ScriptArgs& a) { s.expectLog(a); }},
-        {"quit", [](PlaytestSession& s, ScriptArgs& a) { s.expectQuit(a); }},
+        {"shown", "expect shown REF", "the object is shown (it and all its parents active)",
+         [](S& s, A& a) { s.expectShownState(a, true); }},
+        {"hidden", "expect hidden REF", "the object is not shown", [](S& s, A& a) { s.expectShownState(a, false); }},
+        {"text", "expect text REF \"T\"", "the label on that object (or that label field) shows exactly T",
+         [](S& s, A& a) { s.expectText(a); }},
+        {"fill", "expect fill REF X", "the image on that object (or that image field) has fill amount X",
+         [](S& s, A& a) { s.expectFill(a); }},
+        {"usable", "expect usable REF", "the button on that object can be pressed",
+         [](S& s, A& a) { s.expectUsableState(a, true); }},
+        {"unusable", "expect unusable REF", "the button on that object cannot be pressed",
+         [](S& s, A& a) { s.expectUsableState(a, false); }},
+        {"store", "expect store int|float KEY [OP] N | expect store text KEY \"T\" | expect store missing KEY",
+         "the saved value of that kind is (or compares so with) that value, or nothing is saved",
+         [](S& s, A& a) { s.expectStore(a); }},
+        {"position", "expect position REF X Y Z", "the object's world position is within 0.01 of (X, Y, Z)",
+         [](S& s, A& a) { s.expectPosition(a); }},
+        {"distance", "expect distance REF OTHER OP X", "the distance between the two objects compares so with X",
+         [](S& s, A& a) { s.expectDistance(a); }},
+        {"playing", "expect playing REF", "the audio source on that object (or that sound field) is playing",
+         [](S& s, A& a) { s.expectPlayingState(a, true); }},
+        {"stopped", "expect stopped REF", "the audio source on that object (or that sound field) is not playing",
+         [](S& s, A& a) { s.expectPlayingState(a, false); }},
+        {"param", "expect param REF NAME true|false", "the animator on that object has that boolean parameter so",
+         [](S& s, A& a) { s.expectParam(a); }},
+        {"state", "expect state REF \"NAME\"", "the animator on that object is in (or was last told to play) NAME",
+         [](S& s, A& a) { s.expectState(a); }},
+        {"tag", "expect tag REF \"T\"", "the object's tag is T", [](S& s, A& a) { s.expectTag(a); }},
+        {"facing", "expect facing REF OTHER [DEG]",
+         "REF's forward, on the ground plane, points at OTHER within DEG degrees (default 10)",
+         [](S& s, A& a) { s.expectFacing(a); }},
+        {"gone", "expect gone REF", "the component or object was destroyed", [](S& s, A& a) { s.expectGone(a); }},
+        {"offset", "expect offset REF X Y", "the main texture offset of the renderer on that object is (X, Y)",
+         [](S& s, A& a) { s.expectOffset(a); }},
+        {"material", "expect material REF \"NAME\"", "the renderer on that object wears the material NAME",
+         [](S& s, A& a) { s.expectMaterial(a); }},
+        {"rect", "expect rect REF X Y", "the centre of that widget's rectangle is at canvas (X, Y), within 0.5",
+         [](S& s, A& a) { s.expectRect(a); }},
+        {"copies", "expect copies REF OP N", "the number of live copies of the template REF compares so with N",
+         [](S& s, A& a) { s.expectCopies(a); }},
+        {"quality", "expect quality N", "the graphics quality level the game last set",
+         [](S& s, A& a) { s.expectQuality(a); }},
+        {"scene", "expect scene NAME", "that scene (by name or build index) is loaded",
+         [](S& s, A& a) { s.expectScene(a); }},
+        {"timescale", "expect timescale X", "the time scale", [](S& s, A& a) { s.expectTimeScale(a); }},
+        {"axis", "expect axis NAME X", "what a reader of the input axis NAME gets",
+         [](S& s, A& a) { s.expectAxis(a); }},
+        {"event", "expect event start|fail|complete \"T\"", "the latest analytics progression event",
+         [](S& s, A& a) { s.expectEvent(a); }},
+        {"events", "expect events N", "N analytics events were sent since the file began",
+         [](S& s, A& a) { s.expectEvents(a); }},
+        {"banner", "expect banner none | expect banner top|bottom standard|adaptive", "the banner now shown",
+         [](S& s, A& a) { s.expectBanner(a); }},
+        {"mrec", "expect mrec shown|hidden", "the medium rectangle", [](S& s, A& a) { s.expectMrec(a); }},
+        {"shown-ads", "expect shown-ads interstitial|appopen|rewarded N",
+         "how many of that kind were shown since the file began", [](S& s, A& a) { s.expectShownAds(a); }},
+        {"link", "expect link store|publisher|privacy", "the latest outside link opened",
+         [](S& s, A& a) { s.expectLink(a); }},
+        {"log", "expect log \"T\"", "a diagnostic log line equal to T was written since the file began",
+         [](S& s, A& a) { s.expectLog(a); }},
+        {"quit", "expect quit", "the game asked to quit", [](S& s, A& a) { s.expectQuit(a); }},
     };
+    return kChecks;
+}
+
+const PlaytestSession::NamedCommand& PlaytestSession::fieldCheck() {
+    static constexpr NamedCommand kFieldCheck{
+        "REF.Field", "expect REF.Field OP VALUE",
+        "OP is ==, !=, <, <=, >, >=; objects and components compare with a path or none, vectors within 0.01",
+        [](PlaytestSession& s, ScriptArgs& a) { s.expectField(a); }};
+    return kFieldCheck;
+}
+
+void PlaytestSession::expect(ScriptArgs& args) {
+    std::span<const Token> words = args.rest();
     const Token& first = args.word("what to check");
-    for (const auto& check : kChecks) {
+    for (const auto& check : checks()) {
         if (check.name != first.text) continue;
         ScriptArgs rest("expect " + first.text, args.rest());
         return check.run(*this, rest);
     }
     // Anything else is `expect REF.Field OP VALUE`.
     if (looksLikeReference(first.text)) {
-        ScriptArgs rest("expect REF.Field", args.rest());
-        return expectField(first, rest);
+        ScriptArgs rest("expect REF.Field", words);
+        return fieldCheck().run(*this, rest);
     }
     std::vector<std::string> names;
-    for (const auto& check : kChecks) names.emplace_back(check.name);
+    for (const auto& check : checks()) names.emplace_back(check.name);
     throw PlaytestFailure("unknown check 'expect " + first.text + "'" + didYouMean(first.text, names));
 }
 
@@ -204,16 +262,12 @@ void PlaytestSession::expectStore(ScriptArgs& args) {
 }
 
 void PlaytestSession::expectPosition(ScriptArgs& args) {
-    constexpr float kWithin = 0.01f;
     const Token& target = args.word("an object");
-    Vec3 want;
-    want.x = static_cast<float>(args.number("the world x"));
-    want.y = static_cast<float>(args.number("the world y"));
-    want.z = static_cast<float>(args.number("the world z"));
+    Vec3 want = args.threeNumbers("the world");
     args.finish();
     GameObject& object = objectAt(target);
     Vec3 at = object.position();
-    if (distance(at, want) > kWithin + 1e-6f)
+    if (distance(at, want) > kVectorWithin + 1e-6f)
         expected(named(target, object) + " at " + Value(want).describe() + " within 0.01", Value(at).describe());
 }
 
@@ -246,13 +300,7 @@ void PlaytestSession::expectParam(ScriptArgs& args) {
     std::string name = args.word("a parameter name").text;
     bool want = args.keyword("true or false", {"true", "false"}) == "true";
     args.finish();
-    Animator& animator = partAt<Animator>(target, "an animator");
-    if (!animator.hasParameter(name)) {
-        std::string names;
-        for (const auto& p : animator.parameters) names += (names.empty() ? "" : ", ") + p;
-        expected("the animator on " + animator.gameObject().path() + " to have a parameter '" + name + "'",
-                 names.empty() ? std::string("it has none") : "only " + names);
-    }
+    Animator& animator = animatorWith(target, name);
     if (animator.getBool(name) != want)
         expected("the animator parameter " + name + " of " + animator.gameObject().path() + " " +
                      (want ? "true" : "false"),
@@ -267,6 +315,92 @@ void PlaytestSession::expectState(ScriptArgs& args) {
     if (animator.currentState() != name)
         expected("the animator on " + animator.gameObject().path() + " in state " + inQuotes(name),
                  inQuotes(animator.currentState()));
+}
+
+void PlaytestSession::expectTag(ScriptArgs& args) {
+    const Token& target = args.word("an object");
+    const std::string& tag = args.word("the tag").text;
+    args.finish();
+    GameObject& object = objectAt(target);
+    if (object.tag != tag) expected(named(target, object) + " tagged " + inQuotes(tag), inQuotes(object.tag));
+}
+
+// Both directions are taken on the ground plane (x and z), so height does not count.
+void PlaytestSession::expectFacing(ScriptArgs& args) {
+    constexpr double kDefaultDegrees = 10;
+    constexpr double kFlat = 1e-6;
+    const Token& from = args.word("an object");
+    const Token& to = args.word("the object it should face");
+    double within = args.more() ? args.number("the largest angle in degrees") : kDefaultDegrees;
+    args.finish();
+    if (within < 0 || within > 180) expected("an angle from 0 to 180 degrees", number(within));
+    GameObject& a = objectAt(from);
+    GameObject& b = objectAt(to);
+    Vec3 forward = a.forward();
+    Vec3 toward = b.position() - a.position();
+    double forwardLength = std::hypot(forward.x, forward.z);
+    double towardLength = std::hypot(toward.x, toward.z);
+    if (forwardLength < kFlat)
+        expected(named(from, a) + " facing along the ground", "its forward axis straight up or down");
+    if (towardLength < kFlat)
+        expected(named(to, b) + " somewhere on the ground around " + named(from, a), "it straight above or below");
+    // atan2 stays exact for small angles, where acos of the cosine would not.
+    double cross = forward.x * toward.z - forward.z * toward.x;
+    double dot = forward.x * toward.x + forward.z * toward.z;
+    double degrees = std::fabs(std::atan2(cross, dot)) * 180 / std::numbers::pi;
+    if (degrees > within + 1e-4)
+        expected(named(from, a) + " facing " + named(to, b) + " within " + number(within) + " degrees",
+                 number(std::round(degrees * 100) / 100) + " degrees off"); // float turns are good to a hundredth
+}
+
+// Destroyed objects have left the tree; the reference may still name them by the path
+// they had.
+void PlaytestSession::expectGone(ScriptArgs& args) {
+    const Token& target = args.word("a component or an object");
+    args.finish();
+    Referent r = resolver(Scene::Reach::AlsoDestroyed).resolve(parseReference(target.text));
+    if (r.component) {
+        if (r.component->destroyed() || r.component->gameObject().destroyed()) return;
+        expected(target.text + " destroyed", "it still on " + r.component->gameObject().path() +
+                                                 (r.component->enabled() ? ", enabled" : ", disabled"));
+    }
+    GameObject& object = ReferenceResolver::objectOf(r);
+    if (!object.destroyed()) expected(named(target, object) + " destroyed", "it " + shownState(object));
+}
+
+void PlaytestSession::expectOffset(ScriptArgs& args) {
+    const Token& target = args.word("an object with a renderer");
+    Vec2 want;
+    want.x = static_cast<float>(args.number("the offset x"));
+    want.y = static_cast<float>(args.number("the offset y"));
+    args.finish();
+    MeshRenderer& renderer = partAt<MeshRenderer>(target, "a renderer");
+    Vec2 at = renderer.mainTextureOffset;
+    if (!numbersEqual(at.x, want.x) || !numbersEqual(at.y, want.y))
+        expected("the texture offset of " + named(target, renderer.gameObject()) + " to be " + point(want), point(at));
+}
+
+void PlaytestSession::expectMaterial(ScriptArgs& args) {
+    const Token& target = args.word("an object with a renderer");
+    const std::string& material = args.word("the material name").text;
+    args.finish();
+    MeshRenderer& renderer = partAt<MeshRenderer>(target, "a renderer");
+    if (renderer.material != material)
+        expected("the material of " + named(target, renderer.gameObject()) + " to be " + inQuotes(material),
+                 renderer.material.empty() ? std::string("none named") : inQuotes(renderer.material));
+}
+
+void PlaytestSession::expectRect(ScriptArgs& args) {
+    const Token& target = args.word("a widget");
+    Vec2 want;
+    want.x = static_cast<float>(args.number("the canvas x"));
+    want.y = static_cast<float>(args.number("the canvas y"));
+    args.finish();
+    UiRect& rect = partAt<UiRect>(target, "a UI rectangle");
+    Vec2 centre = rect.canvasBox().center();
+    if ((centre - want).length() > kRectWithin + 1e-4f)
+        expected("the centre of " + named(target, rect.gameObject()) + " at " + point(want) + " within 0.5",
+                 point(centre));
 }
 
 void PlaytestSession::expectCopies(ScriptArgs& args) {
@@ -392,7 +526,8 @@ void PlaytestSession::expectQuit(ScriptArgs& args) {
 
 // `expect REF.Field OP VALUE`: numbers with the tolerance, whole numbers exactly; bools,
 // texts, colours and references only with == and !=.
-void PlaytestSession::expectField(const Token& reference, ScriptArgs& args) {
+void PlaytestSession::expectField(ScriptArgs& args) {
+    const Token& reference = args.word("REF.Field");
     CompareOp op = readOp(args);
     const Token& word = args.word("a value");
     args.finish();
@@ -402,7 +537,7 @@ void PlaytestSession::expectField(const Token& reference, ScriptArgs& args) {
                  std::string(field.component ? "a component" : "an object") + " there");
     ValueKind kind = field.type.kind;
     bool ordered = kind == ValueKind::Int || kind == ValueKind::Float;
-    if (kind == ValueKind::Vector || kind == ValueKind::List || kind == ValueKind::None)
+    if (kind == ValueKind::List || kind == ValueKind::None)
         expected("a field of a kind a script can compare", "a " + field.type.describe() + " at '" + field.text + "'");
     if (!ordered && !isEqualityOp(op))
         expected("== or != for a " + field.type.describe() + " field", std::string(compareOpText(op)));

@@ -40,7 +40,7 @@ std::vector<GameObject*> ObjectTree::remove(GameObject& object) {
     std::vector<GameObject*> removed;
     collect(&object, removed);
     for (auto* o : removed) o->destroyed_ = true;
-    detach(object);
+    leaveSiblings(object);
     return removed;
 }
 
@@ -51,12 +51,22 @@ void ObjectTree::place(GameObject& object, GameObject* parent) {
 }
 
 void ObjectTree::detach(GameObject& object) {
-    auto& siblings = object.parent_ ? object.parent_->children_ : roots_;
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), &object), siblings.end());
+    leaveSiblings(object);
     object.parent_ = nullptr;
 }
 
-GameObject* ObjectTree::find(std::string_view path, std::string* error, const GameObject* base) const {
+void ObjectTree::leaveSiblings(GameObject& object) {
+    auto& siblings = object.parent_ ? object.parent_->children_ : roots_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), &object), siblings.end());
+}
+
+const GameObject* ObjectTree::destroyedChild(const GameObject* parent, std::string_view name) const {
+    for (auto it = owned_.rbegin(); it != owned_.rend(); ++it)
+        if ((*it)->destroyed() && (*it)->parent_ == parent && (*it)->name() == name) return it->get();
+    return nullptr;
+}
+
+GameObject* ObjectTree::find(std::string_view path, std::string* error, const GameObject* base, Reach reach) const {
     auto fail = [&](std::string message) -> GameObject* {
         if (error) *error = std::move(message);
         return nullptr;
@@ -97,6 +107,7 @@ GameObject* ObjectTree::find(std::string_view path, std::string* error, const Ga
                 return fail("no child " + std::string(segment) + " under " + where + " (it has " +
                             std::to_string(candidates.size()) + ")");
         }
+        if (!match && reach == Reach::AlsoDestroyed) match = destroyedChild(current, segment);
         if (!match) return fail("no object '" + std::string(segment) + "' under " + where);
         current = match;
         if (next == path.size()) break;

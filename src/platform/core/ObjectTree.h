@@ -12,6 +12,10 @@ namespace wm {
 
 class Scene;
 
+// Which objects a path passes through: the live ones, or also, where no live one has the
+// name, those destroyed since the scene began, found where they stood.
+enum class Reach { Live, AlsoDestroyed };
+
 // The objects of one scene and their places: it owns every object made in the scene
 // (destroyed ones too, so pointers to them never dangle until the scene ends), keeps the
 // roots and each object's children in order, resolves paths and walks the tree in scene
@@ -30,14 +34,16 @@ public:
     // local transform is left as it is.
     void attach(GameObject& object, GameObject* parent);
     // Takes `object` and everything under it out of the scene for good: each is marked
-    // destroyed and `object` leaves its parent. Returns them in scene order.
+    // destroyed and `object` leaves its parent's children, keeping its parent (parent()
+    // and path() still say where it stood). Returns them in scene order.
     std::vector<GameObject*> remove(GameObject& object);
 
     [[nodiscard]] const std::vector<GameObject*>& roots() const { return roots_; }
     // Every object made in the scene, in the order made, destroyed ones included.
     [[nodiscard]] const std::vector<std::unique_ptr<GameObject>>& everyObject() const { return owned_; }
     // See Scene::find.
-    [[nodiscard]] GameObject* find(std::string_view path, std::string* error, const GameObject* base) const;
+    [[nodiscard]] GameObject* find(std::string_view path, std::string* error, const GameObject* base,
+                                   Reach reach) const;
     // Every live object in scene order.
     [[nodiscard]] std::vector<GameObject*> objects() const;
     // Calls `visit(GameObject&)` on every shown object in scene order; `visit` must not
@@ -57,6 +63,9 @@ private:
     // Puts a parentless object last among the children of `parent` (the roots when nullptr).
     void place(GameObject& object, GameObject* parent);
     void detach(GameObject& object);
+    void leaveSiblings(GameObject& object);
+    // The newest destroyed object of that name that stood under `parent` (nullptr: the root).
+    [[nodiscard]] const GameObject* destroyedChild(const GameObject* parent, std::string_view name) const;
     void collect(GameObject* object, std::vector<GameObject*>& out) const;
 
     Scene& scene_;

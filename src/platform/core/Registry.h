@@ -26,6 +26,9 @@ struct FieldInfo {
     std::function<Value(const Component&)> get;
     // The value has already been checked against `type` (the loader and runner convert).
     std::function<void(Component&, const Value&)> set;
+    // A game-wide (static) field: one value shared by every component of the class, and
+    // by every scene; get and set ignore the component they are given.
+    bool gameWide = false;
 };
 
 // A public operation: bound to buttons, called by name after a delay, from the runner.
@@ -205,7 +208,7 @@ public:
     template <class T> Reflect& field(std::string name, T* shared) {
         type_.addField({std::move(name), FieldTraits<T>::type(),
                         [shared](const Component&) { return FieldTraits<T>::to(*shared); },
-                        [shared](Component&, const Value& v) { *shared = FieldTraits<T>::from(v); }});
+                        [shared](Component&, const Value& v) { *shared = FieldTraits<T>::from(v); }, true});
         return *this;
     }
 

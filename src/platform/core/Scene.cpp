@@ -24,8 +24,8 @@ void Scene::log(std::string_view line) const { engine_->services().log->write(li
 
 GameObject& Scene::createObject(std::string name, GameObject* parent) { return tree_.create(std::move(name), parent); }
 
-GameObject* Scene::find(std::string_view path, std::string* error, const GameObject* base) const {
-    return tree_.find(path, error, base);
+GameObject* Scene::find(std::string_view path, std::string* error, const GameObject* base, Reach reach) const {
+    return tree_.find(path, error, base, reach);
 }
 
 GameObject& Scene::instantiate(const GameObject& original, GameObject* parent) {

@@ -43,6 +43,7 @@ public:
     [[nodiscard]] InputAxes& axes() const;
 
     // --- Objects -----------------------------------------------------------------------
+    using Reach = wm::Reach;
     // Makes a new object (active) under `parent`, or at the root when parent is nullptr.
     // While the scene is running, a new active object under a shown parent wakes at once.
     GameObject& createObject(std::string name, GameObject* parent = nullptr);
@@ -52,7 +53,7 @@ public:
     // child is the child at that position. nullptr, with the reason in `error`, when
     // nothing matches or a name is shared by two siblings.
     [[nodiscard]] GameObject* find(std::string_view path, std::string* error = nullptr,
-                                   const GameObject* base = nullptr) const;
+                                   const GameObject* base = nullptr, Reach reach = Reach::Live) const;
     // Every live object in scene order (depth first).
     [[nodiscard]] std::vector<GameObject*> objects() const { return tree_.objects(); }
     // Calls `visit(GameObject&)` on every shown object in scene order; `visit` must not
@@ -66,7 +67,8 @@ public:
     // Number of live copies made from `original`.
     [[nodiscard]] int liveCopies(const GameObject& original) const { return copier_.liveCopies(original); }
     // Destroys the object (with its children) at the destruction step of the frame
-    // in which `delaySeconds` of game time have passed.
+    // in which `delaySeconds` of game time have passed. It leaves the tree, keeping its
+    // parent (parent() and path() still say where it stood).
     void destroy(GameObject& object, float delaySeconds = 0);
     // Destroys one component now: onDisable if it was enabled and shown, then it is
     // disabled for good, its delayed calls, sequences and guarded callbacks are dropped,

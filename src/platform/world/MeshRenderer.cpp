@@ -9,6 +9,8 @@ void MeshRenderer::reflect(Reflect<MeshRenderer>& r) {
     WM_FIELD(r, color);
     WM_FIELD(r, texture);
     WM_FIELD(r, castShadows);
+    WM_FIELD(r, material);
+    WM_FIELD(r, mainTextureOffset);
 }
 
 } // namespace wm

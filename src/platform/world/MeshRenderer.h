@@ -16,6 +16,8 @@ template <> struct EnumNames<MeshShape> {
 };
 
 // Draws a simple shape at its object's transform (unit size, scaled by the object).
+// `material` names the look the object wears (skins are swapped by name); the main
+// texture's offset is this renderer's own, so scrolling it moves no other object's.
 class MeshRenderer : public Component {
 public:
     static constexpr const char* TypeName = "MeshRenderer";
@@ -24,6 +26,8 @@ public:
     Color color;
     std::string texture;
     bool castShadows = true;
+    std::string material;
+    Vec2 mainTextureOffset; // in texture units
 
     static void reflect(Reflect<MeshRenderer>& r);
 };
