@@ -7,7 +7,7 @@
 
 namespace wm {
 
-// A one-line text field. The backend feeds typed text while it has the focus.
+// A one-line text field. Typed text reaches it while it has the focus (KeyboardNavigator).
 class TextInput : public Component {
 public:
     static constexpr const char* TypeName = "TextInput";
@@ -19,6 +19,10 @@ public:
 
     // Sets the text, cut to maxLength characters (UTF-8 aware).
     void setText(std::string_view value);
+    // Typed text: added at the end, within maxLength characters.
+    void type(std::string_view typed);
+    // Backspace: removes the last character, every byte of it.
+    void erase();
     [[nodiscard]] bool focused() const { return focused_; }
     void setFocused(bool focused) { focused_ = focused; }
 
