@@ -7,6 +7,10 @@
 
 namespace wm {
 
+// The sounds that the game makes itself rather than ships as recordings: backends
+// synthesise them (a short plain tone for Generic).
+enum class Sound { Generic, Coin, Tick, Start, Complete, Fail, MenuMusic, Ambience, Click };
+
 // A sound source: the model that the desktop backend plays. Only a shown, enabled source
 // plays (hiding a sound's object is how a scene keeps it quiet). Sounds count real time,
 // so they keep playing while the game is paused.
@@ -14,6 +18,9 @@ class AudioSource : public Component {
 public:
     static constexpr const char* TypeName = "AudioSource";
 
+    // The sound it plays, and the name of a recording that may stand in for it (the
+    // desktop backend's sounds/<clip>.wav or .ogg; a plain file name, nothing else).
+    Sound sound = Sound::Generic;
     std::string clip;
     bool loop = false;
     bool playOnAwake = false;
@@ -36,7 +43,9 @@ public:
     void onDisable() override;
 
     static void reflect(Reflect<AudioSource>& r) {
-        r.field("clip", &AudioSource::clip)
+        r.field("sound", &AudioSource::sound, "Sound",
+                {"Generic", "Coin", "Tick", "Start", "Complete", "Fail", "MenuMusic", "Ambience", "Click"})
+            .field("clip", &AudioSource::clip)
             .field("loop", &AudioSource::loop)
             .field("playOnAwake", &AudioSource::playOnAwake)
             .field("volume", &AudioSource::volume)
