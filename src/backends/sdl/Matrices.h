@@ -1,40 +1,39 @@
 #pragma once
 
-#include <array>
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
+#include <glm/mat3x3.hpp>
+#include <glm/mat4x4.hpp>
 
 #include "platform/core/Math.h"
 
 namespace wm {
 
-// A 4 x 4 matrix in column-major order, as OpenGL takes it.
+// The renderer's 4 x 4 matrices are GLM's: column-major, as OpenGL takes them.
 //
-// The world is left-handed (x right, y up, z forward); view matrices turn it into
-// OpenGL's right-handed eye space (looking down -z), which mirrors the winding of
-// triangles: front faces are clockwise on screen.
-struct Mat4 {
-    std::array<float, 16> m{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+// The world is left-handed (x right, y up, z forward), so views and projections are
+// GLM's left-handed ones (lookAtLH, perspectiveLH_NO, orthoLH_NO). Seen through them,
+// the front faces of the world's shapes are clockwise on screen.
+using Mat4 = glm::mat4;
 
-    [[nodiscard]] float& at(int row, int col) { return m[static_cast<std::size_t>(col * 4 + row)]; }
-    [[nodiscard]] float at(int row, int col) const { return m[static_cast<std::size_t>(col * 4 + row)]; }
-    [[nodiscard]] const float* data() const { return m.data(); }
+[[nodiscard]] inline glm::vec3 toGlm(Vec3 v) { return {v.x, v.y, v.z}; }
 
-    [[nodiscard]] Mat4 operator*(const Mat4& o) const;
-    [[nodiscard]] Vec3 transformPoint(Vec3 p) const;
-    [[nodiscard]] Vec3 transformDirection(Vec3 d) const;
-    // x, y, z of the product with (p, 1) divided by w.
-    [[nodiscard]] Vec3 project(Vec3 p) const;
-    [[nodiscard]] Mat4 inverse() const;
+// Column `c` of a matrix without its last row: an axis, or the translation for 3.
+[[nodiscard]] inline Vec3 column(const Mat4& m, int c) {
+    const glm::vec4& v = m[c];
+    return {v.x, v.y, v.z};
+}
 
-    [[nodiscard]] static Mat4 translation(Vec3 t);
-    [[nodiscard]] static Mat4 scale(Vec3 s);
-    [[nodiscard]] static Mat4 rotation(const Quat& q);
-    // Translation * rotation * scale.
-    [[nodiscard]] static Mat4 trs(Vec3 t, const Quat& r, Vec3 s);
-    // Eye space of a viewer at `eye` with the given world axes (forward is where it looks).
-    [[nodiscard]] static Mat4 view(Vec3 eye, Vec3 right, Vec3 up, Vec3 forward);
-    [[nodiscard]] static Mat4 perspective(float verticalFovDegrees, float aspect, float nearPlane, float farPlane);
-    [[nodiscard]] static Mat4 orthographic(float left, float right, float bottom, float top, float nearPlane,
-                                           float farPlane);
-};
+// Translation * rotation * scale.
+[[nodiscard]] Mat4 trs(Vec3 translation, const Quat& rotation, Vec3 scale);
+
+// Eye space of a viewer at `eye` looking along `forward`.
+[[nodiscard]] inline Mat4 viewMatrix(Vec3 eye, Vec3 up, Vec3 forward) {
+    return glm::lookAtLH(toGlm(eye), toGlm(eye + forward), toGlm(up));
+}
+
+// The matrix that keeps normals at right angles to the surfaces of a shape drawn with
+// `model`: the inverse transpose of its upper 3 x 3 (identity for a flattened shape).
+[[nodiscard]] glm::mat3 normalMatrix(const Mat4& model);
 
 } // namespace wm
