@@ -16,7 +16,7 @@
 #include "backends/sdl/Input.h"
 #include "backends/sdl/JsonlAnalytics.h"
 #include "backends/sdl/NoAds.h"
-#include "backends/sdl/OffscreenTarget.h"
+#include "backends/sdl/RenderTarget.h"
 #include "backends/sdl/Renderer.h"
 #include "backends/sdl/ScreenCapture.h"
 #include "backends/sdl/SdlLinks.h"
@@ -83,7 +83,7 @@ struct DesktopApp::Parts {
     std::unique_ptr<UiPainter> painter;
     std::unique_ptr<Renderer> renderer;
     std::unique_ptr<UiRenderer> ui;
-    std::unique_ptr<OffscreenTarget> offscreen;
+    std::unique_ptr<RenderTarget> offscreen;
     std::unique_ptr<AudioPlayer> audio;
     std::unique_ptr<SqliteStore> store;
     SystemLocalClock clock;
@@ -188,8 +188,8 @@ int DesktopApp::makeDrawing(Parts& p) {
     p.ui = std::make_unique<UiRenderer>(*p.painter, *p.textures);
     p.adsView = std::make_unique<DemoAdsView>(*p.painter);
     if (options_.screenshot) {
-        p.offscreen = std::make_unique<OffscreenTarget>();
-        if (!p.offscreen->create(options_.windowWidth, options_.windowHeight)) {
+        p.offscreen = std::make_unique<RenderTarget>();
+        if (!p.offscreen->create(options_.windowWidth, options_.windowHeight, 0, true)) {
             std::cerr << "wildmane: cannot make an offscreen framebuffer for the screenshot\n";
             return kFailed;
         }
