@@ -2,8 +2,8 @@
 #include <string_view>
 #include <vector>
 
-#include "GameComponents.h"
-#include "backends/sdl/CommandLine.h"
+#include "app/CommandLine.h"
+#include "app/WildmaneGame.h"
 #include "backends/sdl/DesktopApp.h"
 
 int main(int argc, char** argv) {
@@ -17,5 +17,5 @@ int main(int argc, char** argv) {
         std::cout << wm::usageText();
         return wm::DesktopApp::kOk;
     }
-    return wm::DesktopApp(parsed.options, wm::registryOf(wm::registerGameComponents)).run();
+    return wm::DesktopApp(parsed.options.launch, wm::wildmaneGame(parsed.options)).run();
 }

@@ -20,7 +20,7 @@ struct Scenery {
         MeshRenderer& r = renderers[items.size()];
         r.mesh = mesh;
         r.texture = std::move(texture);
-        items.push_back({&r, Mat4{}, {}, 1, static_cast<float>(items.size()), heightRatio, false, mirrored});
+        items.push_back({&r, Mat4(1.0f), {}, 1, static_cast<float>(items.size()), heightRatio, false, mirrored});
         return *this;
     }
 };

@@ -5,29 +5,45 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "../progress/TempFolder.h"
 #include "backends/sdl/JsonlAnalytics.h"
 #include "platform/scripted/ScriptedServices.h"
 
 namespace wm {
 namespace {
 
-TEST(JsonString, EscapesWhatJsonNeedsAndKeepsUtf8) {
+// Each text comes back whole from its line, and a line stays one line of valid JSON
+// whatever the text holds.
+TEST(JsonlAnalytics, TextsAreEscapedAndBytesThatAreNotUtf8BecomeReplacementCharacters) {
     struct Case {
-        std::string in, out;
+        std::string in, text;
     };
+    const std::string r = "\xEF\xBF\xBD"; // U+FFFD
     const std::vector<Case> cases{
-        {" Level Start 3", "\" Level Start 3\""},
-        {"say \"hi\"", "\"say \\\"hi\\\"\""},
-        {"back\\slash", "\"back\\\\slash\""},
-        {"line\nbreak\ttab\r", "\"line\\nbreak\\ttab\\r\""},
-        {std::string("nul\0bell\a", 9), "\"nul\\u0000bell\\u0007\""},
-        {"Zoë 🐴", "\"Zoë 🐴\""},
-        {"bad \xff byte", "\"bad \\ufffd byte\""},
-        {"cut \xc3", "\"cut \\ufffd\""},
-        {"overlong \xc0\xaf", "\"overlong \\ufffd\\ufffd\""},
-        {"surrogate \xed\xa0\x80", "\"surrogate \\ufffd\\ufffd\\ufffd\""},
+        {" Level Start 3", " Level Start 3"},
+        {"say \"hi\" back\\slash", "say \"hi\" back\\slash"},
+        {"line\nbreak\ttab\r", "line\nbreak\ttab\r"},
+        {std::string("nul\0bell\a", 9), std::string("nul\0bell\a", 9)},
+        {"Zoë 🐴", "Zoë 🐴"},
+        {"bad \xff byte", "bad " + r + " byte"},
+        {"cut \xc3", "cut " + r},
+        {"overlong \xc0\xaf", "overlong " + r + r},
+        {"surrogate \xed\xa0\x80", "surrogate " + r + r + r},
     };
-    for (const auto& c : cases) EXPECT_EQ(jsonString(c.in), c.out) << c.in;
+    test::TempFolder folder;
+    MemoryLog log;
+    JsonlAnalytics analytics(folder.path(), log);
+    for (const auto& c : cases) analytics.progression(ProgressionStatus::Start, c.in);
+    std::ifstream file(analytics.path());
+    std::size_t n = 0;
+    for (std::string line; std::getline(file, line); ++n) {
+        ASSERT_LT(n, cases.size());
+        auto event = nlohmann::json::parse(line);
+        EXPECT_EQ(event["text"], cases[n].text) << cases[n].in;
+    }
+    EXPECT_EQ(n, cases.size());
 }
 
 TEST(JsonlAnalytics, AppendsOneLinePerEventAcrossRestarts) {

@@ -9,13 +9,23 @@
 #include "backends/sdl/SoundSynth.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Services.h"
-#include "platform/world/AudioSource.h"
+#include "platform/scenefile/ScenePaths.h"
 
 namespace wm {
 
 namespace {
 constexpr int kChannels = 32;
 } // namespace
+
+std::optional<std::filesystem::path> recordingFor(const std::filesystem::path& folder, std::string_view clip) {
+    if (!isPlainFileName(clip)) return std::nullopt;
+    for (const char* extension : {".wav", ".ogg"}) {
+        std::filesystem::path file = folder / (std::string(clip) + extension);
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(file, ec)) return file;
+    }
+    return std::nullopt;
+}
 
 AudioPlayer::AudioPlayer(std::filesystem::path soundsFolder, DiagnosticLog& log)
     : folder_(std::move(soundsFolder)), log_(log) {
@@ -33,36 +43,47 @@ AudioPlayer::AudioPlayer(std::filesystem::path soundsFolder, DiagnosticLog& log)
 AudioPlayer::~AudioPlayer() {
     if (!open_) return;
     Mix_HaltChannel(-1);
-    for (auto& [name, c] : clips_)
+    for (auto& [clip, c] : recordings_)
+        if (c->chunk) Mix_FreeChunk(c->chunk);
+    for (auto& [sound, c] : synthesised_)
         if (c->chunk) Mix_FreeChunk(c->chunk);
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* AudioPlayer::clip(const std::string& name) {
-    auto it = clips_.find(name);
-    if (it != clips_.end()) return it->second->chunk;
+Mix_Chunk* AudioPlayer::chunkFor(const AudioSource& source) {
+    if (Mix_Chunk* chunk = recording(source.clip)) return chunk;
+    return synthesised(source.sound);
+}
+
+Mix_Chunk* AudioPlayer::recording(const std::string& clip) {
+    if (clip.empty()) return nullptr;
+    auto it = recordings_.find(clip);
+    if (it != recordings_.end()) return it->second->chunk;
     auto c = std::make_unique<Clip>();
-    for (const char* extension : {".wav", ".ogg"}) {
-        std::filesystem::path file = folder_ / (name + extension);
-        if (!name.empty() && std::filesystem::exists(file)) {
-            c->chunk = Mix_LoadWAV(file.string().c_str());
-            if (!c->chunk) log_.write("sound " + file.string() + " cannot be read: " + Mix_GetError());
-            break;
-        }
+    if (!isPlainFileName(clip)) {
+        log_.write("sound clip '" + clip + "' is not a plain file name; its own sound plays instead");
+    } else if (auto file = recordingFor(folder_, clip)) {
+        c->chunk = Mix_LoadWAV(file->string().c_str());
+        if (!c->chunk) log_.write("sound " + file->string() + " cannot be read: " + Mix_GetError());
     }
-    if (!c->chunk) {
-        c->samples = synthesize(soundKindFor(name), sampleRate_);
-        c->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c->samples.data()),
-                                     static_cast<Uint32>(c->samples.size() * sizeof(std::int16_t)));
-    }
-    return clips_.emplace(name, std::move(c)).first->second->chunk;
+    return recordings_.emplace(clip, std::move(c)).first->second->chunk;
+}
+
+Mix_Chunk* AudioPlayer::synthesised(Sound sound) {
+    auto it = synthesised_.find(sound);
+    if (it != synthesised_.end()) return it->second->chunk;
+    auto c = std::make_unique<Clip>();
+    c->samples = synthesize(sound, sampleRate_);
+    c->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c->samples.data()),
+                                 static_cast<Uint32>(c->samples.size() * sizeof(std::int16_t)));
+    return synthesised_.emplace(sound, std::move(c)).first->second->chunk;
 }
 
 void AudioPlayer::start(const AudioSource& source, Voice& voice) {
     halt(&source, voice);
-    Mix_Chunk* chunk = clip(source.clip);
+    Mix_Chunk* chunk = chunkFor(source);
     if (!chunk) return;
     int channel = Mix_PlayChannel(-1, chunk, source.loop ? -1 : 0);
     if (channel < 0 || channel >= kChannels) return;

@@ -12,10 +12,11 @@
 #include "backends/sdl/DemoAdsView.h"
 #include "backends/sdl/DesktopControl.h"
 #include "backends/sdl/FrameTimes.h"
+#include "backends/sdl/GraphicsQuality.h"
 #include "backends/sdl/Input.h"
 #include "backends/sdl/JsonlAnalytics.h"
 #include "backends/sdl/NoAds.h"
-#include "backends/sdl/OffscreenTarget.h"
+#include "backends/sdl/RenderTarget.h"
 #include "backends/sdl/Renderer.h"
 #include "backends/sdl/ScreenCapture.h"
 #include "backends/sdl/SdlLinks.h"
@@ -27,13 +28,12 @@
 #include "backends/sdl/UiRenderer.h"
 #include "backends/sdl/Window.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SeededRandom.h"
 #include "platform/scenefile/SceneLoader.h"
+#include "platform/ui/KeyboardNavigator.h"
 #include "platform/ui/PointerRouter.h"
 #include "platform/ui/UiRect.h"
-#include "progress/Keys.h"
 #include "progress/SqliteStore.h"
 #include "progress/TimeStamp.h"
 
@@ -43,11 +43,14 @@ namespace {
 
 constexpr float kFixedStep = 1.0f / 60.0f;
 constexpr float kLongestStep = 0.1f; // a stall does not make the game jump further
-constexpr int kGameplayBuildIndex = 2;
 
 using Clock = std::chrono::steady_clock;
 
-double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+double secondsBetween(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double>(to - from).count();
+}
+
+double secondsSince(Clock::time_point start) { return secondsBetween(start, Clock::now()); }
 
 std::string timeStampForFile() {
     std::time_t now = std::time(nullptr);
@@ -80,7 +83,7 @@ struct DesktopApp::Parts {
     std::unique_ptr<UiPainter> painter;
     std::unique_ptr<Renderer> renderer;
     std::unique_ptr<UiRenderer> ui;
-    std::unique_ptr<OffscreenTarget> offscreen;
+    std::unique_ptr<RenderTarget> offscreen;
     std::unique_ptr<AudioPlayer> audio;
     std::unique_ptr<SqliteStore> store;
     SystemLocalClock clock;
@@ -128,34 +131,48 @@ int DesktopApp::run() {
         std::cerr << "wildmane: SDL cannot start: " << SDL_GetError() << '\n';
         return kFailed;
     }
-    Parts parts;
-    std::string error;
-    parts.data = dataFolder(error);
-    if (!error.empty()) {
-        std::cerr << "wildmane: " << error << '\n';
-        SDL_Quit();
-        return kFailed;
-    }
-    int result = loop(parts);
+    int result = play();
     SDL_Quit();
     return result;
 }
 
-int DesktopApp::loop(Parts& p) {
-    // The window and the GPU side.
+int DesktopApp::play() {
+    Parts p;
+    if (int failed = findDataFolder(p); failed != kOk) return failed;
+    if (int failed = openWindow(p); failed != kOk) return failed;
+    if (int failed = makeDrawing(p); failed != kOk) return failed;
+    if (int failed = makeServices(p); failed != kOk) return failed;
+    if (int failed = startFirstScene(p); failed != kOk) return failed;
+    runFrames(p);
+    return saveAndClose(p);
+}
+
+int DesktopApp::findDataFolder(Parts& p) {
+    std::string error;
+    p.data = dataFolder(error);
+    if (error.empty()) return kOk;
+    std::cerr << "wildmane: " << error << '\n';
+    return kFailed;
+}
+
+int DesktopApp::openWindow(Parts& p) {
     Window::Settings settings{options_.windowWidth, options_.windowHeight, options_.fullscreen,
                               options_.screenshot.has_value(), !options_.benchmarkFrames && !options_.screenshot};
     std::string error;
     bool noDisplay = false;
     p.window = Window::open(settings, error, noDisplay);
-    if (!p.window) {
-        if (noDisplay)
-            std::cerr << "wildmane: no display to open a window on; without one, run it as "
-                         "xvfb-run -a -s \"-screen 0 1280x720x24\" wildmane ... (or SDL_VIDEODRIVER=offscreen "
-                         "for --screenshot)\n";
-        else std::cerr << "wildmane: " << error << '\n';
-        return kFailed;
-    }
+    if (p.window) return kOk;
+    if (noDisplay)
+        std::cerr << "wildmane: no display to open a window on; without one, run it as "
+                     "xvfb-run -a -s \"-screen 0 1280x720x24\" wildmane ... (or SDL_VIDEODRIVER=offscreen "
+                     "for --screenshot)\n";
+    else std::cerr << "wildmane: " << error << '\n';
+    return kFailed;
+}
+
+// The GPU side and the sound: shaders, textures, text, the painters of the world, the
+// UI and the demo ads, the screenshot's framebuffer.
+int DesktopApp::makeDrawing(Parts& p) {
     std::filesystem::path assets = assetsFolder();
     try {
         p.shaders = std::make_unique<Shaders>();
@@ -171,63 +188,70 @@ int DesktopApp::loop(Parts& p) {
     p.ui = std::make_unique<UiRenderer>(*p.painter, *p.textures);
     p.adsView = std::make_unique<DemoAdsView>(*p.painter);
     if (options_.screenshot) {
-        p.offscreen = std::make_unique<OffscreenTarget>();
-        if (!p.offscreen->create(options_.windowWidth, options_.windowHeight)) {
+        p.offscreen = std::make_unique<RenderTarget>();
+        if (!p.offscreen->create(options_.windowWidth, options_.windowHeight, 0, true)) {
             std::cerr << "wildmane: cannot make an offscreen framebuffer for the screenshot\n";
             return kFailed;
         }
     }
     p.audio = std::make_unique<AudioPlayer>(assets / "sounds", p.log);
+    return kOk;
+}
 
-    // The services and the engine.
+// The saved progress as the game prepares it, the other services, the engine and its input.
+int DesktopApp::makeServices(Parts& p) {
     p.store = SqliteStore::open(p.data, std::cerr);
-    if (options_.level) p.store->setInt(keys::CurrentLevel, *options_.level);
+    if (game_.prepareStore) game_.prepareStore(*p.store);
     p.random.seed(options_.seed ? *options_.seed : static_cast<std::uint64_t>(std::time(nullptr)));
     p.demo = options_.ads == AdsMode::Demo;
     p.analytics = std::make_unique<JsonlAnalytics>(p.data, p.log);
     p.links = std::make_unique<SdlLinks>(p.log);
-    p.control = std::make_unique<DesktopControl>(
-        options_.quality ? *options_.quality : p.store->getInt(keys::Quality, keys::kDefaultQuality));
+    p.control =
+        std::make_unique<DesktopControl>(game_.startQuality ? game_.startQuality(*p.store) : GraphicsQuality{}.level);
     Services services{
         p.store.get(),     &p.clock,      &p.random, p.demo ? static_cast<AdsService*>(&p.demoAds) : &p.noAds,
         p.analytics.get(), p.links.get(), &p.log,    p.control.get()};
-    p.scenes = std::make_unique<SceneLoader>(assets);
-    p.engine = std::make_unique<Engine>(services, *p.scenes, std::move(registry_));
+    p.scenes = std::make_unique<SceneLoader>(assetsFolder());
+    p.engine = std::make_unique<Engine>(services, *p.scenes, std::move(game_.registry));
     p.input = std::make_unique<Input>(*p.engine, p.window->handle(), p.demo ? &p.demoAds : nullptr);
     p.log.write(p.window->describe());
+    return kOk;
+}
 
-    // The first scene, as a launch starts it.
-    std::string first = options_.scene
-                            ? *options_.scene
-                            : p.scenes->nameOf(options_.startsInGameplay() ? kGameplayBuildIndex : 0).value_or("");
+int DesktopApp::startFirstScene(Parts& p) {
+    std::string first = game_.firstSceneName.value_or(p.scenes->nameOf(game_.firstBuildIndex).value_or(""));
     if (first.empty()) {
         std::cerr << "wildmane: the build list names no scene to start with"
                   << (p.scenes->buildListError().empty() ? "" : ": " + p.scenes->buildListError()) << '\n';
         return kFailed;
     }
-    if (!p.engine->loadSceneNow(first, &error)) {
-        std::cerr << "wildmane: " << error << '\n';
-        return options_.scene ? kBadArguments : kFailed;
-    }
+    std::string error;
+    if (p.engine->loadSceneNow(first, &error)) return kOk;
+    std::cerr << "wildmane: " << error << '\n';
+    return game_.firstSceneName ? kBadArguments : kFailed;
+}
 
-    // The frames.
+// Frames on real time until the player or the game quits, or a fixed number of 1/60 s
+// frames for a screenshot or a benchmark, with the scripted taps in their frames.
+void DesktopApp::runFrames(Parts& p) {
     int fixedFrames = options_.screenshot ? options_.frames : options_.benchmarkFrames;
     Clock::time_point last = Clock::now();
     for (int n = 0; !p.input->quitRequested() && !p.control->quitRequested(); ++n) {
         if (fixedFrames && n >= fixedFrames) break;
         Clock::time_point begin = Clock::now();
-        float seconds = fixedFrames ? kFixedStep
-                                    : std::min(kLongestStep,
-                                               static_cast<float>(std::chrono::duration<double>(begin - last).count()));
+        float seconds =
+            fixedFrames ? kFixedStep : std::min(kLongestStep, static_cast<float>(secondsBetween(last, begin)));
         last = begin;
         for (const Tap& tap : options_.taps)
             if (tap.frame == n) click(p, tap);
         frame(p, seconds);
-        if (options_.benchmarkFrames)
-            p.times.add(std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
+        if (options_.benchmarkFrames) p.times.add(secondsBetween(begin, Clock::now()) * 1000.0);
     }
+}
 
-    // What the run asked for at its end.
+// What the run asked for at its end (the screenshot, the benchmark's figures), then
+// everything saved.
+int DesktopApp::saveAndClose(Parts& p) {
     int result = kOk;
     if (options_.screenshot) {
         std::string failed = saveFramebufferPng(p.offscreen->framebuffer(), p.offscreen->width(), p.offscreen->height(),
@@ -237,17 +261,18 @@ int DesktopApp::loop(Parts& p) {
             result = kFailed;
         }
     }
-    if (options_.benchmarkFrames) {
-        std::cout << "benchmark: scene " << p.engine->scene()->name() << ", " << p.window->pixelWidth() << "x"
-                  << p.window->pixelHeight() << ", quality " << p.renderer->quality().level << ", "
-                  << p.window->describe() << "\n"
-                  << p.times.summary() << "\n"
-                  << "last frame: " << p.renderer->drawnItems() << " shapes in " << p.renderer->drawCalls()
-                  << " draws\n"
-                  << "peak memory: " << static_cast<int>(peakMemoryMegabytes()) << " MB\n";
-    }
+    if (options_.benchmarkFrames) report(p);
     p.store->flush();
     return result;
+}
+
+void DesktopApp::report(Parts& p) const {
+    std::cout << "benchmark: scene " << p.engine->scene()->name() << ", " << p.window->pixelWidth() << "x"
+              << p.window->pixelHeight() << ", quality " << p.renderer->quality().level << ", " << p.window->describe()
+              << "\n"
+              << p.times.summary() << "\n"
+              << "last frame: " << p.renderer->drawnItems() << " shapes in " << p.renderer->drawCalls() << " draws\n"
+              << "peak memory: " << static_cast<int>(peakMemoryMegabytes()) << " MB\n";
 }
 
 void DesktopApp::click(Parts& p, const Tap& tap) {
@@ -263,20 +288,19 @@ void DesktopApp::click(Parts& p, const Tap& tap) {
     p.input->click(point);
 }
 
+// One frame: the window's events and the axes they make, the game (paused behind a
+// full-screen ad, as a phone pauses it under the ad's screen), its sound, then the picture.
 void DesktopApp::frame(Parts& p, float seconds) {
-    // 1. Input: the window's events, then the axes of this frame.
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (goesToBackground(event)) p.store->flush();
         p.input->handle(event);
     }
     p.input->beginFrame(seconds);
-    // 2. The game, paused behind a full-screen ad (as a phone pauses it under the ad's screen).
     if (p.demo) p.demoAds.advance(seconds);
     if (!(p.demo && p.demoAds.fullScreen())) p.engine->step(seconds);
     p.audio->sync(p.engine->scene());
     p.store->maybeFlush(secondsSince(p.started));
-    // 3. The picture.
     present(p);
 }
 
@@ -289,7 +313,7 @@ void DesktopApp::present(Parts& p) {
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     p.engine->setCanvasSize(p.painter->begin(width, height));
     double now = secondsSince(p.started);
-    if (Scene* scene = p.engine->scene()) p.ui->draw(*scene, p.input->focusedButton(), now);
+    if (Scene* scene = p.engine->scene()) p.ui->draw(*scene, p.engine->keyboard().focused(), now);
     if (p.demo) p.adsView->draw(p.demoAds, now);
     p.painter->end();
     p.text->endFrame();

@@ -1,16 +1,15 @@
 #pragma once
 
 #include <filesystem>
-#include <memory>
 #include <string>
 
-#include "backends/sdl/CommandLine.h"
-#include "platform/core/Registry.h"
+#include "backends/sdl/DesktopGame.h"
+#include "backends/sdl/LaunchOptions.h"
 
 namespace wm {
 
-// The desktop game: opens the window, wires the real services into the engine, starts
-// the first scene and runs the frame loop on real time (or on 1/60 s steps for
+// The desktop app: opens the window, wires the real services into the engine, starts
+// the game's first scene and runs the frame loop on real time (or on 1/60 s steps for
 // screenshots and benchmarks) until the player or the game quits.
 class DesktopApp {
 public:
@@ -19,24 +18,32 @@ public:
     static constexpr int kFailed = 1;
     static constexpr int kBadArguments = 2;
 
-    // The game's scenes may use the component classes of `registry`.
-    DesktopApp(LaunchOptions options, ComponentRegistry registry)
-        : options_(std::move(options)), registry_(std::move(registry)) {}
+    DesktopApp(LaunchOptions options, DesktopGame game) : options_(std::move(options)), game_(std::move(game)) {}
 
     // Runs the game; messages for the player go to standard error.
     [[nodiscard]] int run();
 
 private:
     struct Parts;
+    // Each step returns kOk, or the exit code that ends the run.
+    [[nodiscard]] int play();
+    [[nodiscard]] int findDataFolder(Parts& parts);
+    [[nodiscard]] int openWindow(Parts& parts);
+    [[nodiscard]] int makeDrawing(Parts& parts);
+    [[nodiscard]] int makeServices(Parts& parts);
+    [[nodiscard]] int startFirstScene(Parts& parts);
+    void runFrames(Parts& parts);
+    [[nodiscard]] int saveAndClose(Parts& parts);
+
     [[nodiscard]] std::filesystem::path assetsFolder() const;
     [[nodiscard]] std::filesystem::path dataFolder(std::string& error) const;
-    [[nodiscard]] int loop(Parts& parts);
     void click(Parts& parts, const Tap& tap);
     void frame(Parts& parts, float seconds);
     void present(Parts& parts);
+    void report(Parts& parts) const;
 
     LaunchOptions options_;
-    ComponentRegistry registry_;
+    DesktopGame game_;
 };
 
 } // namespace wm

@@ -15,8 +15,6 @@ namespace wm {
 namespace {
 constexpr float kOpaque = 0.999f;
 
-Vec3 column(const Mat4& m, int c) { return {m.at(0, c), m.at(1, c), m.at(2, c)}; }
-
 // The upper-left 3 x 3 of a matrix has a negative determinant.
 bool mirrored(const Mat4& m) { return column(m, 0).cross(column(m, 1)).dot(column(m, 2)) < 0; }
 } // namespace
@@ -68,11 +66,11 @@ void DrawList::build(const Scene& scene, const Camera* camera, const ViewPoint& 
         for (int side = 0; side < 2; ++side) {
             float* p = frustum_.planes[i * 2 + side];
             float sign = side == 0 ? 1.0f : -1.0f;
-            for (int k = 0; k < 4; ++k) p[k] = clip.at(3, k) + sign * clip.at(i, k);
+            for (int k = 0; k < 4; ++k) p[k] = clip[k][3] + sign * clip[k][i];
             float length = std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]);
             for (int k = 0; k < 4; ++k) p[k] /= length;
         }
-    for (const GameObject* root : scene.roots()) visit(*root, Mat4{}, -1);
+    for (const GameObject* root : scene.roots()) visit(*root, Mat4(1.0f), -1);
     for (std::size_t i = 0; i < characters_.size(); ++i)
         characters_[i].radius = std::clamp(characterExtent_[i], 0.3f, 3.0f);
     // Near to far, so that the depth test spares hidden pixels their shading.
@@ -84,7 +82,7 @@ void DrawList::build(const Scene& scene, const Camera* camera, const ViewPoint& 
 void DrawList::visit(const GameObject& object, const Mat4& parent, int character) {
     if (!object.activeSelf() || object.destroyed()) return;
     const Transform& t = object.transform();
-    Mat4 world = parent * Mat4::trs(t.localPosition, t.localRotation, t.localScale);
+    Mat4 world = parent * trs(t.localPosition, t.localRotation, t.localScale);
     if (isCharacter(object)) {
         character = static_cast<int>(characters_.size());
         characters_.push_back({column(world, 3), 0});

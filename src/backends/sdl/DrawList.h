@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "backends/sdl/Mat4.h"
+#include "backends/sdl/Matrices.h"
 #include "platform/core/Math.h"
 
 namespace wm {
@@ -21,8 +21,10 @@ struct ViewPoint {
     float farClip = 1000;
     float aspect = 16.0f / 9.0f;
 
-    [[nodiscard]] Mat4 viewMatrix() const { return Mat4::view(eye, right, up, forward); }
-    [[nodiscard]] Mat4 projection() const { return Mat4::perspective(fieldOfView, aspect, nearClip, farClip); }
+    [[nodiscard]] Mat4 viewMatrix() const { return wm::viewMatrix(eye, up, forward); }
+    [[nodiscard]] Mat4 projection() const {
+        return glm::perspectiveLH_NO(fieldOfView * kDegToRad, aspect, nearClip, farClip);
+    }
 
     // The view of a camera, or a default one looking along +z when there is none.
     [[nodiscard]] static ViewPoint of(const Camera* camera, float aspect);

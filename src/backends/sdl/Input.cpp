@@ -1,17 +1,12 @@
 #include "backends/sdl/Input.h"
 
 #include <algorithm>
-#include <array>
-#include <cctype>
-#include <string>
 
 #include "backends/sdl/DemoAds.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/KeyboardNavigator.h"
 #include "platform/ui/PointerRouter.h"
-#include "platform/ui/TextInput.h"
-#include "platform/ui/UiRect.h"
 #include "platform/world/InputAxes.h"
 
 namespace wm {
@@ -22,27 +17,6 @@ constexpr int kMousePointer = 0;
 constexpr float kAxisRate = 8.0f;   // how fast the keyboard axes move toward their key, per second
 constexpr float kOrbitScale = 1.5f; // a drag across the whole canvas turns the camera 270 degrees
 constexpr float kMaxMouseAxis = 20.0f;
-
-// Words in a button's name that make it the one Escape clicks.
-constexpr std::array<std::string_view, 5> kBackWords{"pause", "back", "close", "resume", "cancel"};
-
-std::string lower(std::string_view s) {
-    std::string out(s);
-    for (auto& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
-bool isBackButton(const Button& b) {
-    std::string name = lower(b.gameObject().name());
-    return std::any_of(kBackWords.begin(), kBackWords.end(),
-                       [&](std::string_view w) { return name.find(w) != std::string::npos; });
-}
-
-bool within(const GameObject* object, const GameObject& ancestor) {
-    for (; object; object = object->parent())
-        if (object == &ancestor) return true;
-    return false;
-}
 
 float approach(float value, float target, float step) {
     return value < target ? std::min(target, value + step) : std::max(target, value - step);
@@ -158,48 +132,63 @@ void Input::pointerUp(Vec2 p, int id) {
 }
 
 void Input::key(const SDL_KeyboardEvent& e, bool down) {
-    auto set = [&](Key k) { keys_[static_cast<int>(k)] = down; };
-    bool typing = textFieldFocused();
-    switch (e.keysym.scancode) {
-    case SDL_SCANCODE_LEFT: set(Key::Left); return;
-    case SDL_SCANCODE_RIGHT: set(Key::Right); return;
-    case SDL_SCANCODE_UP: set(Key::Up); return;
-    case SDL_SCANCODE_DOWN: set(Key::Down); return;
-    case SDL_SCANCODE_A:
-        if (!typing || !down) set(Key::Left);
-        return;
-    case SDL_SCANCODE_D:
-        if (!typing || !down) set(Key::Right);
-        return;
-    case SDL_SCANCODE_W:
-        if (!typing || !down) set(Key::Up);
-        return;
-    case SDL_SCANCODE_S:
-        if (!typing || !down) set(Key::Down);
-        return;
-    default: break;
-    }
-    if (!down) return;
+    if (movementKey(e.keysym.scancode, down) || !down) return;
     switch (e.keysym.scancode) {
     case SDL_SCANCODE_ESCAPE:
     case SDL_SCANCODE_AC_BACK:
-        if (!e.repeat) escape();
+        if (e.repeat) break;
+        if (ads_ && ads_->back()) break;
+        uiKey(UiKey::Escape);
         break;
-    case SDL_SCANCODE_TAB: moveFocus((e.keysym.mod & KMOD_SHIFT) ? -1 : 1); break;
+    case SDL_SCANCODE_TAB: uiKey((e.keysym.mod & KMOD_SHIFT) ? UiKey::ShiftTab : UiKey::Tab); break;
     case SDL_SCANCODE_RETURN:
     case SDL_SCANCODE_KP_ENTER:
-        if (typing) unfocusTextFields();
-        else if (!e.repeat) activateFocus();
+        if (!e.repeat) uiKey(UiKey::Enter);
         break;
     case SDL_SCANCODE_SPACE:
-        if (!typing && !e.repeat) activateFocus();
+        if (!e.repeat) uiKey(UiKey::Space);
         break;
-    case SDL_SCANCODE_BACKSPACE:
-        if (typing) erase();
-        break;
+    case SDL_SCANCODE_BACKSPACE: uiKey(UiKey::Backspace); break;
     case SDL_SCANCODE_F12: screenshot_ = true; break;
     default: break;
     }
+}
+
+// Arrows always steer; WASD steer unless a text field takes them as letters (their
+// release still counts, so a key held before typing began does not stick).
+bool Input::movementKey(SDL_Scancode code, bool down) {
+    auto set = [&](Key k) { keys_[static_cast<int>(k)] = down; };
+    bool letters = !down || !engine_.keyboard().typing();
+    switch (code) {
+    case SDL_SCANCODE_LEFT: set(Key::Left); return true;
+    case SDL_SCANCODE_RIGHT: set(Key::Right); return true;
+    case SDL_SCANCODE_UP: set(Key::Up); return true;
+    case SDL_SCANCODE_DOWN: set(Key::Down); return true;
+    case SDL_SCANCODE_A:
+        if (letters) set(Key::Left);
+        return true;
+    case SDL_SCANCODE_D:
+        if (letters) set(Key::Right);
+        return true;
+    case SDL_SCANCODE_W:
+        if (letters) set(Key::Up);
+        return true;
+    case SDL_SCANCODE_S:
+        if (letters) set(Key::Down);
+        return true;
+    default: return false;
+    }
+}
+
+// A full-screen ad covers the game: keys meant for its UI go nowhere meanwhile.
+void Input::uiKey(UiKey key) {
+    if (ads_ && ads_->fullScreen()) return;
+    engine_.keyboard().press(key);
+}
+
+void Input::typed(const char* text) {
+    if (ads_ && ads_->fullScreen()) return;
+    engine_.keyboard().type(text);
 }
 
 bool Input::takeScreenshotRequest() {
@@ -208,109 +197,24 @@ bool Input::takeScreenshotRequest() {
     return asked;
 }
 
-bool Input::textFieldFocused() const {
-    Scene* scene = engine_.scene();
-    if (!scene) return false;
-    auto fields = scene->findAll<TextInput>();
-    return std::any_of(fields.begin(), fields.end(),
-                       [](TextInput* f) { return f->focused() && f->isActiveAndEnabled(); });
+void Input::sceneChanged(Scene& scene) {
+    scene_ = &scene;
+    orbitPointer_ = -1;
+    swallowed_.clear();
 }
 
-void Input::unfocusTextFields() {
-    if (Scene* scene = engine_.scene())
-        for (auto* f : scene->findAll<TextInput>()) f->setFocused(false);
-}
-
-void Input::typed(const char* text) {
-    Scene* scene = engine_.scene();
-    if (!scene) return;
-    for (auto* f : scene->findAll<TextInput>())
-        if (f->focused() && f->isActiveAndEnabled()) f->setText(f->text + text);
-}
-
-void Input::erase() {
-    Scene* scene = engine_.scene();
-    if (!scene) return;
-    for (auto* f : scene->findAll<TextInput>()) {
-        if (!f->focused() || f->text.empty()) continue;
-        std::size_t end = f->text.size() - 1;
-        while (end > 0 && (static_cast<unsigned char>(f->text[end]) & 0xC0) == 0x80) --end;
-        f->text.erase(end);
-    }
-}
-
-std::vector<Button*> Input::reachableButtons(Scene& scene) const {
-    std::vector<Button*> out;
-    auto buttons = scene.findAll<Button>();
-    // Topmost first: later in scene order is drawn on top.
-    for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
-        Button* b = *it;
-        if (!b->isActiveAndEnabled() || !b->interactable) continue;
-        GameObject* hit = engine_.pointer().uiHit(scene, canvasBoxOf(b->gameObject()).center());
-        if (within(hit, b->gameObject())) out.push_back(b);
-    }
-    return out;
-}
-
-void Input::escape() {
-    if (ads_ && ads_->back()) return;
-    if (textFieldFocused()) {
-        unfocusTextFields();
-        return;
-    }
-    Scene* scene = engine_.scene();
-    if (!scene) return;
-    for (Button* b : reachableButtons(*scene))
-        if (isBackButton(*b)) {
-            b->click();
-            return;
-        }
-}
-
-void Input::moveFocus(int step) {
-    Scene* scene = engine_.scene();
-    if (!scene) return;
-    auto buttons = reachableButtons(*scene);
-    if (buttons.empty()) {
-        focus_ = nullptr;
-        return;
-    }
-    auto it = std::find(buttons.begin(), buttons.end(), focus_);
-    auto n = static_cast<long>(buttons.size());
-    long index = it == buttons.end() ? (step > 0 ? 0 : n - 1) : ((it - buttons.begin()) + step + n) % n;
-    focus_ = buttons[static_cast<std::size_t>(index)];
-}
-
-void Input::activateFocus() {
-    if (ads_ && ads_->fullScreen()) return;
-    if (!focus_) {
-        moveFocus(1);
-        return;
-    }
-    focus_->click();
-}
-
-void Input::validate(Scene& scene) {
-    if (&scene != scene_) {
-        scene_ = &scene;
-        focus_ = nullptr;
-        orbitPointer_ = -1;
-        swallowed_.clear();
-    }
-    if (focus_) {
-        auto buttons = reachableButtons(scene);
-        if (std::find(buttons.begin(), buttons.end(), focus_) == buttons.end()) focus_ = nullptr;
-    }
-    bool typing = textFieldFocused();
-    if (typing != textInputOn_) {
-        if (typing) SDL_StartTextInput();
-        else SDL_StopTextInput();
-        textInputOn_ = typing;
-    }
+// SDL sends typed text (and shows a phone's on-screen keyboard) only while asked to.
+void Input::followTextFocus() {
+    bool typing = engine_.keyboard().typing();
+    if (typing == textInputOn_) return;
+    if (typing) SDL_StartTextInput();
+    else SDL_StopTextInput();
+    textInputOn_ = typing;
 }
 
 void Input::beginFrame(float dt) {
-    if (Scene* scene = engine_.scene()) validate(*scene);
+    if (Scene* scene = engine_.scene(); scene && scene != scene_) sceneChanged(*scene);
+    followTextFocus();
     auto held = [&](Key k) { return keys_[static_cast<int>(k)] ? 1.0f : 0.0f; };
     float step = kAxisRate * std::max(dt, 0.0f);
     axes_.x = approach(axes_.x, held(Key::Right) - held(Key::Left), step);

@@ -11,8 +11,8 @@ namespace wm {
 
 class Engine;
 class Scene;
-class Button;
 class DemoAds;
+enum class UiKey;
 
 // Turns SDL's mouse, touch and keyboard events into the engine's input:
 // - presses, drags and releases of the mouse and of each finger go to the pointer
@@ -20,11 +20,11 @@ class DemoAds;
 //   full-screen or banner ad goes to the ad instead;
 // - a drag that starts on the free part of the screen (no widget, no collider), or any
 //   drag with the right mouse button, orbits the camera through "Mouse X" and "Mouse Y";
-// - arrows and WASD set "Horizontal" and "Vertical";
-// - Escape (or the back key) closes a full-screen ad, leaves a text field, or else clicks
-//   the topmost usable pause, back, close or resume button;
-// - Tab moves a keyboard focus over the usable buttons, Enter or Space clicks it;
-// - typed text goes to the focused text input; F12 asks for a screenshot.
+// - arrows and WASD set "Horizontal" and "Vertical" (WASD not while typing in a field);
+// - Escape (or the back key) closes a full-screen ad; it, Tab, Shift-Tab, Enter, Space,
+//   Backspace and typed text otherwise go to the engine's keyboard navigation, unless a
+//   full-screen ad covers the game;
+// - F12 asks for a screenshot.
 class Input {
 public:
     Input(Engine& engine, SDL_Window* window, DemoAds* ads) : engine_(engine), window_(window), ads_(ads) {}
@@ -36,8 +36,6 @@ public:
     [[nodiscard]] bool quitRequested() const { return quit_; }
     // True once after F12.
     [[nodiscard]] bool takeScreenshotRequest();
-    // The button that Enter would click, or nullptr.
-    [[nodiscard]] const Button* focusedButton() const { return focus_; }
     // A click at a canvas point, as a mouse click there would be (ads take it first).
     void click(Vec2 canvasPoint);
 
@@ -50,15 +48,11 @@ private:
     void pointerMove(Vec2 point, int id);
     void pointerUp(Vec2 point, int id);
     void key(const SDL_KeyboardEvent& event, bool down);
-    void escape();
-    void moveFocus(int step);
-    void activateFocus();
+    [[nodiscard]] bool movementKey(SDL_Scancode code, bool down);
+    void uiKey(UiKey key);
     void typed(const char* text);
-    void erase();
-    void validate(Scene& scene);
-    [[nodiscard]] std::vector<Button*> reachableButtons(Scene& scene) const;
-    [[nodiscard]] bool textFieldFocused() const;
-    void unfocusTextFields();
+    void sceneChanged(Scene& scene);
+    void followTextFocus();
 
     Engine& engine_;
     SDL_Window* window_;
@@ -73,7 +67,6 @@ private:
     bool rightDrag_ = false;
     std::vector<int> swallowed_;        // pointers whose press an ad took
     std::vector<SDL_FingerID> fingers_; // finger of pointer id 1 + index
-    Button* focus_ = nullptr;
     const Scene* scene_ = nullptr;
     bool textInputOn_ = false;
 };

@@ -1,6 +1,9 @@
 #include "backends/sdl/InstanceBuffer.h"
 
 #include <cstdint>
+#include <cstring>
+
+#include <glm/gtc/type_ptr.hpp>
 
 namespace wm {
 
@@ -19,11 +22,9 @@ void pointAt(GLuint location, GLint size, std::size_t byteOffset) {
 
 Instance Instance::lit(const Mat4& model, Color color) {
     Instance instance{};
-    for (std::size_t i = 0; i < 16; ++i) instance.matrix[i] = model.m[i];
-    // The inverse transpose, so that normals stay at right angles to scaled surfaces.
-    Mat4 inverse = model.inverse();
-    for (int c = 0; c < 3; ++c)
-        for (int r = 0; r < 3; ++r) instance.normal[c * 3 + r] = inverse.at(c, r);
+    std::memcpy(instance.matrix, glm::value_ptr(model), sizeof instance.matrix);
+    glm::mat3 normal = normalMatrix(model);
+    std::memcpy(instance.normal, glm::value_ptr(normal), sizeof instance.normal);
     instance.color[0] = color.r;
     instance.color[1] = color.g;
     instance.color[2] = color.b;
@@ -33,7 +34,7 @@ Instance Instance::lit(const Mat4& model, Color color) {
 
 Instance Instance::depthOnly(const Mat4& modelViewProjection) {
     Instance instance{};
-    for (std::size_t i = 0; i < 16; ++i) instance.matrix[i] = modelViewProjection.m[i];
+    std::memcpy(instance.matrix, glm::value_ptr(modelViewProjection), sizeof instance.matrix);
     return instance;
 }
 

@@ -5,7 +5,7 @@
 
 #include <GLES3/gl3.h>
 
-#include "backends/sdl/Mat4.h"
+#include "backends/sdl/Matrices.h"
 #include "backends/sdl/Meshes.h"
 
 namespace wm {

@@ -11,7 +11,8 @@ namespace wm {
 // The desktop analytics service: appends one JSON object per event, one per line, to
 // `analytics.jsonl` in the data folder:
 //   {"time":"2025-01-31T12:00:00Z","event":"progression","status":"start","text":" Level Start 3"}
-// Each line is written and flushed at once, so a crash loses nothing already reported.
+// Texts are escaped as JSON needs, and bytes that are not UTF-8 become U+FFFD. Each line
+// is written and flushed at once, so a crash loses nothing already reported.
 // A file that cannot be written is said once on the diagnostic log; the game goes on.
 class JsonlAnalytics final : public AnalyticsService {
 public:
@@ -31,9 +32,5 @@ private:
     DiagnosticLog& log_;
     bool failed_ = false;
 };
-
-// Text as a JSON string literal with its quotes: escapes quotes, backslashes and
-// control characters, and replaces bytes that are not UTF-8 with U+FFFD.
-[[nodiscard]] std::string jsonString(std::string_view text);
 
 } // namespace wm

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <GLES3/gl3.h>
+#include "backends/sdl/RenderTarget.h"
 
 namespace wm {
 
@@ -10,11 +10,6 @@ namespace wm {
 // may differ.
 class MsaaTarget {
 public:
-    MsaaTarget() = default;
-    ~MsaaTarget();
-    MsaaTarget(const MsaaTarget&) = delete;
-    MsaaTarget& operator=(const MsaaTarget&) = delete;
-
     // Binds the target at this size and sample count, (re)making it when they changed.
     // False when the driver cannot make it (drawing then goes to the window directly).
     bool begin(int width, int height, int samples);
@@ -22,13 +17,9 @@ public:
     void resolve(GLuint target);
 
 private:
-    void release();
-    GLuint framebuffer_ = 0;
-    GLuint color_ = 0;
-    GLuint depth_ = 0;
-    GLuint resolved_ = 0; // single-sampled framebuffer
-    GLuint resolvedColor_ = 0;
-    int width_ = 0, height_ = 0, samples_ = 0;
+    RenderTarget multisampled_;
+    RenderTarget resolved_;
+    int samples_ = 0; // as asked, which may be more than the driver gives
 };
 
 } // namespace wm

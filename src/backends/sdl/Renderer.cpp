@@ -34,7 +34,7 @@ void Renderer::draw(const Scene* scene, int width, int height, GLuint target) {
     Mat4 viewProjection = view.projection() * view.viewMatrix();
 
     glEnable(GL_CULL_FACE);
-    glFrontFace(GL_CW); // see Mat4: the view mirrors the left-handed world
+    glFrontFace(GL_CW); // see Matrices.h: the world is left-handed
     drawCalls_ = 0;
     Light light;
     if (scene) {
@@ -78,8 +78,7 @@ Renderer::Light Renderer::shadowPass(const Environment& env, const ViewPoint& vi
     float fz = focus.dot(forward);
     Vec3 snapped = right * fx + up * fy + forward * fz;
     Vec3 eye = snapped - forward * 150.0f;
-    light.viewProjection =
-        Mat4::orthographic(-range, range, -range, range, 1.0f, 300.0f) * Mat4::view(eye, right, up, forward);
+    light.viewProjection = glm::orthoLH_NO(-range, range, -range, range, 1.0f, 300.0f) * viewMatrix(eye, up, forward);
     light.active = true;
 
     shadowMap_.begin(quality_.shadowMapSize);
@@ -115,7 +114,7 @@ void Renderer::skyPass(const Environment& env, const ViewPoint& view, const Mat4
     glDisable(GL_CULL_FACE); // one triangle over the whole screen, either way round
     auto& program = shaders_.sky;
     program.use();
-    program.set("uInverseViewProjection", viewProjection.inverse());
+    program.set("uInverseViewProjection", glm::inverse(viewProjection));
     program.set("uCameraPosition", view.eye);
     program.set("uSunDirection", env.sunDirection());
     program.set("uSunColor", rgb(env.sunColor, env.sunIntensity));
@@ -214,7 +213,7 @@ void Renderer::blobPass(const Scene& scene, const Mat4& viewProjection) {
         if (c.feet.y - ground > 3.0f) continue; // in the air: no shadow
         Vec3 at{c.feet.x, ground + 0.02f, c.feet.z};
         float size = c.radius * 2.2f;
-        program.set("uModelViewProjection", viewProjection * Mat4::trs(at, Quat::identity(), {size, 1, size}));
+        program.set("uModelViewProjection", viewProjection * trs(at, Quat::identity(), {size, 1, size}));
         Meshes::draw(plane);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);

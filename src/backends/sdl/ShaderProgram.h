@@ -6,7 +6,9 @@
 
 #include <GLES3/gl3.h>
 
-#include "backends/sdl/Mat4.h"
+#include <glm/gtc/type_ptr.hpp>
+
+#include "backends/sdl/Matrices.h"
 
 namespace wm {
 
@@ -29,7 +31,9 @@ public:
     void set(const char* uniform, Vec3 v) { glUniform3f(location(uniform), v.x, v.y, v.z); }
     void set(const char* uniform, float x, float y, float z, float w) { glUniform4f(location(uniform), x, y, z, w); }
     void set(const char* uniform, Color c) { glUniform4f(location(uniform), c.r, c.g, c.b, c.a); }
-    void set(const char* uniform, const Mat4& m) { glUniformMatrix4fv(location(uniform), 1, GL_FALSE, m.data()); }
+    void set(const char* uniform, const Mat4& m) {
+        glUniformMatrix4fv(location(uniform), 1, GL_FALSE, glm::value_ptr(m));
+    }
 
 private:
     GLuint program_ = 0;

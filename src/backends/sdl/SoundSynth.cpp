@@ -2,34 +2,14 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cmath>
 #include <cstddef>
-#include <string>
 
 namespace wm {
 
 namespace {
 
 constexpr double kTau = 6.283185307179586;
-
-// The words of a name: split at non-letters and where lower case meets upper case.
-std::vector<std::string> words(std::string_view name) {
-    std::vector<std::string> out;
-    std::string word;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        auto c = static_cast<unsigned char>(name[i]);
-        bool boundary =
-            !std::isalnum(c) || (std::isupper(c) && i > 0 && std::islower(static_cast<unsigned char>(name[i - 1])));
-        if (boundary && !word.empty()) {
-            out.push_back(word);
-            word.clear();
-        }
-        if (std::isalnum(c)) word += static_cast<char>(std::tolower(c));
-    }
-    if (!word.empty()) out.push_back(word);
-    return out;
-}
 
 // A mono buffer that the notes are mixed into; loops wrap their tails around.
 struct Track {
@@ -165,38 +145,20 @@ void ambience(Track& t) {
 
 } // namespace
 
-SoundKind soundKindFor(std::string_view clipName) {
-    auto has = [&](std::initializer_list<std::string_view> wanted) {
-        for (const auto& w : words(clipName))
-            for (auto x : wanted)
-                if (w == x) return true;
-        return false;
-    };
-    if (has({"music", "menu", "theme", "song", "mainmenu"})) return SoundKind::MenuMusic;
-    if (has({"ambience", "ambient", "gameplay", "gp", "meadow", "wind", "nature"})) return SoundKind::Ambience;
-    if (has({"coin", "coins", "cash", "pickup", "collect", "checkpoint"})) return SoundKind::Coin;
-    if (has({"countdown", "count", "tick", "beep"})) return SoundKind::Tick;
-    if (has({"start", "go", "whistle"})) return SoundKind::Start;
-    if (has({"complete", "completed", "win", "victory", "success", "finish"})) return SoundKind::Complete;
-    if (has({"fail", "failed", "lose", "lost", "gameover"})) return SoundKind::Fail;
-    if (has({"click", "button", "tap"})) return SoundKind::Click;
-    return SoundKind::Generic;
-}
-
-std::vector<std::int16_t> synthesize(SoundKind kind, int sampleRate) {
-    bool loop = kind == SoundKind::MenuMusic || kind == SoundKind::Ambience;
-    double seconds = loop ? 12.0 : kind == SoundKind::Fail ? 1.7 : kind == SoundKind::Complete ? 1.4 : 0.7;
+std::vector<std::int16_t> synthesize(Sound kind, int sampleRate) {
+    bool loop = kind == Sound::MenuMusic || kind == Sound::Ambience;
+    double seconds = loop ? 12.0 : kind == Sound::Fail ? 1.7 : kind == Sound::Complete ? 1.4 : 0.7;
     Track t(seconds, sampleRate, loop);
     switch (kind) {
-    case SoundKind::Coin: coin(t); break;
-    case SoundKind::Tick: tick(t); break;
-    case SoundKind::Start: start(t); break;
-    case SoundKind::Complete: complete(t); break;
-    case SoundKind::Fail: fail(t); break;
-    case SoundKind::MenuMusic: menuMusic(t); break;
-    case SoundKind::Ambience: ambience(t); break;
-    case SoundKind::Click: click(t); break;
-    case SoundKind::Generic: generic(t); break;
+    case Sound::Coin: coin(t); break;
+    case Sound::Tick: tick(t); break;
+    case Sound::Start: start(t); break;
+    case Sound::Complete: complete(t); break;
+    case Sound::Fail: fail(t); break;
+    case Sound::MenuMusic: menuMusic(t); break;
+    case Sound::Ambience: ambience(t); break;
+    case Sound::Click: click(t); break;
+    case Sound::Generic: generic(t); break;
     }
     std::vector<std::int16_t> out(t.samples.size() * 2);
     for (std::size_t i = 0; i < t.samples.size(); ++i) {

@@ -2,6 +2,7 @@
 
 #include "platform/core/Scene.h"
 #include "platform/core/Store.h"
+#include "platform/ui/KeyboardNavigator.h"
 #include "platform/ui/PointerRouter.h"
 #include "platform/world/InputAxes.h"
 
@@ -9,7 +10,7 @@ namespace wm {
 
 Engine::Engine(Services services, SceneSource& scenes, ComponentRegistry registry)
     : services_(services), scenes_(&scenes), registry_(std::move(registry)), axes_(std::make_unique<InputAxes>()),
-      pointer_(std::make_unique<PointerRouter>(*this)) {}
+      pointer_(std::make_unique<PointerRouter>(*this)), keyboard_(std::make_unique<KeyboardNavigator>(*this)) {}
 
 Engine::~Engine() {
     if (scene_) scene_->end();
@@ -51,6 +52,7 @@ bool Engine::loadSceneNow(std::string_view name, std::string* error) {
     if (scene_) scene_->end();
     scene_.reset();
     pointer_->reset();
+    keyboard_->reset();
     scene_ = std::move(next);
     scene_->begin();
     return true;

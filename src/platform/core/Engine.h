@@ -18,6 +18,7 @@ class Engine;
 class Scene;
 class InputAxes;
 class PointerRouter;
+class KeyboardNavigator;
 
 // Where scenes come from: the scene file loader in the game, hand-built scenes in tests.
 class SceneSource {
@@ -46,6 +47,8 @@ public:
     [[nodiscard]] const GameClock& clock() const { return clock_; }
     [[nodiscard]] InputAxes& axes() { return *axes_; }
     [[nodiscard]] PointerRouter& pointer() { return *pointer_; }
+    [[nodiscard]] KeyboardNavigator& keyboard() { return *keyboard_; }
+    [[nodiscard]] const KeyboardNavigator& keyboard() const { return *keyboard_; }
     [[nodiscard]] Scene* scene() const { return scene_.get(); }
     [[nodiscard]] SceneSource& scenes() { return *scenes_; }
     [[nodiscard]] ComponentRegistry& registry() { return registry_; }
@@ -82,6 +85,7 @@ private:
     GameClock clock_;
     std::unique_ptr<InputAxes> axes_;
     std::unique_ptr<PointerRouter> pointer_;
+    std::unique_ptr<KeyboardNavigator> keyboard_;
     std::unique_ptr<Scene> scene_;
     std::string pendingScene_;
     std::string lastLoadError_;

@@ -8,9 +8,11 @@ bool climbsOut(std::string_view path) {
 }
 } // namespace
 
-bool isSceneName(std::string_view name) {
+bool isPlainFileName(std::string_view name) {
     return !name.empty() && name.find('/') == std::string_view::npos && !climbsOut(name);
 }
+
+bool isSceneName(std::string_view name) { return isPlainFileName(name); }
 
 bool isPrefabPath(std::string_view path) { return !path.empty() && path.front() != '/' && !climbsOut(path); }
 

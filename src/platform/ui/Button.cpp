@@ -28,6 +28,7 @@ void Button::reflect(Reflect<Button>& r) {
     WM_FIELD(r, pressedColor);
     WM_FIELD(r, disabledColor);
     WM_FIELD(r, onClick);
+    WM_FIELD(r, back);
 }
 
 } // namespace wm

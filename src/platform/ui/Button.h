@@ -16,6 +16,8 @@ public:
     static constexpr const char* TypeName = "Button";
 
     bool interactable = true;
+    // The back action: Escape (or a phone's back key) presses the topmost such button.
+    bool back = false;
     Color normalColor{1, 1, 1, 1};
     Color pressedColor{0.8f, 0.8f, 0.8f, 1};
     Color disabledColor{0.6f, 0.6f, 0.6f, 0.7f};

@@ -8,7 +8,7 @@ namespace wm {
 
 template <class C> class Reflect;
 
-// A one-line text field. The backend feeds typed text while it has the focus.
+// A one-line text field. Typed text reaches it while it has the focus (KeyboardNavigator).
 class TextInput : public Component {
 public:
     static constexpr const char* TypeName = "TextInput";
@@ -20,6 +20,10 @@ public:
 
     // Sets the text, cut to maxLength characters (UTF-8 aware).
     void setText(std::string_view value);
+    // Typed text: added at the end, within maxLength characters.
+    void type(std::string_view typed);
+    // Backspace: removes the last character, every byte of it.
+    void erase();
     [[nodiscard]] bool focused() const { return focused_; }
     void setFocused(bool focused) { focused_ = focused; }
 

@@ -28,6 +28,7 @@ void AudioSource::onEnable() {
 void AudioSource::onDisable() { stop(); }
 
 void AudioSource::reflect(Reflect<AudioSource>& r) {
+    WM_FIELD(r, sound);
     WM_FIELD(r, clip);
     WM_FIELD(r, loop);
     WM_FIELD(r, playOnAwake);

@@ -3,10 +3,20 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/EnumNames.h"
 
 namespace wm {
 
 template <class C> class Reflect;
+
+// The sounds that the game makes itself rather than ships as recordings: backends
+// synthesise them (a short plain tone for Generic).
+enum class Sound { Generic, Coin, Tick, Start, Complete, Fail, MenuMusic, Ambience, Click };
+template <> struct EnumNames<Sound> {
+    static constexpr std::string_view name = "Sound";
+    static constexpr std::array values{"Generic", "Coin",      "Tick",     "Start", "Complete",
+                                       "Fail",    "MenuMusic", "Ambience", "Click"};
+};
 
 // A sound source: the model that the desktop backend plays. Only a shown, enabled source
 // plays (hiding a sound's object is how a scene keeps it quiet). Sounds count real time,
@@ -15,6 +25,9 @@ class AudioSource : public Component {
 public:
     static constexpr const char* TypeName = "AudioSource";
 
+    // The sound it plays, and the name of a recording that may stand in for it (the
+    // desktop backend's sounds/<clip>.wav or .ogg; a plain file name, nothing else).
+    Sound sound = Sound::Generic;
     std::string clip;
     bool loop = false;
     bool playOnAwake = false;

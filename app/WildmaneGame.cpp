@@ -1,0 +1,31 @@
+#include "app/WildmaneGame.h"
+
+#include "GameComponents.h"
+#include "platform/core/Store.h"
+#include "progress/Keys.h"
+
+namespace wm {
+
+namespace {
+constexpr int kLaunchBuildIndex = 0;
+constexpr int kGameplayBuildIndex = 2;
+} // namespace
+
+DesktopGame wildmaneGame(const CommandLine& commandLine) {
+    DesktopGame game{registryOf(registerGameComponents),
+                     commandLine.scene,
+                     commandLine.startsInGameplay() ? kGameplayBuildIndex : kLaunchBuildIndex,
+                     {},
+                     {}};
+    // --level tries that level: the gameplay scene plays the stored current level.
+    game.prepareStore = [level = commandLine.level](Store& store) {
+        if (level) store.setInt(keys::CurrentLevel, *level);
+    };
+    // --quality is for this run only; the saved setting stays as it is.
+    game.startQuality = [quality = commandLine.quality](const Store& store) {
+        return quality ? *quality : store.getInt(keys::Quality, keys::kDefaultQuality);
+    };
+    return game;
+}
+
+} // namespace wm

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace wm {
+
+enum class AdsMode { None, Demo };
+
+// A scripted click for screenshots: pressed and released in frame `frame` (counted
+// from 0) at a canvas point (1280 x 720 units), or at the centre of the object at a
+// scene path when `path` is set.
+struct Tap {
+    int frame = 0;
+    float x = 0, y = 0;
+    std::string path;
+};
+
+// How the desktop app runs, whatever the game: where its files are, the window, the
+// ads service, and the fixed-step runs for screenshots and benchmarks.
+struct LaunchOptions {
+    std::optional<std::filesystem::path> dataDir;   // where the store and analytics live
+    std::optional<std::filesystem::path> assetsDir; // scenes, fonts, sounds, textures
+    AdsMode ads = AdsMode::Demo;
+    int windowWidth = 1280;
+    int windowHeight = 720;
+    bool fullscreen = false;
+    std::optional<std::filesystem::path> screenshot;
+    int frames = 0; // frames before the screenshot
+    std::optional<std::uint64_t> seed;
+    int benchmarkFrames = 0; // 0: no benchmark
+    std::vector<Tap> taps;   // in the order given
+};
+
+} // namespace wm

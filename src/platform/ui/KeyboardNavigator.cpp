@@ -1,0 +1,136 @@
+#include "platform/ui/KeyboardNavigator.h"
+
+#include <algorithm>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/PointerRouter.h"
+#include "platform/ui/TextInput.h"
+#include "platform/ui/UiRect.h"
+
+namespace wm {
+
+namespace {
+bool within(const GameObject* object, const GameObject& ancestor) {
+    for (; object; object = object->parent())
+        if (object == &ancestor) return true;
+    return false;
+}
+
+bool usable(const Button& button) { return button.isActiveAndEnabled() && button.interactable; }
+} // namespace
+
+void KeyboardNavigator::press(UiKey key) { queue_.push_back({false, key, {}}); }
+
+void KeyboardNavigator::type(std::string_view text) { queue_.push_back({true, UiKey::Tab, std::string(text)}); }
+
+void KeyboardNavigator::reset() {
+    queue_.clear();
+    focus_ = nullptr;
+}
+
+void KeyboardNavigator::dispatch(Scene& scene) {
+    auto inputs = std::move(queue_);
+    queue_.clear();
+    forgetLostFocus(scene);
+    for (const auto& input : inputs) {
+        handle(scene, input);
+        // A pressed button may have hidden itself or opened a dialog over it.
+        forgetLostFocus(scene);
+    }
+}
+
+void KeyboardNavigator::handle(Scene& scene, const Input& input) {
+    TextInput* field = typingField();
+    if (input.isText) {
+        if (field) field->type(input.text);
+        return;
+    }
+    switch (input.key) {
+    case UiKey::Tab: moveFocus(scene, 1); break;
+    case UiKey::ShiftTab: moveFocus(scene, -1); break;
+    case UiKey::Enter:
+        if (field) field->setFocused(false);
+        else pressFocused(scene);
+        break;
+    case UiKey::Space:
+        if (!field) pressFocused(scene);
+        break;
+    case UiKey::Escape:
+        if (field) field->setFocused(false);
+        else back(scene);
+        break;
+    case UiKey::Backspace:
+        if (field) field->erase();
+        break;
+    }
+}
+
+std::vector<Button*> KeyboardNavigator::reachableButtons(Scene& scene) const {
+    std::vector<Button*> out;
+    auto buttons = scene.findAll<Button>();
+    // Topmost first: later in scene order is drawn on top.
+    for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
+        Button* button = *it;
+        if (!usable(*button)) continue;
+        GameObject* hit = engine_.pointer().uiHit(scene, canvasBoxOf(button->gameObject()).center());
+        if (within(hit, button->gameObject())) out.push_back(button);
+    }
+    return out;
+}
+
+void KeyboardNavigator::moveFocus(Scene& scene, int step) {
+    auto buttons = reachableButtons(scene);
+    if (buttons.empty()) {
+        focus_ = nullptr;
+        return;
+    }
+    auto count = static_cast<long>(buttons.size());
+    auto at = std::find(buttons.begin(), buttons.end(), focus_);
+    long index = at == buttons.end() ? (step > 0 ? 0 : count - 1) : ((at - buttons.begin()) + step + count) % count;
+    focus_ = buttons[static_cast<std::size_t>(index)];
+}
+
+void KeyboardNavigator::pressFocused(Scene& scene) {
+    if (!focus_) {
+        moveFocus(scene, 1);
+        return;
+    }
+    focus_->click();
+}
+
+void KeyboardNavigator::back(Scene& scene) {
+    for (Button* button : reachableButtons(scene))
+        if (button->back) {
+            button->click();
+            return;
+        }
+}
+
+void KeyboardNavigator::forgetLostFocus(Scene& scene) {
+    if (!focus_) return;
+    auto buttons = reachableButtons(scene);
+    if (std::find(buttons.begin(), buttons.end(), focus_) == buttons.end()) focus_ = nullptr;
+}
+
+const Button* KeyboardNavigator::focused() const {
+    Scene* scene = engine_.scene();
+    if (!focus_ || !scene) return nullptr;
+    // The frame may have hidden or destroyed it since the input step.
+    auto buttons = scene->findAll<Button>();
+    bool live = std::find(buttons.begin(), buttons.end(), focus_) != buttons.end();
+    return live && usable(*focus_) ? focus_ : nullptr;
+}
+
+TextInput* KeyboardNavigator::typingField() const {
+    Scene* scene = engine_.scene();
+    if (!scene) return nullptr;
+    for (TextInput* field : scene->findAll<TextInput>())
+        if (field->focused() && field->isActiveAndEnabled()) return field;
+    return nullptr;
+}
+
+bool KeyboardNavigator::typing() const { return typingField() != nullptr; }
+
+} // namespace wm

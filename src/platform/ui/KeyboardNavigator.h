@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace wm {
+
+class Button;
+class Engine;
+class Scene;
+class TextInput;
+
+// The keys the UI answers to, whatever device sends them (a keyboard, a phone's back key).
+enum class UiKey { Tab, ShiftTab, Enter, Space, Escape, Backspace };
+
+// Keyboard use of the UI of the scene that is loaded:
+// - Tab and Shift-Tab move a focus highlight over the usable shown buttons that a click
+//   at their centre would reach (a dialog's buttons, not those it covers), topmost first,
+//   wrapping round at either end;
+// - Enter and Space press the focused button (the first Enter or Space with nothing
+//   focused focuses the topmost one);
+// - Escape leaves a text field that has the focus, otherwise presses the topmost
+//   reachable button marked as the back action (`Button::back`);
+// - while a text field has the focus, typed text goes into it, Backspace erases its last
+//   character, Enter leaves it and Space is only text.
+// Keys and text queue up and are handled at the input step of the frame, after the
+// pointer. The focus is forgotten when its button is hidden, made unusable, covered or
+// destroyed, and when the scene ends.
+class KeyboardNavigator {
+public:
+    explicit KeyboardNavigator(Engine& engine) : engine_(engine) {}
+
+    void press(UiKey key);
+    // Text the player typed, in UTF-8.
+    void type(std::string_view text);
+
+    // Handles the queued keys and text (input step of the frame).
+    void dispatch(Scene& scene);
+    // Forgets the focus and the queue (on scene change).
+    void reset();
+
+    // The button that Enter would press now, or nullptr.
+    [[nodiscard]] const Button* focused() const;
+    // True while a shown text field has the focus: keys are then typing.
+    [[nodiscard]] bool typing() const;
+
+private:
+    struct Input {
+        bool isText;
+        UiKey key;
+        std::string text;
+    };
+    void handle(Scene& scene, const Input& input);
+    void moveFocus(Scene& scene, int step);
+    void pressFocused(Scene& scene);
+    void back(Scene& scene);
+    [[nodiscard]] std::vector<Button*> reachableButtons(Scene& scene) const;
+    [[nodiscard]] TextInput* typingField() const;
+    void forgetLostFocus(Scene& scene);
+
+    Engine& engine_;
+    std::vector<Input> queue_;
+    Button* focus_ = nullptr;
+};
+
+} // namespace wm

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <string_view>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/WildmaneGame.h"
+#include "progress/Keys.h"
+#include "progress/MemoryStore.h"
+
+namespace wm {
+namespace {
+
+DesktopGame gameFor(std::vector<std::string_view> args) {
+    ParsedCommandLine parsed = parseCommandLine(args);
+    EXPECT_EQ(parsed.error, "");
+    return wildmaneGame(parsed.options);
+}
+
+TEST(WildmaneGame, TheCommandLineChoosesTheFirstScene) {
+    struct Case {
+        std::vector<std::string_view> args;
+        std::optional<std::string> name;
+        int buildIndex;
+    };
+    const std::vector<Case> cases{
+        {{}, std::nullopt, 0},                                    // the launch scene
+        {{"--level", "4"}, std::nullopt, 2},                      // that level in the gameplay scene
+        {{"--scene", "MainMenu", "--level", "4"}, "MainMenu", 0}, // the named scene wins
+    };
+    for (const auto& c : cases) {
+        DesktopGame game = gameFor(c.args);
+        EXPECT_EQ(game.firstSceneName, c.name);
+        EXPECT_EQ(game.firstBuildIndex, c.buildIndex);
+        EXPECT_NE(game.registry.find("GameplayHandlerScript"), nullptr);
+    }
+}
+
+TEST(WildmaneGame, LevelIsStoredAndQualityOverridesTheSavedSettingForThisRunOnly) {
+    MemoryStore store;
+    store.setInt(keys::CurrentLevel, 2);
+    store.setInt(keys::Quality, 3);
+
+    DesktopGame plain = gameFor({});
+    plain.prepareStore(store);
+    EXPECT_EQ(store.getInt(keys::CurrentLevel), 2);
+    EXPECT_EQ(plain.startQuality(store), 3);
+
+    DesktopGame tried = gameFor({"--level", "9", "--quality", "1"});
+    tried.prepareStore(store);
+    EXPECT_EQ(store.getInt(keys::CurrentLevel), 9);
+    EXPECT_EQ(tried.startQuality(store), 1);
+    EXPECT_EQ(store.getInt(keys::Quality), 3);
+}
+
+TEST(WildmaneGame, WithoutASavedQualityTheDefaultOneIsUsed) {
+    MemoryStore store;
+    EXPECT_EQ(gameFor({}).startQuality(store), keys::kDefaultQuality);
+}
+
+} // namespace
+} // namespace wm
