@@ -2,9 +2,39 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <ostream>
 
 namespace wm {
+
+namespace {
+
+std::string quoted(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (byte < 0x20 || byte == 0x7f) {
+            constexpr char kHex[] = "0123456789abcdef";
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xf];
+        } else {
+            out += c;
+        }
+    }
+    return out + '"';
+}
+
+} // namespace
 
 template <class V, class A>
 MemoryStore::Entry& MemoryStore::slot(std::string_view key, const A& initial, bool& created) {
@@ -58,11 +88,18 @@ float MemoryStore::getFloat(std::string_view key, float fallback) const {
 }
 
 void MemoryStore::setFloat(std::string_view key, float value) {
+    if (!std::isfinite(value)) {
+        const auto it = entries_.find(key);
+        diagnostics_ << "wildmane: refused to store " << describeValue(value) << " under " << quoted(std::string(key))
+                     << " (only finite numbers are saved); keeping "
+                     << (it == entries_.end() ? std::string("no value") : describeValue(it->second.value)) << std::endl;
+        return;
+    }
     bool created = false;
     Entry& entry = slot<float>(key, value, created);
     if (!created) {
         if (float* held = std::get_if<float>(&entry.value)) {
-            // Bit for bit, so that -0.0 over 0.0 (and NaN) still counts as a change.
+            // Bit for bit, so that -0.0 over 0.0 still counts as a change.
             if (std::bit_cast<std::uint32_t>(*held) == std::bit_cast<std::uint32_t>(value)) {
                 return;
             }
@@ -144,6 +181,19 @@ void MemoryStore::markAllClean() noexcept {
     }
     dirtyCount_ = 0;
     clearPending_ = false;
+}
+
+std::string describeValue(const StoredValue& value) {
+    char digits[32];
+    std::to_chars_result written{digits, std::errc{}};
+    if (const int* i = std::get_if<int>(&value)) {
+        written = std::to_chars(digits, digits + sizeof digits, *i);
+    } else if (const float* f = std::get_if<float>(&value)) {
+        written = std::to_chars(digits, digits + sizeof digits, *f);
+    } else {
+        return quoted(std::get<std::string>(value));
+    }
+    return std::string(digits, written.ptr);
 }
 
 } // namespace wm

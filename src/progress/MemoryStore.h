@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <iostream>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -17,7 +18,9 @@ namespace wm {
 // Writes are one hash lookup with the key as a string_view (no std::string is made
 // for a key that exists) plus an assignment; writing a text reuses the stored
 // string's buffer when it fits. Reading a key of another kind yields the fallback;
-// writing a key with another kind replaces both value and kind.
+// writing a key with another kind replaces both value and kind. A float that is not
+// finite (NaN, infinity) is refused with one line on the diagnostics stream and the
+// key keeps what it held: no reader can use such a number, and it cannot be saved.
 //
 // Every entry carries a dirty mark: set when a write creates a key or changes its
 // value (a write of the identical value, bit for bit, changes nothing), cleared by
@@ -25,7 +28,8 @@ namespace wm {
 // Derived stores use the marks to write only what changed.
 class MemoryStore : public Store {
 public:
-    MemoryStore() = default;
+    // `diagnostics` receives one line per refused write; it must outlive the store.
+    explicit MemoryStore(std::ostream& diagnostics = std::cerr) : diagnostics_(diagnostics) {}
     MemoryStore(const MemoryStore&) = delete;
     MemoryStore& operator=(const MemoryStore&) = delete;
 
@@ -53,6 +57,8 @@ public:
     [[nodiscard]] bool hasUnsavedChanges() const noexcept { return dirtyCount_ != 0 || clearPending_; }
 
 protected:
+    [[nodiscard]] std::ostream& diagnostics() const noexcept { return diagnostics_; }
+
     // Puts a value read back from permanent storage in place, clean.
     void restore(std::string key, StoredValue value);
 
@@ -93,9 +99,14 @@ private:
     template <class V, class A> Entry& slot(std::string_view key, const A& initial, bool& created);
     void markDirty(Entry& entry) noexcept;
 
+    std::ostream& diagnostics_;
     Map entries_;
     std::size_t dirtyCount_ = 0;
     bool clearPending_ = false;
 };
+
+// A value as diagnostics show it: an integer in decimal, a float in its shortest exact
+// form, a text in double quotes with `"`, `\` and control characters escaped.
+[[nodiscard]] std::string describeValue(const StoredValue& value);
 
 } // namespace wm

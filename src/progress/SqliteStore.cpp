@@ -158,7 +158,7 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::filesystem::path& fold
 }
 
 SqliteStore::SqliteStore(std::filesystem::path path, std::ostream& diagnostics)
-    : path_(std::move(path)), diagnostics_(diagnostics) {}
+    : MemoryStore(diagnostics), path_(std::move(path)), diagnostics_(diagnostics) {}
 
 SqliteStore::~SqliteStore() {
     try {

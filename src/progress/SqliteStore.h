@@ -83,7 +83,7 @@ public:
     [[nodiscard]] std::uint64_t committedFlushes() const noexcept { return committedFlushes_; }
 
 private:
-    SqliteStore(std::filesystem::path path, std::ostream& diagnostics);
+    explicit SqliteStore(std::filesystem::path path, std::ostream& diagnostics);
 
     enum class OpenStatus { Ok, Corrupt, Unavailable };
     struct OpenResult {

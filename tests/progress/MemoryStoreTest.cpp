@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <sstream>
 #include <string>
 
 namespace wm {
@@ -63,6 +66,31 @@ TEST(MemoryStore, ValuesOfEachKind) {
     EXPECT_EQ(store.getInt(keys::Cash), -3);
     store.setText(keys::Name, "");
     EXPECT_EQ(store.getText(keys::Name, "abc"), ""); // an empty text is a value, not absence
+}
+
+TEST(MemoryStore, ANumberThatIsNotFiniteIsRefusedAndTheKeyKeepsWhatItHeld) {
+    std::ostringstream log;
+    MemoryStore store(log);
+    store.setFloat(keys::Experience, 3.5f);
+    store.setInt(keys::Cash, 7);
+    store.flush();
+    for (const float bad : {std::nanf(""), HUGE_VALF, -HUGE_VALF}) {
+        store.setFloat(keys::Experience, bad);
+        store.setFloat(keys::Cash, bad);      // a key of another kind
+        store.setFloat(keys::Distance5, bad); // an absent key
+    }
+    EXPECT_EQ(store.find(keys::Experience), StoredValue(3.5f));
+    EXPECT_EQ(store.find(keys::Cash), StoredValue(7));
+    EXPECT_FALSE(store.find(keys::Distance5).has_value());
+    EXPECT_FALSE(store.hasUnsavedChanges());
+    const std::string lines = log.str();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 9) << lines;
+    EXPECT_NE(lines.find(R"(refused to store -inf under "Cash" (only finite numbers are saved); keeping 7)"),
+              std::string::npos)
+        << lines;
+
+    store.setFloat(keys::Experience, 3.4028235e38f); // the largest float is a number like any other
+    EXPECT_EQ(store.getFloat(keys::Experience), 3.4028235e38f);
 }
 
 TEST(MemoryStore, KeysAreCaseSensitiveAndExact) {

@@ -320,6 +320,46 @@ TEST(SqliteStore, DatabaseOfAnotherSchemaIsMovedAside) {
     EXPECT_TRUE(store->lastFlushSucceeded());
 }
 
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+TEST(SqliteStore, NonFiniteFloatIsRefusedAndEverythingElseIsSaved) {
+    for (const float bad : {std::nanf(""), HUGE_VALF, -HUGE_VALF}) {
+        SCOPED_TRACE(bad);
+        TempFolder folder;
+        std::ostringstream log;
+        {
+            auto store = SqliteStore::open(folder.path(), log);
+            store->setFloat(keys::Experience, 12.5f);
+            store->flush();
+            store->setInt(keys::Cash, 5000);
+            store->setFloat(keys::Experience, bad);
+            store->setFloat(keys::Distance2, bad); // never held a value
+            store->setInt(keys::CurrentLevel, 3);
+            EXPECT_EQ(store->getFloat(keys::Experience), 12.5f);
+            EXPECT_FALSE(store->find(keys::Distance2).has_value());
+            EXPECT_EQ(store->dirtyCount(), 2u);
+            store->flush();
+            EXPECT_TRUE(store->lastFlushSucceeded());
+        }
+        const auto lines = linesOf(log.str());
+        ASSERT_EQ(lines.size(), 2u) << log.str();
+        EXPECT_NE(lines[0].find("\"Experience\""), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find("keeping 12.5"), std::string::npos) << lines[0];
+        EXPECT_NE(lines[1].find("\"Distance2\""), std::string::npos) << lines[1];
+
+        auto store = SqliteStore::open(folder.path());
+        EXPECT_EQ(store->getInt(keys::Cash), 5000);
+        EXPECT_EQ(store->getInt(keys::CurrentLevel, 1), 3);
+        EXPECT_EQ(store->getFloat(keys::Experience), 12.5f);
+        EXPECT_FALSE(store->find(keys::Distance2).has_value());
+    }
+}
+
 TEST(SqliteStore, RowOfAnUnknownKindMeansTheFileIsNotOurs) {
     TempFolder folder;
     {
