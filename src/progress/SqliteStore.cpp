@@ -2,9 +2,15 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cfloat>
+#include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <ctime>
+#include <optional>
 #include <ostream>
 #include <system_error>
 #include <type_traits>
@@ -95,37 +101,210 @@ int queryInt(sqlite3* db, const char* sql, std::int64_t& out) {
 
 int execute(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
 
-// Adds the key and value of one row of the progress table to `rows`; when the row is
-// not one we write, adds nothing and says what is wrong with it.
-std::string readRow(sqlite3_stmt* row, std::vector<std::pair<std::string, StoredValue>>& rows) {
-    if (sqlite3_column_type(row, 0) != SQLITE_TEXT) {
-        return "a key that is not text";
+// What a database says about itself: an empty one is new; ours carry our application id
+// and a schema version of 1 or more.
+struct Identity {
+    std::int64_t objects = 0;
+    std::int64_t version = 0;
+    std::int64_t applicationId = 0;
+
+    [[nodiscard]] bool empty() const noexcept { return objects == 0 && version == 0 && applicationId == 0; }
+    [[nodiscard]] bool ours() const noexcept { return applicationId == kApplicationId && version >= 1; }
+    [[nodiscard]] std::string notOurs() const {
+        return "not a Wildmane progress database (application id " + std::to_string(applicationId) +
+               ", schema version " + std::to_string(version) + ")";
     }
-    std::string key(reinterpret_cast<const char*>(sqlite3_column_text(row, 0)),
-                    static_cast<std::size_t>(sqlite3_column_bytes(row, 0)));
+};
+
+// Reads the identity; this is also the first read of the file, so a file that is not a
+// database fails here.
+int identify(sqlite3* db, Identity& identity) {
+    int rc = queryInt(db, "SELECT count(*) FROM sqlite_master", identity.objects);
+    if (rc == SQLITE_OK) rc = queryInt(db, "PRAGMA user_version", identity.version);
+    if (rc == SQLITE_OK) rc = queryInt(db, "PRAGMA application_id", identity.applicationId);
+    return rc;
+}
+
+// SQLite's quick integrity check: `verdict` is "ok" for a sound file.
+int quickCheck(sqlite3* db, std::string& verdict) {
+    Statement check;
+    if (int rc = check.prepare(db, "PRAGMA quick_check"); rc != SQLITE_OK) {
+        return rc;
+    }
+    if (int rc = sqlite3_step(check.get()); rc != SQLITE_ROW) {
+        return rc;
+    }
+    const unsigned char* text = sqlite3_column_text(check.get(), 0);
+    verdict = text ? reinterpret_cast<const char*>(text) : "";
+    return SQLITE_OK;
+}
+
+const char* typeName(int type) {
+    switch (type) {
+    case SQLITE_INTEGER: return "an integer";
+    case SQLITE_FLOAT: return "a float";
+    case SQLITE_TEXT: return "text";
+    case SQLITE_BLOB: return "a blob";
+    default: return "null";
+    }
+}
+
+std::string shortest(double value) {
+    char digits[32];
+    const auto written = std::to_chars(digits, digits + sizeof digits, value);
+    return std::string(digits, written.ptr);
+}
+
+std::string columnText(sqlite3_stmt* row, int column) {
+    return {reinterpret_cast<const char*>(sqlite3_column_text(row, column)),
+            static_cast<std::size_t>(sqlite3_column_bytes(row, column))};
+}
+
+// The value of one row of the progress table, or what is wrong with it when it is not
+// a row this game writes.
+std::optional<StoredValue> valueOf(sqlite3_stmt* row, std::string& wrong) {
     if (sqlite3_column_type(row, 1) != SQLITE_INTEGER) {
-        return "a kind that is not an integer under key \"" + key + "\"";
+        wrong = std::string("a kind that is ") + typeName(sqlite3_column_type(row, 1));
+        return std::nullopt;
     }
     const std::int64_t kind = sqlite3_column_int64(row, 1);
     const int type = sqlite3_column_type(row, 2);
     if (kind == kKindInt && type == SQLITE_INTEGER) {
         const std::int64_t value = sqlite3_column_int64(row, 2);
-        if (value < INT_MIN || value > INT_MAX) {
-            return "integer out of range under key \"" + key + "\"";
+        if (value >= INT_MIN && value <= INT_MAX) {
+            return StoredValue(std::in_place_type<int>, static_cast<int>(value));
         }
-        rows.emplace_back(std::move(key), StoredValue(std::in_place_type<int>, static_cast<int>(value)));
+        wrong = "integer " + std::to_string(value) + " out of range";
     } else if (kind == kKindFloat && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
-        rows.emplace_back(std::move(key),
-                          StoredValue(std::in_place_type<float>, static_cast<float>(sqlite3_column_double(row, 2))));
+        const double value = sqlite3_column_double(row, 2);
+        if (std::fabs(value) <= FLT_MAX) {
+            return StoredValue(std::in_place_type<float>, static_cast<float>(value));
+        }
+        wrong = "float " + shortest(value) + " out of range";
     } else if (kind == kKindText && type == SQLITE_TEXT) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));
-        rows.emplace_back(std::move(key), StoredValue(std::in_place_type<std::string>, text,
-                                                      static_cast<std::size_t>(sqlite3_column_bytes(row, 2))));
+        return StoredValue(std::in_place_type<std::string>, columnText(row, 2));
+    } else if (kind == kKindInt || kind == kKindFloat || kind == kKindText) {
+        constexpr const char* kKindNames[] = {"integer", "float", "text"};
+        wrong = "kind " + std::to_string(kind) + " (" + kKindNames[kind] + ") holding " + typeName(type);
     } else {
-        return "kind " + std::to_string(kind) + " with a value of SQLite type " + std::to_string(type) +
-               " under key \"" + key + "\"";
+        wrong = "unknown kind " + std::to_string(kind);
     }
-    return {};
+    return std::nullopt;
+}
+
+// Reads every row of the progress table into `rows`; a row that is not one this game
+// writes is left out and described in `skipped`. Returns the SQLite result code; an
+// SQLITE_ERROR from preparing means the table or its columns are missing.
+int readAllRows(sqlite3* db, SqliteStore::Rows& rows, std::vector<std::string>& skipped) {
+    Statement select;
+    int rc = select.prepare(db, kSelectAll);
+    if (rc != SQLITE_OK) {
+        return rc;
+    }
+    while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+        if (sqlite3_column_type(select.get(), 0) != SQLITE_TEXT) {
+            skipped.push_back(std::string("a row whose key is ") + typeName(sqlite3_column_type(select.get(), 0)));
+            continue;
+        }
+        std::string key = columnText(select.get(), 0);
+        std::string wrong;
+        if (std::optional<StoredValue> value = valueOf(select.get(), wrong)) {
+            rows.emplace_back(std::move(key), std::move(*value));
+        } else {
+            skipped.push_back(describeValue(key) + " (" + wrong + ")");
+        }
+    }
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+void reportSkipped(const std::filesystem::path& file, const std::vector<std::string>& skipped,
+                   std::ostream& diagnostics) {
+    for (const std::string& what : skipped) {
+        diagnostics << "wildmane: saved progress " << file << ": skipped " << what << "; using the rest of the file"
+                    << std::endl;
+    }
+}
+
+// A URI naming `file` that SQLite opens read-only as a file nothing changes: no locks,
+// no log, no shared-memory index. Every byte of the path outside the unreserved
+// characters is percent-encoded, so that no part of it reads as a URI parameter.
+std::string immutableUri(const std::filesystem::path& file) {
+    constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const char c : std::filesystem::absolute(file).string()) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) != 0 || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+            uri += c;
+        } else {
+            uri += '%';
+            uri += kHex[byte >> 4];
+            uri += kHex[byte & 0xf];
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+// True when the file's write-ahead log holds something (or cannot be looked at): then
+// only a reader that goes through the log sees the file's latest state.
+bool logMayHoldFrames(const std::filesystem::path& file) {
+    std::filesystem::path log = file;
+    log += "-wal";
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(log, ec);
+    if (ec) {
+        return std::filesystem::exists(log, ec) || ec;
+    }
+    return size != 0;
+}
+
+// One read-only pass over a file: through SQLite's ordinary locking and log, or as an
+// immutable file. `failedWith` is the SQLite code of a failure, SQLITE_OK otherwise.
+SqliteStore::FileContents readOnce(const std::filesystem::path& file, bool immutable, int& failedWith) {
+    using Status = SqliteStore::FileContents::Status;
+    SqliteStore::FileContents contents;
+    sqlite3* db = nullptr;
+    const std::string name = immutable ? immutableUri(file) : file.string();
+    const int flags = SQLITE_OPEN_READONLY | (immutable ? SQLITE_OPEN_URI : 0);
+    failedWith = SQLITE_OK;
+    const auto fail = [&](int rc) {
+        failedWith = rc;
+        contents.status = meansBadFile(rc) ? Status::Broken : Status::Unreadable;
+        contents.reason = describe(db, rc);
+        contents.rows.clear();
+        contents.skipped.clear();
+    };
+    int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_timeout(db, 250);
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        Identity identity;
+        std::string verdict;
+        if ((rc = identify(db, identity)) != SQLITE_OK) {
+            fail(rc);
+        } else if (identity.empty()) {
+            // A new, empty database: nothing to read.
+        } else if (!identity.ours()) {
+            contents.status = Status::Broken;
+            contents.reason = identity.notOurs();
+        } else if ((rc = quickCheck(db, verdict)) != SQLITE_OK) {
+            fail(rc);
+        } else if (verdict != "ok") {
+            contents.status = Status::Broken;
+            contents.reason = "integrity check failed: " + verdict;
+        } else if ((rc = readAllRows(db, contents.rows, contents.skipped)) != SQLITE_OK) {
+            fail(rc);
+            if ((rc & 0xff) == SQLITE_ERROR) {
+                contents.status = Status::Broken;
+                contents.reason = "wrong schema: " + contents.reason;
+            }
+        }
+        contents.schemaVersion = identity.version;
+    } else {
+        fail(rc);
+    }
+    sqlite3_close_v2(db);
+    return contents;
 }
 
 // Local date and time now as YYYYMMDD-HHMMSS.
@@ -151,6 +330,22 @@ std::filesystem::path withSuffix(const std::filesystem::path& p, const std::stri
 
 } // namespace
 
+SqliteStore::FileContents SqliteStore::readFile(const std::filesystem::path& file, std::ostream& diagnostics) {
+    int failedWith = SQLITE_OK;
+    FileContents contents = readOnce(file, false, failedWith);
+    const int primary = failedWith & 0xff;
+    std::error_code ec;
+    if ((primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY) && std::filesystem::exists(file, ec) &&
+        !logMayHoldFrames(file)) {
+        // A folder that cannot be written gives SQLite no place for the index of the log;
+        // with an empty log the file alone is the whole state. (A lock, by contrast, means
+        // someone may be writing it: that is not read past.)
+        contents = readOnce(file, true, failedWith);
+    }
+    reportSkipped(file, contents.skipped, diagnostics);
+    return contents;
+}
+
 std::unique_ptr<SqliteStore> SqliteStore::open(const std::filesystem::path& folder, std::ostream& diagnostics) {
     std::unique_ptr<SqliteStore> store(new SqliteStore(folder / kFileName, diagnostics));
     store->start();
@@ -158,11 +353,12 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::filesystem::path& fold
 }
 
 SqliteStore::SqliteStore(std::filesystem::path path, std::ostream& diagnostics)
-    : MemoryStore(diagnostics), path_(std::move(path)), diagnostics_(diagnostics) {}
+    : MemoryStore(diagnostics), path_(std::move(path)) {}
 
 SqliteStore::~SqliteStore() {
     try {
         flush();
+        reportUnsaved();
     } catch (...) {
         // A destructor must not throw; the values are lost only if memory ran out.
     }
@@ -173,8 +369,8 @@ void SqliteStore::start() {
     std::error_code ec;
     std::filesystem::create_directories(path_.parent_path(), ec);
     if (ec) {
-        diagnostics_ << "wildmane: cannot create the data folder " << path_.parent_path() << " (" << ec.message()
-                     << "); progress of this session will not be saved" << std::endl;
+        diagnostics() << "wildmane: cannot create the data folder " << path_.parent_path() << " (" << ec.message()
+                      << "); progress of this session will not be saved" << std::endl;
         return;
     }
 
@@ -185,9 +381,13 @@ void SqliteStore::start() {
         }
         result = openDatabase();
     }
-    if (!result.ok()) {
-        diagnostics_ << "wildmane: cannot open saved progress " << path_ << " (" << result.reason
-                     << "); progress of this session will not be saved" << std::endl;
+    if (result.status == OpenStatus::Newer) {
+        playFromFileInMemory("was saved by a newer version of the game (" + result.reason + ")");
+    } else if (result.status == OpenStatus::Unavailable && std::filesystem::exists(path_, ec)) {
+        playFromFileInMemory("cannot be written (" + result.reason + ")");
+    } else if (!result.ok()) {
+        diagnostics() << "wildmane: cannot open saved progress " << path_ << " (" << result.reason
+                      << "); progress of this session will not be saved" << std::endl;
     }
 }
 
@@ -196,20 +396,23 @@ void SqliteStore::start() {
 SqliteStore::OpenResult SqliteStore::openDatabase() {
     closeDatabase();
     Rows rows;
+    std::vector<std::string> skipped;
+    bool fresh = false;
     OpenResult result = openFile();
+    if (result.ok()) result = checkItIsOurs(fresh);
+    if (result.ok()) result = checkWritable();
     if (result.ok()) result = makeDurable();
     if (result.ok()) result = checkIntegrity();
-    if (result.ok()) result = checkItIsOurs();
-    if (result.ok()) result = readRows(rows);
+    if (result.ok() && fresh) result = createSchema();
+    if (result.ok()) result = readRows(rows, skipped);
     if (result.ok()) result = prepareStatements();
     if (!result.ok()) {
         closeDatabase();
         return result;
     }
     keepLogOnClose(false);
-    for (auto& [key, value] : rows) {
-        restore(std::move(key), std::move(value));
-    }
+    reportSkipped(path_, skipped, diagnostics());
+    restoreRows(rows);
     return result;
 }
 
@@ -230,8 +433,9 @@ SqliteStore::OpenResult SqliteStore::openFile() {
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, 250);
     // While the file is being checked, closing the connection must leave its log
-    // alone (SQLite would otherwise delete it), so that a file found broken can be
-    // moved aside together with its log. Switched back once the file is accepted.
+    // alone (SQLite would otherwise copy it into the file and delete it), so that a
+    // file found broken can be moved aside together with its log, and a file that is
+    // not ours to write stays as it is. Switched back once the file is accepted.
     keepLogOnClose(true);
     return {};
 }
@@ -239,12 +443,41 @@ SqliteStore::OpenResult SqliteStore::openFile() {
 void SqliteStore::keepLogOnClose(bool keep) noexcept {
     int persistWal = keep ? 1 : 0;
     sqlite3_file_control(db_, "main", SQLITE_FCNTL_PERSIST_WAL, &persistWal);
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, keep ? 1 : 0, nullptr);
+}
+
+// An empty database is a new one and gets our schema once it is known to be writable;
+// any other must carry our application id and schema version. A newer version is a
+// newer game's file: this one leaves it as it is.
+SqliteStore::OpenResult SqliteStore::checkItIsOurs(bool& fresh) {
+    Identity identity;
+    if (int rc = identify(db_, identity); rc != SQLITE_OK) {
+        return failure(rc);
+    }
+    fresh = identity.empty();
+    if (fresh) {
+        return {};
+    }
+    if (!identity.ours()) {
+        return badFile(identity.notOurs());
+    }
+    if (identity.version > kSchemaVersion) {
+        return {OpenStatus::Newer, "schema version " + std::to_string(identity.version)};
+    }
+    return {};
+}
+
+// SQLite opens a file it may only read for reading alone, without an error.
+SqliteStore::OpenResult SqliteStore::checkWritable() {
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        return {OpenStatus::Unavailable, "the file is read-only"};
+    }
+    return {};
 }
 
 // WAL: a commit appends to the log; a crash at any point leaves the old or the new
 // state. FULL syncs the log on every commit, so a flush is durable. If the file system
-// cannot do WAL, SQLite stays with its rollback journal, which is atomic too. This is
-// also the first read of the file, so a file that is not a database fails here.
+// cannot do WAL, SQLite stays with its rollback journal, which is atomic too.
 SqliteStore::OpenResult SqliteStore::makeDurable() {
     for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL"}) {
         if (int rc = execute(db_, pragma); rc != SQLITE_OK) {
@@ -255,42 +488,12 @@ SqliteStore::OpenResult SqliteStore::makeDurable() {
 }
 
 SqliteStore::OpenResult SqliteStore::checkIntegrity() {
-    Statement check;
-    if (int rc = check.prepare(db_, "PRAGMA quick_check"); rc != SQLITE_OK) {
+    std::string verdict;
+    if (int rc = quickCheck(db_, verdict); rc != SQLITE_OK) {
         return failure(rc);
     }
-    if (int rc = sqlite3_step(check.get()); rc != SQLITE_ROW) {
-        return failure(rc);
-    }
-    const unsigned char* verdict = sqlite3_column_text(check.get(), 0);
-    const std::string text = verdict ? reinterpret_cast<const char*>(verdict) : "";
-    if (text != "ok") {
-        return badFile("integrity check failed: " + text);
-    }
-    return {};
-}
-
-// An empty database is a new one and gets our schema; any other must carry our
-// application id and schema version.
-SqliteStore::OpenResult SqliteStore::checkItIsOurs() {
-    std::int64_t objects = 0;
-    std::int64_t version = 0;
-    std::int64_t applicationId = 0;
-    if (int rc = queryInt(db_, "SELECT count(*) FROM sqlite_master", objects); rc != SQLITE_OK) {
-        return failure(rc);
-    }
-    if (int rc = queryInt(db_, "PRAGMA user_version", version); rc != SQLITE_OK) {
-        return failure(rc);
-    }
-    if (int rc = queryInt(db_, "PRAGMA application_id", applicationId); rc != SQLITE_OK) {
-        return failure(rc);
-    }
-    if (objects == 0 && version == 0 && applicationId == 0) {
-        return createSchema();
-    }
-    if (applicationId != kApplicationId || version != kSchemaVersion) {
-        return badFile("not a Wildmane progress database (application id " + std::to_string(applicationId) +
-                       ", schema version " + std::to_string(version) + ")");
+    if (verdict != "ok") {
+        return badFile("integrity check failed: " + verdict);
     }
     return {};
 }
@@ -306,25 +509,13 @@ SqliteStore::OpenResult SqliteStore::createSchema() {
     return {};
 }
 
-SqliteStore::OpenResult SqliteStore::readRows(Rows& rows) {
-    Statement select;
-    int rc = select.prepare(db_, kSelectAll);
-    if (rc != SQLITE_OK) {
+SqliteStore::OpenResult SqliteStore::readRows(Rows& rows, std::vector<std::string>& skipped) {
+    const int rc = readAllRows(db_, rows, skipped);
+    if ((rc & 0xff) == SQLITE_ERROR) {
         // The file reads fine but lacks our table or columns.
-        if ((rc & 0xff) == SQLITE_ERROR) {
-            return badFile("wrong schema: " + describe(db_, rc));
-        }
-        return failure(rc);
+        return badFile("wrong schema: " + describe(db_, rc));
     }
-    while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
-        if (std::string wrong = readRow(select.get(), rows); !wrong.empty()) {
-            return badFile("wrong schema: " + wrong);
-        }
-    }
-    if (rc != SQLITE_DONE) {
-        return failure(rc);
-    }
-    return {};
+    return rc == SQLITE_OK ? OpenResult{} : failure(rc);
 }
 
 // The statements of flush, prepared once for the life of the store.
@@ -370,9 +561,9 @@ bool SqliteStore::moveAside(const std::string& reason) {
 
     fs::rename(path_, aside, ec);
     if (ec) {
-        diagnostics_ << "wildmane: saved progress " << path_ << " cannot be read (" << reason
-                     << ") and cannot be moved aside (" << ec.message()
-                     << "); progress of this session will not be saved" << std::endl;
+        diagnostics() << "wildmane: saved progress " << path_ << " cannot be read (" << reason
+                      << ") and cannot be moved aside (" << ec.message()
+                      << "); progress of this session will not be saved" << std::endl;
         return false;
     }
     // The journal files belong to the broken file: keep the log next to it (under
@@ -390,9 +581,32 @@ bool SqliteStore::moveAside(const std::string& reason) {
     fs::remove(withSuffix(path_, "-shm"), ec);
 
     movedAside_ = aside;
-    diagnostics_ << "wildmane: saved progress " << path_ << " could not be read (" << reason << "); moved it to "
-                 << aside << " and starting with default progress" << std::endl;
+    diagnostics() << "wildmane: saved progress " << path_ << " could not be read (" << reason << "); moved it to "
+                  << aside << " and starting with default progress" << std::endl;
     return true;
+}
+
+void SqliteStore::restoreRows(Rows& rows) {
+    for (auto& [key, value] : rows) {
+        restore(std::move(key), std::move(value));
+    }
+}
+
+void SqliteStore::playFromFileInMemory(const std::string& why) {
+    FileContents contents = readFile(path_, diagnostics());
+    if (contents.status == FileContents::Status::Read) {
+        restoreRows(contents.rows);
+        diagnostics()
+            << "wildmane: saved progress " << path_ << " " << why
+            << "; leaving it untouched and playing from its values; progress of this session will not be saved"
+            << std::endl;
+    } else {
+        diagnostics() << "wildmane: saved progress " << path_ << " " << why << " and cannot be read ("
+                      << contents.reason
+                      << "); leaving it untouched and playing with default progress; progress of this session will "
+                         "not be saved"
+                      << std::endl;
+    }
 }
 
 void SqliteStore::flush() {
@@ -406,7 +620,7 @@ void SqliteStore::flush() {
     std::string error;
     if (writeDirty(error)) {
         if (!lastError_.empty()) {
-            diagnostics_ << "wildmane: saved progress to " << path_ << " again" << std::endl;
+            diagnostics() << "wildmane: saved progress to " << path_ << " again" << std::endl;
             lastError_.clear();
         }
         markAllClean();
@@ -470,9 +684,9 @@ bool SqliteStore::runOnce(sqlite3_stmt* statement, std::string& error) {
 void SqliteStore::reportFlushError(const std::string& error) {
     const std::string text = error.empty() ? std::string("unknown error") : error;
     if (text != lastError_) {
-        diagnostics_ << "wildmane: cannot save progress to " << path_ << " (" << text << "); keeping " << dirtyCount()
-                     << (dirtyCount() == 1 ? " unsaved value" : " unsaved values") << " in memory and retrying"
-                     << std::endl;
+        diagnostics() << "wildmane: cannot save progress to " << path_ << " (" << text << "); keeping " << dirtyCount()
+                      << (dirtyCount() == 1 ? " unsaved value" : " unsaved values") << " in memory and retrying"
+                      << std::endl;
     }
     lastError_ = text;
 }
@@ -493,6 +707,24 @@ void SqliteStore::maybeFlush(double nowSeconds) {
             unsavedSince_ = nowSeconds;
         }
     }
+}
+
+void SqliteStore::reportUnsaved() {
+    if (!hasUnsavedChanges()) {
+        return;
+    }
+    std::vector<std::string> lost;
+    forEachDirty(
+        [&](const std::string& key, const StoredValue& value) { lost.push_back(key + " = " + describeValue(value)); });
+    std::sort(lost.begin(), lost.end());
+    if (clearPending()) {
+        lost.insert(lost.begin(), "the removal of every earlier value");
+    }
+    std::string list;
+    for (const std::string& item : lost) {
+        list += (list.empty() ? "" : ", ") + item;
+    }
+    diagnostics() << "wildmane: these values could not be saved to " << path_ << " and are lost: " << list << std::endl;
 }
 
 } // namespace wm

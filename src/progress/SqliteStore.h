@@ -23,32 +23,59 @@ namespace wm {
 // All contents live in memory (the MemoryStore it derives from), so reads and
 // writes cost what they cost there; each write marks its key dirty. `flush` writes
 // the dirty keys in ONE transaction (WAL journal, synchronous=FULL: after a crash
-// or power loss the file holds the old or the new state). The engine calls flush on
-// the explicit request, on every scene change, on quit and when the app goes to
-// the background, and `maybeFlush(now)` every frame, which flushes once the store
-// has been dirty for `flushInterval` seconds (default 3).
+// or power loss the file holds the old or the new state), and is the call that makes
+// progress durable at once: the game makes it when a level ends and after every
+// purchase and reward. The engine also calls flush on every scene change, on quit and
+// when the app goes to the background, and `maybeFlush(now)` every frame, which
+// flushes once the store has been dirty for `flushInterval` seconds (default 3).
 //
-// Never throws and never crashes the game over its file:
+// Never throws and never crashes the game over its file, and throws away as little
+// of it as it can:
+// - a row that is not one this game writes (an unknown kind, a value of another
+//   kind, a number out of its kind's range) is skipped with one line on the
+//   diagnostics stream; the rest of the file is used, and the row stays in it;
 // - a file that is not a database, is corrupt, or holds another schema is renamed
 //   to `progress.sqlite3.corrupt-YYYYMMDD-HHMMSS` (then `-2`, `-3`, ... if taken),
 //   one line goes to the diagnostics stream, and the store starts empty (every read
 //   yields its default) with a fresh file;
-// - a file that cannot be opened at all (folder not writable, locked) leaves the
-//   store working in memory only, with one line of diagnostics;
+// - a file of a newer game (a higher schema version) and a file this store may not
+//   write (a read-only place, a lock) are left untouched: the store reads what it
+//   can of them and works in memory only, saying so in one line;
+// - when the folder or the file cannot be opened at all, the store works in memory
+//   only from defaults, with one line of diagnostics;
 // - a failed flush writes one line of diagnostics (again only when the error
 //   changes), keeps the values in memory and dirty, and the next flush retries.
-// The destructor flushes.
-//
-// Schema (user_version 1, application_id 'WmPg'):
-//   CREATE TABLE progress(key TEXT PRIMARY KEY NOT NULL,
-//                         kind INTEGER NOT NULL,   -- 0 int, 1 float, 2 text
-//                         value NOT NULL) WITHOUT ROWID
-// Integers are stored as INTEGER, floats as REAL (exact for every float), texts as
-// TEXT. Only prepared statements touch it; no SQL is built from key text.
+// The destructor flushes; what still cannot be saved then is named, key by key with
+// its value, in one line.
 class SqliteStore final : public MemoryStore {
 public:
     static constexpr const char* kFileName = "progress.sqlite3";
     static constexpr double kDefaultFlushInterval = 3.0;
+
+    // Keys and values read from a file, in table order.
+    using Rows = std::vector<std::pair<std::string, StoredValue>>;
+
+    // What reading a progress file gives.
+    struct FileContents {
+        enum class Status {
+            Read,       // `rows` holds every usable row
+            Broken,     // not a database, corrupt, or not a Wildmane progress database
+            Unreadable, // cannot be opened or read (missing, no permission, locked, I/O error)
+        };
+        Status status = Status::Read;
+        std::string reason;             // why it is broken or unreadable; empty when read
+        std::int64_t schemaVersion = 0; // of the file; 0 for an empty database
+        Rows rows;
+        std::vector<std::string> skipped; // each row left out: its key and what is wrong with it
+    };
+
+    // Reads a progress file as the store does, without ever writing it, moving it or
+    // checkpointing its log: the store's own way to read files it may not write, and a
+    // way for tools and fuzzers to reach the reading code on its own. A file of this or
+    // a newer schema version is read; each row that is skipped gets one line on
+    // `diagnostics`. In a folder it cannot write, a file whose log is empty is read as
+    // an immutable file.
+    [[nodiscard]] static FileContents readFile(const std::filesystem::path& file, std::ostream& diagnostics);
 
     // Opens (creating folder and file if needed) `folder/progress.sqlite3`. Never
     // returns null. `diagnostics` must outlive the store.
@@ -59,8 +86,9 @@ public:
     SqliteStore(const SqliteStore&) = delete;
     SqliteStore& operator=(const SqliteStore&) = delete;
 
-    // Writes every dirty key (and a pending clear) in one transaction. On failure
-    // the values stay in memory and dirty.
+    // Writes every dirty key (and a pending clear) in one transaction: progress is
+    // durable when it returns successfully. On failure the values stay in memory and
+    // dirty.
     void flush() override;
 
     // To be called every frame with a monotonic REAL time in seconds (not game time,
@@ -73,7 +101,7 @@ public:
 
     // The database file.
     [[nodiscard]] const std::filesystem::path& path() const noexcept { return path_; }
-    // False when the file could not be opened: the store then works in memory only.
+    // False when the file cannot be written: the store then works in memory only.
     [[nodiscard]] bool isPersistent() const noexcept { return db_ != nullptr; }
     // Where a corrupt file was moved on open, if it was.
     [[nodiscard]] const std::optional<std::filesystem::path>& movedAside() const noexcept { return movedAside_; }
@@ -85,27 +113,27 @@ public:
 private:
     explicit SqliteStore(std::filesystem::path path, std::ostream& diagnostics);
 
-    enum class OpenStatus { Ok, Corrupt, Unavailable };
+    enum class OpenStatus { Ok, Corrupt, Newer, Unavailable };
     struct OpenResult {
         OpenStatus status = OpenStatus::Ok;
         std::string reason;
         [[nodiscard]] bool ok() const noexcept { return status == OpenStatus::Ok; }
     };
-    // Keys and values read from the file, in table order.
-    using Rows = std::vector<std::pair<std::string, StoredValue>>;
 
     void start();
     // Opens the file and reads it into memory, or says why it cannot be used (and closes it).
     OpenResult openDatabase();
     // The steps of openDatabase, in order.
     OpenResult openFile();
+    OpenResult checkItIsOurs(bool& fresh);
+    OpenResult checkWritable();
     OpenResult makeDurable();
     OpenResult checkIntegrity();
-    OpenResult checkItIsOurs();
     OpenResult createSchema();
-    OpenResult readRows(Rows& rows);
+    OpenResult readRows(Rows& rows, std::vector<std::string>& skipped);
     OpenResult prepareStatements();
-    // Whether closing the connection leaves the write-ahead log on disk.
+    // Whether closing the connection leaves the write-ahead log alone (neither
+    // checkpointed into the file nor deleted).
     void keepLogOnClose(bool keep) noexcept;
     // An SQLite error: a broken file when the code says so, else the file is unavailable.
     [[nodiscard]] static OpenResult failure(int rc, std::string reason);
@@ -113,15 +141,19 @@ private:
     [[nodiscard]] static OpenResult badFile(std::string reason);
     void closeDatabase() noexcept;
     bool moveAside(const std::string& reason);
+    // Plays from what can be read of a file this store must not write, in memory only.
+    void playFromFileInMemory(const std::string& why);
+    void restoreRows(Rows& rows);
     // The steps of a flush's transaction; each false with `error` set when it fails.
     bool writeDirty(std::string& error);
     bool upsertDirty(std::string& error);
     // Runs a statement that returns no rows once, and makes it ready to run again.
     bool runOnce(sqlite3_stmt* statement, std::string& error);
     void reportFlushError(const std::string& error);
+    // Names every value that is still unsaved, at the end of the store's life.
+    void reportUnsaved();
 
     std::filesystem::path path_;
-    std::ostream& diagnostics_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* begin_ = nullptr;
     sqlite3_stmt* commit_ = nullptr;

@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <functional>
+#include <grp.h>
 #include <iterator>
 #include <regex>
 #include <sstream>
@@ -320,11 +322,70 @@ TEST(SqliteStore, DatabaseOfAnotherSchemaIsMovedAside) {
     EXPECT_TRUE(store->lastFlushSucceeded());
 }
 
+// Runs SQL on the file through a connection of its own.
+void runSql(const fs::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "") << sql;
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
 std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
+}
+
+TEST(SqliteStore, ARowThisGameDoesNotWriteIsSkippedAndTheRestIsUsed) {
+    const struct {
+        const char* what;
+        const char* row;
+    } cases[] = {
+        {"an unknown kind", "'Unread', 9, 1"},
+        {"a kind that is not a number", "'Unread', 'int', 1"},
+        {"an integer kind holding text", "'Unread', 0, 'ten'"},
+        {"an integer kind holding a float", "'Unread', 0, 2.5"},
+        {"an integer beyond 32 bits", "'Unread', 0, 4294967296"},
+        {"a float beyond a float's range", "'Unread', 1, 1e300"},
+        {"an infinite float", "'Unread', 1, 9e999"},
+        {"a float kind holding text", "'Unread', 1, 'x'"},
+        {"a text kind holding a blob", "'Unread', 2, x'00ff'"},
+        {"a key that is a blob", "x'556e72656164', 0, 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        {
+            auto store = SqliteStore::open(folder.path());
+            store->setInt(keys::Cash, 10);
+            store->setText(keys::Name, "Rider");
+            store->setFloat(keys::Experience, 40.5f);
+        }
+        runSql(dbFile(folder), std::string("INSERT INTO progress VALUES(") + c.row + ")");
+
+        std::ostringstream log;
+        auto store = SqliteStore::open(folder.path(), log);
+        EXPECT_TRUE(store->isPersistent());
+        EXPECT_FALSE(store->movedAside().has_value());
+        EXPECT_TRUE(asideFiles(folder).empty());
+        EXPECT_EQ(store->getInt(keys::Cash), 10);
+        EXPECT_EQ(store->getText(keys::Name), "Rider");
+        EXPECT_EQ(store->getFloat(keys::Experience), 40.5f);
+        EXPECT_EQ(store->keys().size(), 3u);
+        const auto lines = linesOf(log.str());
+        ASSERT_EQ(lines.size(), 1u) << log.str();
+        EXPECT_NE(lines[0].find("skipped"), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find(c.row[0] == 'x' ? "key is a blob" : "\"Unread\""), std::string::npos) << lines[0];
+
+        // Saving goes on; the row stays in the file for whatever wrote it.
+        store->setInt(keys::Cash, 20);
+        store->flush();
+        EXPECT_TRUE(store->lastFlushSucceeded());
+        EXPECT_EQ(rowsOnDisk(dbFile(folder)), 4);
+    }
 }
 
 TEST(SqliteStore, NonFiniteFloatIsRefusedAndEverythingElseIsSaved) {
@@ -360,22 +421,128 @@ TEST(SqliteStore, NonFiniteFloatIsRefusedAndEverythingElseIsSaved) {
     }
 }
 
-TEST(SqliteStore, RowOfAnUnknownKindMeansTheFileIsNotOurs) {
-    TempFolder folder;
-    {
-        auto store = SqliteStore::open(folder.path());
-        store->setInt(keys::Cash, 10);
+TEST(SqliteStore, AFileOfANewerGameIsLeftUntouchedAndPlayedFromMemory) {
+    const struct {
+        const char* what;
+        const char* change;
+        int cash;
+    } cases[] = {
+        {"its values in a table like ours", "PRAGMA user_version = 2", 700},
+        {"a table this game cannot read", "ALTER TABLE progress RENAME TO progress2; PRAGMA user_version = 2", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        {
+            auto store = SqliteStore::open(folder.path());
+            store->setInt(keys::Cash, 700);
+        }
+        runSql(dbFile(folder), c.change);
+        const std::string before = readBytes(dbFile(folder));
+
+        std::ostringstream log;
+        {
+            auto store = SqliteStore::open(folder.path(), log);
+            EXPECT_FALSE(store->isPersistent());
+            EXPECT_FALSE(store->movedAside().has_value());
+            EXPECT_EQ(store->getInt(keys::Cash), c.cash);
+            const auto lines = linesOf(log.str());
+            ASSERT_EQ(lines.size(), 1u) << log.str();
+            EXPECT_NE(lines[0].find("newer version of the game (schema version 2)"), std::string::npos) << lines[0];
+            EXPECT_NE(lines[0].find("untouched"), std::string::npos) << lines[0];
+            store->setInt(keys::Cash, 900);
+            store->flush();
+        }
+        EXPECT_EQ(readBytes(dbFile(folder)), before);
+        EXPECT_TRUE(asideFiles(folder).empty());
+        EXPECT_NE(log.str().find("Cash = 900"), std::string::npos) << log.str(); // named at quit
     }
-    {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(dbFile(folder).string().c_str(), &db), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(db, "UPDATE progress SET kind = 9", nullptr, nullptr, nullptr), SQLITE_OK);
-        sqlite3_close(db);
+}
+
+// Runs `read` in a child process that may write only what its user may write: as
+// nobody when the tests run as root, whom file permissions do not stop. Returns what
+// `read` returns.
+std::string inUnprivilegedChild(const std::function<std::string()>& read) {
+    int fds[2];
+    if (::pipe(fds) != 0) return "no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(fds[0]);
+        constexpr uid_t kNobody = 65534;
+        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+            std::_Exit(2);
+        const std::string out = read();
+        for (std::size_t sent = 0; sent < out.size();) {
+            const ssize_t n = ::write(fds[1], out.data() + sent, out.size() - sent);
+            if (n <= 0) std::_Exit(3);
+            sent += static_cast<std::size_t>(n);
+        }
+        std::_Exit(0);
     }
-    std::ostringstream log;
-    auto store = SqliteStore::open(folder.path(), log);
-    EXPECT_TRUE(store->movedAside().has_value());
-    EXPECT_EQ(store->getInt(keys::Cash), 0);
+    ::close(fds[1]);
+    std::string out;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) out.append(buffer, static_cast<std::size_t>(n));
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    return out;
+}
+
+TEST(SqliteStore, AFileInAPlaceThatCannotBeWrittenIsReadAndPlayedFromMemory) {
+    const struct {
+        const char* what;
+        bool crashed; // the last session died, leaving its log
+        fs::perms folder;
+        fs::perms files;
+        int cash;
+    } cases[] = {
+        {"a folder that cannot be written", false, fs::perms(0555), fs::perms(0644), 700},
+        {"a folder that cannot be written, after a crash", true, fs::perms(0555), fs::perms(0444), 800},
+        {"a file that cannot be written", false, fs::perms(0777), fs::perms(0444), 700},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        {
+            auto store = SqliteStore::open(folder.path());
+            store->setInt(keys::Cash, 700);
+            store->setText(keys::Name, "Rider");
+        }
+        if (c.crashed) {
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                auto store = SqliteStore::open(folder.path());
+                store->setInt(keys::Cash, 800);
+                store->flush();
+                std::_Exit(0); // no destructor: the log stays
+            }
+            ::waitpid(child, nullptr, 0);
+            ASSERT_TRUE(fs::exists(folder.path() / "progress.sqlite3-wal"));
+        }
+        for (const auto& entry : fs::directory_iterator(folder.path())) fs::permissions(entry.path(), c.files);
+        fs::permissions(folder.path(), c.folder);
+        const std::string before = readBytes(dbFile(folder));
+
+        const std::string seen = inUnprivilegedChild([&] {
+            std::ostringstream log;
+            auto store = SqliteStore::open(folder.path(), log);
+            return "persistent " + std::to_string(store->isPersistent()) + ", cash " +
+                   std::to_string(store->getInt(keys::Cash)) + ", name " + store->getText(keys::Name) + "\n" +
+                   log.str();
+        });
+        fs::permissions(folder.path(), fs::perms(0755));
+
+        const auto lines = linesOf(seen);
+        ASSERT_EQ(lines.size(), 2u) << seen;
+        EXPECT_EQ(lines[0], "persistent 0, cash " + std::to_string(c.cash) + ", name Rider");
+        EXPECT_NE(lines[1].find("cannot be written"), std::string::npos) << lines[1];
+        EXPECT_NE(lines[1].find("playing from its values"), std::string::npos) << lines[1];
+        EXPECT_EQ(readBytes(dbFile(folder)), before);
+        EXPECT_TRUE(asideFiles(folder).empty());
+    }
 }
 
 TEST(SqliteStore, TruncatedDatabaseIsMovedAside) {
@@ -442,6 +609,35 @@ TEST(SqliteStore, FailedFlushKeepsValuesAndRetries) {
     auto reopened = SqliteStore::open(folder.path());
     EXPECT_EQ(reopened->getInt(keys::Cash), 2);
     EXPECT_EQ(reopened->getInt(keys::Diamond), 5);
+}
+
+TEST(SqliteStore, QuittingWhileTheFileIsLockedNamesEveryValueNotSaved) {
+    TempFolder folder;
+    std::ostringstream log;
+    sqlite3* other = nullptr;
+    {
+        auto store = SqliteStore::open(folder.path(), log);
+        store->setInt(keys::Cash, 1);
+        store->flush();
+        // Another program holds the write lock until after the game has quit.
+        ASSERT_EQ(sqlite3_open(dbFile(folder).string().c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        store->setInt(keys::Cash, 5000);
+        store->setInt(keys::CurrentLevel, 3);
+        store->setFloat(keys::Experience, 0.1f);
+        store->setText(keys::Name, "Ann \"Quick\"\n");
+        store->flush();
+        EXPECT_FALSE(store->lastFlushSucceeded());
+    }
+    const auto lines = linesOf(log.str());
+    ASSERT_EQ(lines.size(), 2u) << log.str(); // the failure, then the quit
+    EXPECT_NE(lines[1].find(R"(could not be saved)"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[1].find(R"(: Cash = 5000, CurrentLevel = 3, Experience = 0.1, Name = "Ann \"Quick\"\n")"),
+              std::string::npos)
+        << lines[1];
+    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_EQ(SqliteStore::open(folder.path())->getInt(keys::Cash), 1);
 }
 
 TEST(SqliteStore, UnusableFolderLeavesAMemoryOnlyStore) {
