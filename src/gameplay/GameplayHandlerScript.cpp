@@ -345,6 +345,7 @@ void GameplayHandlerScript::GameComplete() {
     totalLevels = store().getInt(keys::TotalLevels, keys::kDefaultTotalLevels);
     unlockNextLevel();
     AddCash(kCompletionReward);
+    store().flush(); // the unlock and the reward are on disk before the completion is reported
     services().analytics->progression(ProgressionStatus::Complete, " Level Complete " + std::to_string(currentLevelGA));
 }
 
@@ -366,6 +367,7 @@ void GameplayHandlerScript::GameFail() {
     hide(GameplayButtons);
     isGameStart = false;
     playSound(FailSound);
+    store().flush(); // what the level earned until now is on disk before the failure is reported
     services().analytics->progression(ProgressionStatus::Fail, " Level Fail " + std::to_string(currentLevelGA));
 }
 
@@ -429,7 +431,9 @@ void GameplayHandlerScript::VideoButtonClicked() {
 }
 
 void GameplayHandlerScript::CompleteMethod(bool completed) {
-    if (completed) depositCash(store(), kVideoReward, cashText);
+    if (!completed) return;
+    depositCash(store(), kVideoReward, cashText);
+    store().flush();
 }
 
 void GameplayHandlerScript::doublereward() {
@@ -439,7 +443,9 @@ void GameplayHandlerScript::doublereward() {
 }
 
 void GameplayHandlerScript::CompleteDouble(bool completed) {
-    if (completed) depositCash(store(), kDoubleReward, cashText);
+    if (!completed) return;
+    depositCash(store(), kDoubleReward, cashText);
+    store().flush();
 }
 
 // --- Registry ----------------------------------------------------------------------------------------------

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "MissionFixture.h"
 #include "platform/core/GameClock.h"
+#include "progress/MemoryStore.h"
 
 namespace wm {
 namespace {
@@ -194,6 +196,43 @@ TEST(GameplayCompletion, NoCompletionOnTopOfAFailure) {
     EXPECT_EQ(m.h.engine.clock().timeScale(), 1);
     EXPECT_EQ(m.events(), 2u); // start and one failure
     EXPECT_EQ(m.lastEvent(), " Level Fail 1");
+}
+
+// A level's end and each reward are saved at once, not at the next scene change: a game
+// killed right after them keeps them.
+TEST(GameplayCompletion, ALevelsEndAndEveryRewardAreSavedAtOnce) {
+    const struct {
+        const char* what;
+        std::function<void(Mission&)> act;
+    } cases[] = {
+        {"completion",
+         [](Mission& m) {
+             m.g->Comp();
+             m.h.seconds(2.1f);
+         }},
+        {"failure", [](Mission& m) { m.g->DamageCall(200); }},
+        {"video reward",
+         [](Mission& m) {
+             m.g->VideoButtonClicked();
+             m.h.services.ads.finishRewarded(true);
+         }},
+        {"double reward",
+         [](Mission& m) {
+             m.g->doublereward();
+             m.h.services.ads.finishRewarded(true);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Mission m;
+        m.h.services.ads.rewardedIsReady = true;
+        m.load();
+        m.store().setInt(keys::HuntedAnimals, 3); // kills made during the level
+        auto& memory = dynamic_cast<MemoryStore&>(m.store());
+        ASSERT_TRUE(memory.hasUnsavedChanges());
+        c.act(m);
+        EXPECT_FALSE(memory.hasUnsavedChanges());
+    }
 }
 
 TEST(GameplaySetUp, AStoredLevelOutsideTheListsUsesTheNearestEntryAndKeepsTheStore) {
