@@ -8,12 +8,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <functional>
 #include <grp.h>
 #include <iterator>
+#include <random>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -161,6 +163,47 @@ TEST(SqliteStore, FlushedValuesSurviveAProcessThatDiesWithoutClosing) {
     EXPECT_EQ(log.str(), "");
     EXPECT_EQ(store->getInt(keys::Cash), 1);
     EXPECT_EQ(store->getText(keys::Name), "Flushed");
+}
+
+// What scripts/crash-test checks of the game, on the store alone: a process killed at
+// any moment leaves a file that opens without a word and holds every completion that
+// the process reported after saving it.
+TEST(SqliteStore, AProcessKilledAtAnyMomentKeepsEveryCompletionItReported) {
+    TempFolder folder;
+    std::mt19937 random(7);
+    for (int kill = 0; kill < 20; ++kill) {
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(fds[0]);
+            std::ostringstream quiet;
+            auto store = SqliteStore::open(folder.path(), quiet);
+            for (int frame = 0;; ++frame) {
+                store->setFloat(keys::Distance2, static_cast<float>(frame)); // written every frame
+                if (frame % 10 == 0) {
+                    const int level = store->getInt(keys::CurrentLevel, 1) + 1;
+                    store->setInt(keys::CurrentLevel, level);
+                    store->flush();
+                    if (::write(fds[1], &level, sizeof level) != sizeof level) std::_Exit(1); // reported
+                }
+            }
+        }
+        ::close(fds[1]);
+        ::usleep(static_cast<useconds_t>(random() % 20000));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        int reported = 1;
+        for (int level = 0; ::read(fds[0], &level, sizeof level) == sizeof level;) reported = level;
+        ::close(fds[0]);
+
+        std::ostringstream log;
+        auto store = SqliteStore::open(folder.path(), log);
+        EXPECT_EQ(log.str(), "") << "after kill " << kill;
+        EXPECT_FALSE(store->movedAside().has_value());
+        EXPECT_GE(store->getInt(keys::CurrentLevel, 1), reported) << "after kill " << kill;
+    }
 }
 
 TEST(SqliteStore, LaterWritesOverwrite) {
