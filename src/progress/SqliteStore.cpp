@@ -299,7 +299,6 @@ SqliteStore::FileContents readOnce(const std::filesystem::path& file, bool immut
                 contents.reason = "wrong schema: " + contents.reason;
             }
         }
-        contents.schemaVersion = identity.version;
     } else {
         fail(rc);
     }

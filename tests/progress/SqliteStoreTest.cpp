@@ -431,6 +431,45 @@ TEST(SqliteStore, ARowThisGameDoesNotWriteIsSkippedAndTheRestIsUsed) {
     }
 }
 
+TEST(SqliteStore, ReadFileReadsWhatItCanAndWritesNothing) {
+    using Status = SqliteStore::FileContents::Status;
+    TempFolder folder;
+    {
+        auto store = SqliteStore::open(folder.path());
+        store->setInt(keys::Cash, 10);
+        store->setText(keys::Name, "Rider");
+    }
+    runSql(dbFile(folder), "INSERT INTO progress VALUES('Unread', 7, 1)");
+    const fs::path garbage = folder.path() / "garbage";
+    writeBytes(garbage, std::string(5000, 'g'));
+    const fs::path empty = folder.path() / "empty";
+    writeBytes(empty, "");
+    const struct {
+        fs::path file;
+        Status status;
+        std::size_t rows;
+        std::size_t skipped;
+    } cases[] = {
+        {dbFile(folder), Status::Read, 2, 1},
+        {empty, Status::Read, 0, 0},
+        {garbage, Status::Broken, 0, 0},
+        {folder.path() / "missing", Status::Unreadable, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.filename().string());
+        const std::string before = readBytes(c.file);
+        std::ostringstream log;
+        const SqliteStore::FileContents contents = SqliteStore::readFile(c.file, log);
+        EXPECT_EQ(contents.status, c.status) << contents.reason;
+        EXPECT_EQ(contents.reason.empty(), c.status == Status::Read) << contents.reason;
+        EXPECT_EQ(contents.rows.size(), c.rows);
+        EXPECT_EQ(contents.skipped.size(), c.skipped);
+        EXPECT_EQ(linesOf(log.str()).size(), c.skipped) << log.str();
+        EXPECT_EQ(readBytes(c.file), before);
+    }
+    EXPECT_FALSE(fs::exists(folder.path() / "missing"));
+}
+
 TEST(SqliteStore, NonFiniteFloatIsRefusedAndEverythingElseIsSaved) {
     for (const float bad : {std::nanf(""), HUGE_VALF, -HUGE_VALF}) {
         SCOPED_TRACE(bad);

@@ -31,7 +31,8 @@ public:
     [[nodiscard]] virtual std::string getText(std::string_view key, std::string_view fallback = {}) const = 0;
     virtual void setText(std::string_view key, std::string_view value) = 0;
 
-    // Makes the current contents permanent.
+    // Makes the current contents permanent now. The game calls it where progress must
+    // survive a crash at once: when a level ends, after a purchase or a reward.
     virtual void flush() = 0;
 
     // What is stored under the key, of whatever kind; nothing when absent.
