@@ -15,6 +15,7 @@
 #include "platform/world/Camera.h"
 #include "platform/world/FreeLookCamera.h"
 #include "progress/Keys.h"
+#include "progress/StoredInt.h"
 
 namespace wm {
 
@@ -294,7 +295,7 @@ void GameplayHandlerScript::AddExperience(float amount) {
     float total = store().getFloat(keys::TotalExperience, keys::kDefaultTotalExperience);
     float gathered = store().getFloat(keys::Experience, keys::kDefaultExperience);
     if (gathered >= total) {
-        store().setInt(keys::PlayerLevel, store().getInt(keys::PlayerLevel, keys::kDefaultPlayerLevel) + 1);
+        addToInt(store(), keys::PlayerLevel, keys::kDefaultPlayerLevel, 1);
         Experience = 0;
     } else {
         Experience = gathered + amount;
