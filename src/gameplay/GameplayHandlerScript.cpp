@@ -91,10 +91,11 @@ void GameplayHandlerScript::showStartExperience() {
     showExperience(store().getFloat(keys::TotalExperience, keys::kDefaultTotalExperience));
 }
 
-// The stored level number picks the level object and the objective. A number that the
-// lists do not reach (saved by something else) uses the nearest entry; the store keeps it.
+// The stored level number picks the level object and the objective; a number outside
+// the levels plays the nearest one (the store keeps it), and lists shorter than the
+// levels give their last entry.
 void GameplayHandlerScript::showLevel() {
-    long index = curentLevel - 1L;
+    long index = playedLevel(curentLevel) - 1L;
     CL = entryAt(Levels, clampedIndex(index, Levels.size()));
     show(CL);
     if (const auto* objective = valueAt(Objectives, clampedIndex(index, Objectives.size())))
@@ -105,7 +106,6 @@ void GameplayHandlerScript::showLevel() {
 void GameplayHandlerScript::startLevel() {
     const LevelRules& level = levelRules(curentLevel);
     switch (level.start) {
-    case LevelStart::None: return;
     case LevelStart::HorseAlone:
         show(Player);
         hide(Rider);
@@ -121,14 +121,13 @@ void GameplayHandlerScript::startLevel() {
 }
 
 GameObject* GameplayHandlerScript::levelRiderMarker() const {
-    return entryAt(RiderPos, clampedIndex(curentLevel - 1L, RiderPos.size()));
+    return entryAt(RiderPos, clampedIndex(playedLevel(curentLevel) - 1L, RiderPos.size()));
 }
 
 // --- Placing horse and rider -----------------------------------------------------------------
 
 void GameplayHandlerScript::UpdatePosition() {
     const LevelRules& level = levelRules(curentLevel);
-    if (level.start == LevelStart::None) return;
     if (level.start == LevelStart::HorseAlone) {
         placeOnMarker(Player, levelRiderMarker());
         aimCameraAt(HorseCameraTarget);
