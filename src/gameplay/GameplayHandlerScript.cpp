@@ -316,7 +316,9 @@ void GameplayHandlerScript::AddStamina(float amount) {
 
 void GameplayHandlerScript::AddCash(int amount) { Cash = depositCash(store(), amount, cashText); }
 
+// A goal reached after a failure completes nothing.
 void GameplayHandlerScript::Comp() {
+    if (!GoalReached()) return;
     isGameComplete = true;
     hide(GameplayButtons);
     playSound(CompleteSound);
@@ -326,16 +328,16 @@ void GameplayHandlerScript::Comp() {
 
 // --- Level end ---------------------------------------------------------------------------------------
 
-// True the first time a level ends in this scene; a finished level never ends again
-// (no second reward, unlock or report, no completion after a failure or the reverse).
-bool GameplayHandlerScript::endLevel() {
-    if (levelEnded_) return false;
-    levelEnded_ = true;
+bool GameplayHandlerScript::GoalReached() {
+    if (outcome_ == Outcome::Failed) return false;
+    if (outcome_ == Outcome::Open) outcome_ = Outcome::GoalReached;
     return true;
 }
 
+// Completes once: no second reward, unlock or report, and nothing after a failure.
 void GameplayHandlerScript::GameComplete() {
-    if (!endLevel()) return;
+    if (!GoalReached() || outcome_ == Outcome::Complete) return;
+    outcome_ = Outcome::Complete;
     Adcall();
     showAdaptiveBanner();
     show(CompleteDialog);
@@ -358,8 +360,10 @@ void GameplayHandlerScript::unlockNextLevel() {
     store().setInt(keys::TotalLevels, totalLevels);
 }
 
+// Fails only a level that is still open: once its goal is reached, the completion wins.
 void GameplayHandlerScript::GameFail() {
-    if (!endLevel()) return;
+    if (outcome_ != Outcome::Open) return;
+    outcome_ = Outcome::Failed;
     Adcall();
     showAdaptiveBanner();
     show(FailDialog);

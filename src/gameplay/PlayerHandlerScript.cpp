@@ -52,9 +52,9 @@ void PlayerHandlerScript::onTriggerEnter(Collider& other) {
     } else if (tag == "Fail") {
         if (Handler) Handler->GameFail();
     } else if (tag == "END") {
-        invoke(Handler, "Comp", 1.0f);
+        if (goalReached()) invoke(Handler, "Comp", 1.0f);
     } else if (tag == "CMP") {
-        invoke(Handler, "Comp", 1.0f);
+        if (goalReached()) invoke(Handler, "Comp", 1.0f);
         hide(&volume);
     }
 }
@@ -82,7 +82,11 @@ bool PlayerHandlerScript::checkpointsCompleteLevel() const {
 
 // --- Completion ---------------------------------------------------------------------------------
 
+// The goal reached starts the completion: fade, then Comp, then the dialog.
+bool PlayerHandlerScript::goalReached() const { return Handler && Handler->GoalReached(); }
+
 void PlayerHandlerScript::CompleteEventCall() {
+    if (!goalReached()) return;
     show(BlackImg);
     if (Handler) hide(Handler->GameplayButtons);
     invoke("BlackImgFalse", 2.0f);
@@ -93,7 +97,10 @@ void PlayerHandlerScript::GameComplete() { invoke(Handler, "Comp", 1.0f); }
 
 // --- Tutorial power step ------------------------------------------------------------------------
 
-void PlayerHandlerScript::PowerBtnTutorialClicked() { invoke("RigidBodyKinematicFalse", 1.0f); }
+// Pressing POWER reaches the tutorial's goal; the level completes 3 s later.
+void PlayerHandlerScript::PowerBtnTutorialClicked() {
+    if (goalReached()) invoke("RigidBodyKinematicFalse", 1.0f);
+}
 
 // Drops the tutorial pieces: the children of child 0 of the tutorial group, which is
 // child 3 of the level object's child 1. Then shows the group.
@@ -113,8 +120,8 @@ void PlayerHandlerScript::TutorialComplete() {
 
 void PlayerHandlerScript::PickBtnClicked() {
     curentLevel = services().store->getInt(keys::CurrentLevel, keys::kDefaultCurrentLevel);
-    if (!levelRules(curentLevel).goalPickButton) return;
-    if (Handler) Handler->GameComplete();
+    if (!levelRules(curentLevel).goalPickButton || !goalReached()) return;
+    Handler->GameComplete();
     services().store->setInt(keys::skillLockedKey(curentLevel), 1);
 }
 

@@ -45,6 +45,9 @@ public:
 
 private:
     [[nodiscard]] GameObject* levelObject() const;
+    // Tells the controller the level's goal is reached; false when the level has
+    // already failed (or there is no controller), and then no completion starts.
+    [[nodiscard]] bool goalReached() const;
     void revealMap();
     void collectCheckpoint(GameObject& volume);
     [[nodiscard]] bool checkpointsCompleteLevel() const;
