@@ -82,13 +82,13 @@ bool PlayerHandlerScript::checkpointsCompleteLevel() const {
 
 // --- Completion ---------------------------------------------------------------------------------
 
-// The goal reached starts the completion: fade, then Comp, then the dialog.
 bool PlayerHandlerScript::goalReached() const { return Handler && Handler->GoalReached(); }
 
+// The goal is reached now; the fade, then Comp, then the dialog follow.
 void PlayerHandlerScript::CompleteEventCall() {
     if (!goalReached()) return;
     show(BlackImg);
-    if (Handler) hide(Handler->GameplayButtons);
+    hide(Handler->GameplayButtons);
     invoke("BlackImgFalse", 2.0f);
     invoke("GameComplete", 1.0f);
 }
