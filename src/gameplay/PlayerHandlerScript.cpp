@@ -21,9 +21,11 @@ constexpr int kPickUpCash = 100;
 
 } // namespace
 
+// The fade belongs to the level's start: a character first shown later (the horse at
+// the mount of an on-foot level) starts without it.
 void PlayerHandlerScript::start() {
     coincount = 0;
-    fade();
+    if (scene().inFirstFrame()) fade();
     curentLevel = services().store->getInt(keys::CurrentLevel, keys::kDefaultCurrentLevel);
 }
 
