@@ -4,6 +4,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ImageFade.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/SceneLink.h"
 #include "platform/ui/TextInput.h"
@@ -48,6 +49,7 @@ void registerEngineComponents(ComponentRegistry& registry) {
     registry.add<UiRect>();
     registry.add<Label>();
     registry.add<Image>();
+    registry.add<ImageFade>();
     registry.add<Button>();
     registry.add<TextInput>();
     registry.add<TouchZone>();
