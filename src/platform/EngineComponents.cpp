@@ -10,6 +10,7 @@
 #include "platform/ui/TextInput.h"
 #include "platform/ui/TouchZone.h"
 #include "platform/ui/UiRect.h"
+#include "platform/ui/Visibility.h"
 #include "platform/world/Animator.h"
 #include "platform/world/AudioSource.h"
 #include "platform/world/BoxCollider.h"
@@ -55,6 +56,7 @@ void registerEngineComponents(ComponentRegistry& registry) {
     registry.add<TouchZone>();
     registry.add<EventTrigger>();
     registry.add<SceneLink>();
+    registry.add<Visibility>();
 }
 
 } // namespace wm
