@@ -3,6 +3,7 @@
 #include "gameplay/SceneRefs.h"
 #include "platform/core/Store.h"
 #include "progress/Keys.h"
+#include "progress/StoredInt.h"
 
 namespace wm {
 
@@ -11,8 +12,7 @@ void showCash(const std::vector<Label*>& labels, const std::string& text) {
 }
 
 int depositCash(Store& store, int amount, const std::vector<Label*>& labels) {
-    int total = store.getInt(keys::Cash, keys::kDefaultCash) + amount;
-    store.setInt(keys::Cash, total);
+    int total = addToInt(store, keys::Cash, keys::kDefaultCash, amount);
     showCash(labels, std::to_string(total));
     return total;
 }

@@ -13,7 +13,7 @@ class Store;
 // Shows `text` in every label of `labels`.
 void showCash(const std::vector<Label*>& labels, const std::string& text);
 
-// Adds `amount` to the stored coins, shows the new total in every label of `labels` and
+// Adds `amount` to the stored coins (stopping at the largest int), shows the new total in every label of `labels` and
 // returns it.
 int depositCash(Store& store, int amount, const std::vector<Label*>& labels);
 

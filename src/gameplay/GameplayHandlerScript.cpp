@@ -15,6 +15,7 @@
 #include "platform/world/Camera.h"
 #include "platform/world/FreeLookCamera.h"
 #include "progress/Keys.h"
+#include "progress/StoredInt.h"
 
 namespace wm {
 
@@ -90,10 +91,11 @@ void GameplayHandlerScript::showStartExperience() {
     showExperience(store().getFloat(keys::TotalExperience, keys::kDefaultTotalExperience));
 }
 
-// The stored level number picks the level object and the objective. A number that the
-// lists do not reach (saved by something else) uses the nearest entry; the store keeps it.
+// The stored level number picks the level object and the objective; a number outside
+// the levels plays the nearest one (the store keeps it), and lists shorter than the
+// levels give their last entry.
 void GameplayHandlerScript::showLevel() {
-    long index = curentLevel - 1L;
+    long index = playedLevel(curentLevel) - 1L;
     CL = entryAt(Levels, clampedIndex(index, Levels.size()));
     show(CL);
     if (const auto* objective = valueAt(Objectives, clampedIndex(index, Objectives.size())))
@@ -104,7 +106,6 @@ void GameplayHandlerScript::showLevel() {
 void GameplayHandlerScript::startLevel() {
     const LevelRules& level = levelRules(curentLevel);
     switch (level.start) {
-    case LevelStart::None: return;
     case LevelStart::HorseAlone:
         show(Player);
         hide(Rider);
@@ -120,14 +121,13 @@ void GameplayHandlerScript::startLevel() {
 }
 
 GameObject* GameplayHandlerScript::levelRiderMarker() const {
-    return entryAt(RiderPos, clampedIndex(curentLevel - 1L, RiderPos.size()));
+    return entryAt(RiderPos, clampedIndex(playedLevel(curentLevel) - 1L, RiderPos.size()));
 }
 
 // --- Placing horse and rider -----------------------------------------------------------------
 
 void GameplayHandlerScript::UpdatePosition() {
     const LevelRules& level = levelRules(curentLevel);
-    if (level.start == LevelStart::None) return;
     if (level.start == LevelStart::HorseAlone) {
         placeOnMarker(Player, levelRiderMarker());
         aimCameraAt(HorseCameraTarget);
@@ -294,7 +294,7 @@ void GameplayHandlerScript::AddExperience(float amount) {
     float total = store().getFloat(keys::TotalExperience, keys::kDefaultTotalExperience);
     float gathered = store().getFloat(keys::Experience, keys::kDefaultExperience);
     if (gathered >= total) {
-        store().setInt(keys::PlayerLevel, store().getInt(keys::PlayerLevel, keys::kDefaultPlayerLevel) + 1);
+        addToInt(store(), keys::PlayerLevel, keys::kDefaultPlayerLevel, 1);
         Experience = 0;
     } else {
         Experience = gathered + amount;
@@ -316,7 +316,9 @@ void GameplayHandlerScript::AddStamina(float amount) {
 
 void GameplayHandlerScript::AddCash(int amount) { Cash = depositCash(store(), amount, cashText); }
 
+// A goal reached after a failure completes nothing.
 void GameplayHandlerScript::Comp() {
+    if (!GoalReached()) return;
     isGameComplete = true;
     hide(GameplayButtons);
     playSound(CompleteSound);
@@ -326,16 +328,16 @@ void GameplayHandlerScript::Comp() {
 
 // --- Level end ---------------------------------------------------------------------------------------
 
-// True the first time a level ends in this scene; a finished level never ends again
-// (no second reward, unlock or report, no completion after a failure or the reverse).
-bool GameplayHandlerScript::endLevel() {
-    if (levelEnded_) return false;
-    levelEnded_ = true;
+bool GameplayHandlerScript::GoalReached() {
+    if (outcome_ == Outcome::Failed) return false;
+    if (outcome_ == Outcome::Open) outcome_ = Outcome::GoalReached;
     return true;
 }
 
+// Completes once: no second reward, unlock or report, and nothing after a failure.
 void GameplayHandlerScript::GameComplete() {
-    if (!endLevel()) return;
+    if (!GoalReached() || outcome_ == Outcome::Complete) return;
+    outcome_ = Outcome::Complete;
     Adcall();
     showAdaptiveBanner();
     show(CompleteDialog);
@@ -359,8 +361,10 @@ void GameplayHandlerScript::unlockNextLevel() {
     store().setInt(keys::TotalLevels, totalLevels);
 }
 
+// Fails only a level that is still open: once its goal is reached, the completion wins.
 void GameplayHandlerScript::GameFail() {
-    if (!endLevel()) return;
+    if (outcome_ != Outcome::Open) return;
+    outcome_ = Outcome::Failed;
     Adcall();
     showAdaptiveBanner();
     show(FailDialog);

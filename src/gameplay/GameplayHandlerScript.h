@@ -114,6 +114,12 @@ public:
     void AddStamina(float amount);
     void AddCash(int amount);
     void Comp();
+    // The level's goal is reached: from now on a failure changes nothing and the
+    // completion under way follows on its schedule. Every event that starts a completion
+    // (end volumes, the goal of a race, the pick button, the tutorial, story and care
+    // events) calls it at the moment it happens. False when the level has already
+    // failed: then that completion must not start.
+    [[nodiscard]] bool GoalReached();
 
     // --- Level end, pause, leaving -------------------------------------------------------
     void GameComplete();
@@ -147,12 +153,14 @@ private:
     void aimCameraAt(GameObject* target);
     void turnCameraTo(const GameObject* yawSource);
     void setTimeScale(float scale);
-    [[nodiscard]] bool endLevel();
     void unlockNextLevel();
     void showRunHighlights(bool shown);
     void showCountdownStep(const char* text);
 
-    bool levelEnded_ = false; // a level completes or fails once per scene
+    // How far the level is decided: the first decisive event, a goal reached or a
+    // failure, decides it, and it completes or fails once per scene.
+    enum class Outcome { Open, GoalReached, Complete, Failed };
+    Outcome outcome_ = Outcome::Open;
 };
 
 } // namespace wm

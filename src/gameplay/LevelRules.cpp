@@ -1,5 +1,6 @@
 #include "gameplay/LevelRules.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -28,13 +29,10 @@ constexpr std::array<LevelRules, kLevelCount> kLevels{{
     {.start = Riding, .horseMarker = 13},                                                                  // 15
 }};
 
-constexpr LevelRules kNoLevel{};
-
 } // namespace
 
-const LevelRules& levelRules(int level) {
-    if (level < 1 || level > kLevelCount) return kNoLevel;
-    return kLevels[static_cast<std::size_t>(level - 1)];
-}
+int playedLevel(int level) { return std::clamp(level, 1, kLevelCount); }
+
+const LevelRules& levelRules(int level) { return kLevels[static_cast<std::size_t>(playedLevel(level) - 1)]; }
 
 } // namespace wm

@@ -9,7 +9,6 @@ inline constexpr int kLevelCount = 15;
 // alone, the rider on foot while the horse waits hidden (until she mounts it), or the
 // rider in the saddle, where the horse meets them.
 enum class LevelStart {
-    None, // a level number outside the table: nothing is set up
     HorseAlone,
     OnFoot,
     Riding,
@@ -18,7 +17,7 @@ enum class LevelStart {
 // What one mission level does differently from the others. The mission components and
 // the movement stick read these columns instead of comparing level numbers.
 struct LevelRules {
-    LevelStart start = LevelStart::None;
+    LevelStart start = LevelStart::Riding;
     float positionDelay = 0.3f; // seconds from the scene start to placing horse and rider
     int horseMarker = -1;       // the controller's PlayerPos entry for the horse of a riding level
     // The tutorial: the objective's OK shows the tutorial panel and the training controls
@@ -36,8 +35,11 @@ struct LevelRules {
     bool goalPickButton = false; // the pick button
 };
 
-// The rules of `level`; a number outside 1 to kLevelCount has the row of no level
-// (no set-up, no special rule).
+// The level that a stored level number plays: the nearest of 1 to kLevelCount (the
+// store holds kLevelCount + 1 once the last level is done, and keeps it).
+[[nodiscard]] int playedLevel(int level);
+
+// The rules of the level that `level` plays (see playedLevel).
 [[nodiscard]] const LevelRules& levelRules(int level);
 
 } // namespace wm

@@ -21,9 +21,11 @@ constexpr int kPickUpCash = 100;
 
 } // namespace
 
+// The fade belongs to the level's start: a character first shown later (the horse at
+// the mount of an on-foot level) starts without it.
 void PlayerHandlerScript::start() {
     coincount = 0;
-    fade();
+    if (scene().inFirstFrame()) fade();
     curentLevel = services().store->getInt(keys::CurrentLevel, keys::kDefaultCurrentLevel);
 }
 
@@ -52,9 +54,9 @@ void PlayerHandlerScript::onTriggerEnter(Collider& other) {
     } else if (tag == "Fail") {
         if (Handler) Handler->GameFail();
     } else if (tag == "END") {
-        invoke(Handler, "Comp", 1.0f);
+        if (goalReached()) invoke(Handler, "Comp", 1.0f);
     } else if (tag == "CMP") {
-        invoke(Handler, "Comp", 1.0f);
+        if (goalReached()) invoke(Handler, "Comp", 1.0f);
         hide(&volume);
     }
 }
@@ -82,9 +84,13 @@ bool PlayerHandlerScript::checkpointsCompleteLevel() const {
 
 // --- Completion ---------------------------------------------------------------------------------
 
+bool PlayerHandlerScript::goalReached() const { return Handler && Handler->GoalReached(); }
+
+// The goal is reached now; the fade, then Comp, then the dialog follow.
 void PlayerHandlerScript::CompleteEventCall() {
+    if (!goalReached()) return;
     show(BlackImg);
-    if (Handler) hide(Handler->GameplayButtons);
+    hide(Handler->GameplayButtons);
     invoke("BlackImgFalse", 2.0f);
     invoke("GameComplete", 1.0f);
 }
@@ -93,7 +99,10 @@ void PlayerHandlerScript::GameComplete() { invoke(Handler, "Comp", 1.0f); }
 
 // --- Tutorial power step ------------------------------------------------------------------------
 
-void PlayerHandlerScript::PowerBtnTutorialClicked() { invoke("RigidBodyKinematicFalse", 1.0f); }
+// Pressing POWER reaches the tutorial's goal; the level completes 3 s later.
+void PlayerHandlerScript::PowerBtnTutorialClicked() {
+    if (goalReached()) invoke("RigidBodyKinematicFalse", 1.0f);
+}
 
 // Drops the tutorial pieces: the children of child 0 of the tutorial group, which is
 // child 3 of the level object's child 1. Then shows the group.
@@ -113,8 +122,8 @@ void PlayerHandlerScript::TutorialComplete() {
 
 void PlayerHandlerScript::PickBtnClicked() {
     curentLevel = services().store->getInt(keys::CurrentLevel, keys::kDefaultCurrentLevel);
-    if (!levelRules(curentLevel).goalPickButton) return;
-    if (Handler) Handler->GameComplete();
+    if (!levelRules(curentLevel).goalPickButton || !goalReached()) return;
+    Handler->GameComplete();
     services().store->setInt(keys::skillLockedKey(curentLevel), 1);
 }
 

@@ -25,8 +25,8 @@ public:
     int curentLevel = 0;
     std::vector<Label*> cashText;
 
-    // Called once, before its first update (every shown object has woken): fades in and
-    // reads the level number.
+    // Called once, before its first update (every shown object has woken): reads the
+    // level number, and fades in when the character is there as the scene starts.
     void start() override;
     // Called when the character's collider meets a trigger volume: reacts to its tag.
     void onTriggerEnter(Collider& other) override;
@@ -45,6 +45,9 @@ public:
 
 private:
     [[nodiscard]] GameObject* levelObject() const;
+    // Tells the controller the level's goal is reached; false when the level has
+    // already failed (or there is no controller), and then no completion starts.
+    [[nodiscard]] bool goalReached() const;
     void revealMap();
     void collectCheckpoint(GameObject& volume);
     [[nodiscard]] bool checkpointsCompleteLevel() const;

@@ -4,11 +4,13 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ImageFade.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/SceneLink.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/TouchZone.h"
 #include "platform/ui/UiRect.h"
+#include "platform/ui/Visibility.h"
 #include "platform/world/Animator.h"
 #include "platform/world/AudioSource.h"
 #include "platform/world/BoxCollider.h"
@@ -48,11 +50,13 @@ void registerEngineComponents(ComponentRegistry& registry) {
     registry.add<UiRect>();
     registry.add<Label>();
     registry.add<Image>();
+    registry.add<ImageFade>();
     registry.add<Button>();
     registry.add<TextInput>();
     registry.add<TouchZone>();
     registry.add<EventTrigger>();
     registry.add<SceneLink>();
+    registry.add<Visibility>();
 }
 
 } // namespace wm

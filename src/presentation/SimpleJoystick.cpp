@@ -33,6 +33,10 @@ void SimpleJoystick::awake() {
             " is not above 0; the stick publishes nothing");
     _oneOverMovementRange = 1 / MovementRange;
     if (HideOnRelease) Hide(true);
+    resetSharedFlags();
+}
+
+void SimpleJoystick::resetSharedFlags() {
     walk = true;
     run = false;
     IsDis = false;
@@ -46,9 +50,7 @@ void SimpleJoystick::onEnable() {
     scene().axes().registerAxis(*VerticalAxis);
     const Store& store = *services().store;
     currentMode = store.getInt(keys::SelectedMode, keys::kDefaultSelectedMode);
-    // The level key of the mode: "CurrentLevel" followed by the mode number.
-    std::string levelKey = std::string(keys::CurrentLevel) + std::to_string(currentMode);
-    currentLevel = store.getInt(levelKey, keys::kDefaultCurrentLevel);
+    currentLevel = store.getInt(keys::modeLevelKey(currentMode), keys::kDefaultCurrentLevel);
 }
 
 // The pointer router never sends the release to a hidden object: a finger still down
@@ -146,6 +148,7 @@ void SimpleJoystick::removeTutorialTrigger() {
 }
 
 void SimpleJoystick::reflect(Reflect<SimpleJoystick>& r) {
+    r.sceneStart(&resetSharedFlags);
     WM_FIELD(r, walk);
     WM_FIELD(r, run);
     WM_FIELD(r, IsDis);

@@ -35,7 +35,8 @@ template <> struct EnumNames<AxisOption> {
 //
 // The static flags are shared by the whole game: `IsDis` is true from the first drag
 // movement of a stick until its finger lifts (the daily quests count riding distance only
-// then); `walk`, `run` and `DoubleDis` are set when a stick wakes and never read here.
+// then); `walk`, `run` and `DoubleDis` are never read here. Every scene starts with them
+// reset, and so does every stick that wakes.
 class SimpleJoystick : public Component {
 public:
     static constexpr const char* TypeName = "SimpleJoystick";
@@ -100,6 +101,8 @@ private:
     void setAxes(float horizontal, float vertical);
     void release();
     void removeTutorialTrigger();
+    // `walk` on, the other shared flags off.
+    static void resetSharedFlags();
 
     Vec2 _initialStickPosition;
     Vec2 _intermediateStickPosition;

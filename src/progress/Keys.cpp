@@ -20,6 +20,8 @@ std::string busStatusKey(int horseNumber) { return joined(BusStatusPrefix, horse
 
 std::string skillLockedKey(int level) { return joined(SkillLockedPrefix, level, {}); }
 
+std::string modeLevelKey(int mode) { return joined(CurrentLevel, mode, {}); }
+
 const KeyInfo* findFixedKey(std::string_view name) noexcept {
     for (const KeyInfo& info : kFixedKeys) {
         if (info.name == name) {

@@ -6,8 +6,8 @@
 // one-line comment giving kind, default and meaning. Readers pass the default
 // constant next to it (`store.getInt(keys::Cash, keys::kDefaultCash)`); a key
 // whose default is "-" is only ever written and has no default constant.
-// The two run-time families ("Bus" + n + "Status", "SkillLocked" + level) are
-// functions. Never spell a key text anywhere else: use these.
+// The run-time families ("Bus" + n + "Status", "SkillLocked" + level, "CurrentLevel"
+// + mode) are functions. Never spell a key text anywhere else: use these.
 
 #include <array>
 #include <cstddef>
@@ -95,6 +95,12 @@ inline constexpr std::string_view SkillLockedPrefix = "SkillLocked";
 
 // "SkillLocked" + level in decimal digits: "SkillLocked2".
 [[nodiscard]] std::string skillLockedKey(int level);
+
+// Family "CurrentLevel" + mode number: int, 1: the level of a game mode, read by the
+// movement stick for the mode of "SelectedMode". Nothing writes it.
+
+// "CurrentLevel" + mode in decimal digits: "CurrentLevel1".
+[[nodiscard]] std::string modeLevelKey(int mode);
 
 // ---------------------------------------------------------------------------
 // Experience

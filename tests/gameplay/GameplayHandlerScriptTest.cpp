@@ -182,15 +182,38 @@ TEST(GameplayCompletion, ALevelEndsOnce) {
     EXPECT_EQ(m.events(), 2u); // start and one completion
 }
 
+// Comp marks the goal reached at once: a hit that would fail the level while the
+// completion is on its way only costs health.
+TEST(GameplayCompletion, AFailureAfterTheGoalIsReachedChangesNothing) {
+    Mission m;
+    m.store().setInt(keys::CurrentLevel, 4);
+    m.store().setInt(keys::TotalLevels, 4);
+    m.load();
+    m.g->Comp();
+    m.h.seconds(1);
+    m.g->DamageCall(200);
+    m.g->GameFail();
+    EXPECT_FALSE(m.shown("/FailDialog"));
+    EXPECT_EQ(m.text("/HUD/HealthText"), "-100 / 100");
+    EXPECT_TRUE(m.g->GoalReached());
+    m.h.seconds(1.1f);
+    EXPECT_TRUE(m.shown("/CompleteDialog"));
+    EXPECT_EQ(m.store().getInt(keys::CurrentLevel), 5);
+    EXPECT_EQ(m.events(), 2u); // start and the completion
+    EXPECT_EQ(m.lastEvent(), " Level Complete 4");
+}
+
 TEST(GameplayCompletion, NoCompletionOnTopOfAFailure) {
     Mission m;
     m.load();
     m.g->DamageCall(200);
+    EXPECT_FALSE(m.g->GoalReached());
     m.g->Comp();
     m.h.seconds(2.1f);
     m.g->DamageCall(5);
     EXPECT_TRUE(m.shown("/FailDialog"));
     EXPECT_FALSE(m.shown("/CompleteDialog"));
+    EXPECT_FALSE(m.g->isGameComplete);
     EXPECT_EQ(m.store().find(keys::Cash), std::nullopt);
     EXPECT_EQ(m.store().find(keys::CurrentLevel), std::nullopt);
     EXPECT_EQ(m.h.engine.clock().timeScale(), 1);

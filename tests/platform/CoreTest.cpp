@@ -25,7 +25,7 @@ public:
 
     void awake() override { note("awake"); }
     void onEnable() override { note("enable"); }
-    void start() override { note("start"); }
+    void start() override { note(scene().inFirstFrame() ? "start" : "start later"); }
     void update() override {
         if (logUpdates) note("update");
         if (!requestScene.empty()) {
@@ -86,6 +86,8 @@ protected:
     test::EngineHarness h;
 };
 
+// A component whose object is hidden as the scene begins starts once shown, and not
+// with the scene: its start says "start later".
 TEST_F(CoreTest, LifecycleRunsInOrderParentsFirstAndHiddenObjectsWaitUntilShown) {
     GameObject* hiddenChild = nullptr;
     h.scenes.add("Main", [&](Scene& s) {
@@ -116,7 +118,8 @@ TEST_F(CoreTest, LifecycleRunsInOrderParentsFirstAndHiddenObjectsWaitUntilShown)
     h.scene().find("/A")->setActive(true);
     h.frames(1);
     // Awake and start happen once; enable again on every showing.
-    EXPECT_EQ(journal, (std::vector<std::string>{"a.enable", "b.enable", "c.enable", "c.start", "a.update", "a.late"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"a.enable", "b.enable", "c.enable", "c.start later", "a.update", "a.late"}));
 }
 
 TEST_F(CoreTest, DelayedCallSurvivesHidingFreezesAtTimeScaleZeroAndEndsWithTheScene) {

@@ -76,6 +76,7 @@ protected:
             listener = &add<InputListener>(*horse);
             animator = &add<Animator>(*horse);
             animator->parameters = {"Moving", "Trot", "Sprint"};
+            stick = &s.createObject("Stick");
         });
     }
     float distanceRun(float seconds) {
@@ -89,6 +90,7 @@ protected:
     LocomotionController* controller = nullptr;
     InputListener* listener = nullptr;
     Animator* animator = nullptr;
+    GameObject* stick = nullptr; // on-screen controls the listener names only when a case says so
 };
 
 TEST_F(WorldLocomotionTest, AHorseWithItsListenerOnTrotsAtIndexTwoAndSprintsFasterAtIndexFive) {
@@ -115,12 +117,20 @@ TEST_F(WorldLocomotionTest, NothingMovesWithTheListenerOrTheControllerOffOrNoLis
     struct Case {
         const char* what;
         std::function<void(bool)> setOff;
+        float inputWhileOff; // what the listener passes on meanwhile
     };
     const Case cases[] = {
-        {"listener disabled", [&](bool off) { listener->setEnabled(!off); }},
-        {"controller disabled", [&](bool off) { controller->setEnabled(!off); }},
+        {"listener disabled", [&](bool off) { listener->setEnabled(!off); }, 0},
+        {"controller disabled", [&](bool off) { controller->setEnabled(!off); }, 1},
         {"no listener",
-         [&](bool off) { off ? controller->removeListener(*listener) : controller->addListener(*listener); }},
+         [&](bool off) { off ? controller->removeListener(*listener) : controller->addListener(*listener); }, 1},
+        // keys pass only while a finger could steer
+        {"its on-screen controls hidden",
+         [&](bool off) {
+             listener->controls = {stick};
+             stick->setActive(!off);
+         },
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -129,7 +139,7 @@ TEST_F(WorldLocomotionTest, NothingMovesWithTheListenerOrTheControllerOffOrNoLis
         c.setOff(true);
         EXPECT_EQ(distanceRun(1), 0);
         EXPECT_FALSE(animator->getBool("Moving"));
-        EXPECT_EQ(listener->input(), (Vec2{0, listener->isActiveAndEnabled() ? 1.0f : 0.0f}));
+        EXPECT_EQ(listener->input(), (Vec2{0, c.inputWhileOff}));
         c.setOff(false);
         EXPECT_GT(distanceRun(0.5f), 2);
     }

@@ -187,16 +187,29 @@ TEST_F(SimpleJoystickTest, AStickFollowsTheFingerThatPressedItAndIgnoresOthersOn
     EXPECT_FALSE(SimpleJoystick::IsDis);
 }
 
-TEST_F(SimpleJoystickTest, WakingResetsTheSharedFlags) {
-    SimpleJoystick::walk = false;
-    SimpleJoystick::run = true;
-    SimpleJoystick::IsDis = true;
-    SimpleJoystick::DoubleDis = true;
+// A stick waking puts the shared flags back, and so does every scene that starts, with
+// a stick or without one.
+TEST_F(SimpleJoystickTest, WakingAndEverySceneStartResetTheSharedFlags) {
+    auto spoil = [] {
+        SimpleJoystick::walk = false;
+        SimpleJoystick::run = true;
+        SimpleJoystick::IsDis = true;
+        SimpleJoystick::DoubleDis = true;
+    };
+    auto expectReset = [] {
+        EXPECT_TRUE(SimpleJoystick::walk);
+        EXPECT_FALSE(SimpleJoystick::run);
+        EXPECT_FALSE(SimpleJoystick::IsDis);
+        EXPECT_FALSE(SimpleJoystick::DoubleDis);
+    };
+    spoil();
     load();
-    EXPECT_TRUE(SimpleJoystick::walk);
-    EXPECT_FALSE(SimpleJoystick::run);
-    EXPECT_FALSE(SimpleJoystick::IsDis);
-    EXPECT_FALSE(SimpleJoystick::DoubleDis);
+    expectReset();
+
+    spoil();
+    h.scenes.add("NoStick", [](Scene& s) { s.createObject("Empty"); });
+    ASSERT_TRUE(h.engine.loadSceneNow("NoStick"));
+    expectReset();
 }
 
 TEST_F(SimpleJoystickTest, HideOnReleaseShowsBaseAndStickOnlyWhileAFingerIsDown) {
@@ -227,7 +240,7 @@ TEST_F(SimpleJoystickTest, WithAnEmptyStoreTheLevelIsOneAndTheFirstDragRemovesTh
 
 TEST_F(SimpleJoystickTest, TheLevelComesFromTheKeyOfTheModeAndOtherLevelsKeepTheEventTrigger) {
     store().setInt(keys::SelectedMode, 2);
-    store().setInt(std::string(keys::CurrentLevel) + "2", 4);
+    store().setInt(keys::modeLevelKey(2), 4);
     store().setInt(keys::CurrentLevel, 1); // the key of the mode counts, not this one
     load();
     EXPECT_EQ(stick->currentMode, 2);

@@ -24,6 +24,11 @@ TEST(ProgressKeys, SkillLockedFamily) {
     EXPECT_EQ(keys::skillLockedKey(12), "SkillLocked12");
 }
 
+TEST(ProgressKeys, LevelOfAModeFamily) {
+    EXPECT_EQ(keys::modeLevelKey(1), "CurrentLevel1");
+    EXPECT_EQ(keys::modeLevelKey(12), "CurrentLevel12");
+}
+
 TEST(ProgressKeys, TaskFlags) {
     EXPECT_EQ(keys::taskCompletedKey(1), "Task1Completed");
     EXPECT_EQ(keys::taskCompletedKey(2), "Task2Completed");

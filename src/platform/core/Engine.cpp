@@ -53,6 +53,7 @@ bool Engine::loadSceneNow(std::string_view name, std::string* error) {
     scene_.reset();
     pointer_->reset();
     keyboard_->reset();
+    registry_.startScene();
     scene_ = std::move(next);
     scene_->begin();
     return true;

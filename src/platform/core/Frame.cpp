@@ -15,7 +15,8 @@ namespace wm {
 //   5. timed sequences    sequences whose wait is over resume, earliest due first
 //   6. late updates       cameras follow what moved
 //   7. destruction        objects whose destruction is due are removed
-//   8. scene change       a requested load or reload replaces the scene
+//   8. scene change       a requested load or reload replaces the scene; every component
+//                         class first puts back the game-wide state scenes start from
 //
 // Delayed calls, sequences and movement count game time (real time times the time
 // scale), so a time scale of 0 freezes them; input keeps working. When delayed work is

@@ -67,4 +67,8 @@ std::vector<const ComponentType*> ComponentRegistry::all() const {
     return out;
 }
 
+void ComponentRegistry::startScene() const {
+    for (const auto& [name, type] : byName_) type->startScene();
+}
+
 } // namespace wm

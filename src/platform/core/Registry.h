@@ -58,12 +58,19 @@ public:
 
     void addField(FieldInfo field) { fields_.push_back(std::move(field)); }
     void addOperation(OperationInfo op) { operations_.push_back(std::move(op)); }
+    void setSceneStart(void (*reset)()) { sceneStart_ = reset; }
+
+    // Puts the class's game-wide state back as every scene starts from it (see Reflect).
+    void startScene() const {
+        if (sceneStart_) sceneStart_();
+    }
 
 private:
     std::string name_;
     std::function<std::unique_ptr<Component>()> create_;
     std::vector<FieldInfo> fields_;
     std::vector<OperationInfo> operations_;
+    void (*sceneStart_)() = nullptr;
 };
 
 // How a C++ field type maps to a scene value.
@@ -247,6 +254,13 @@ public:
         return operation<>(std::move(name), fn);
     }
 
+    // Game-wide state that every scene starts from: `reset` runs each time a scene starts,
+    // before its first object wakes, whether the scene holds a component of C or not.
+    Reflect& sceneStart(void (*reset)()) {
+        type_.setSceneStart(reset);
+        return *this;
+    }
+
     // The fields and operations that base class B declares in its own `reflect`.
     template <BaseOf<C> B> Reflect& base() {
         Reflect<B> inherited(type_);
@@ -295,6 +309,8 @@ public:
     [[nodiscard]] const ComponentType* typeOf(const std::type_info& cls) const;
     template <class C> [[nodiscard]] const ComponentType& typeOf() const { return *typeOf(typeid(C)); }
     [[nodiscard]] std::vector<const ComponentType*> all() const;
+    // A scene starts: every class puts back the game-wide state it starts from.
+    void startScene() const;
 
 private:
     static void addEnabledField(ComponentType& type);

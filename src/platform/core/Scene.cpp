@@ -118,10 +118,13 @@ void Scene::componentEnabledChanged(Component& c) {
 
 void Scene::begin() {
     running_ = true;
+    firstFrame_ = clock().frameCount() + 1;
     std::vector<GameObject*> roots = tree_.roots();
     for (auto* r : roots)
         if (r->activeSelf()) objectShown(*r);
 }
+
+bool Scene::inFirstFrame() const { return clock().frameCount() <= firstFrame_; }
 
 void Scene::end() {
     if (!running_) return;

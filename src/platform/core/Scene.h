@@ -97,6 +97,9 @@ public:
     // Wakes every shown object: awake and onEnable per component, parents first.
     void begin();
     [[nodiscard]] bool running() const { return running_; }
+    // True from the scene's start until its second frame begins: a component starting
+    // now starts with the scene (its object was shown when the scene began).
+    [[nodiscard]] bool inFirstFrame() const;
     // Ends the scene: onDisable for everything shown, sequences and delayed calls dropped.
     void end();
 
@@ -147,6 +150,7 @@ private:
     ObjectCopier copier_;
     Timeline timeline_;
     bool running_ = false;
+    long firstFrame_ = 0;                     // the clock's frame count of the scene's first frame
     std::vector<Component*> frameComponents_; // reused buffer of shownComponents
 
     friend class GameObject;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
 #include "platform/world/InputAxes.h"
@@ -10,7 +11,7 @@
 namespace wm {
 
 Vec2 InputListener::input() const {
-    if (!isActiveAndEnabled()) return {};
+    if (!isActiveAndEnabled() || !controlsShown()) return {};
     const InputAxes& axes = scene().axes();
     return {std::clamp(axes.read("Horizontal"), -1.0f, 1.0f), std::clamp(axes.read("Vertical"), -1.0f, 1.0f)};
 }
@@ -20,6 +21,13 @@ void InputListener::awake() {
     if (controller) controller->addListener(*this);
 }
 
-void InputListener::reflect(Reflect<InputListener>& r) { WM_FIELD(r, controller); }
+bool InputListener::controlsShown() const {
+    return controls.empty() || std::any_of(controls.begin(), controls.end(), isShown);
+}
+
+void InputListener::reflect(Reflect<InputListener>& r) {
+    WM_FIELD(r, controller);
+    WM_FIELD(r, controls);
+}
 
 } // namespace wm

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
@@ -12,19 +14,28 @@ class LocomotionController;
 // Passes "Horizontal" and "Vertical" to the locomotion controller of its own character
 // (on the same object, or `controller` when set) only while it is shown and enabled. A
 // Mount hands it to the horse's controller while its rider sits on the horse.
+//
+// `controls` names the on-screen controls that steer the character (its movement
+// sticks). With any named, the listener passes input only while one of them is shown,
+// so keys move the character only when a finger could.
 class InputListener : public Component {
 public:
     static constexpr const char* TypeName = "InputListener";
 
     LocomotionController* controller = nullptr;
+    std::vector<GameObject*> controls;
 
-    // The axes now, each clamped to -1 .. 1; (0, 0) while the listener is hidden or disabled.
+    // The axes now, each clamped to -1 .. 1; (0, 0) while the listener is hidden or
+    // disabled, or all of its on-screen controls are.
     [[nodiscard]] Vec2 input() const;
 
     // Called once, when the object is first shown: attaches to the character's controller.
     void awake() override;
 
     static void reflect(Reflect<InputListener>& r);
+
+private:
+    [[nodiscard]] bool controlsShown() const;
 };
 
 } // namespace wm
