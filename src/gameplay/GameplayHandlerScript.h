@@ -87,6 +87,11 @@ public:
     AudioSource* countdownSound = nullptr;
     AudioSource* GameStartSound = nullptr;
     int RunBtnVal = 0;
+    // The complete dialog's line of the reward paid, and the notes beside the double
+    // reward and the coin video that say why a video closed early paid nothing.
+    Label* RewardText = nullptr;
+    Label* DoubleRewardNote = nullptr;
+    Label* VideoNote = nullptr;
 
     // Called once, before its first update (every shown object has woken): sets the
     // level up from the stored level number.
@@ -151,8 +156,11 @@ private:
     void unlockNextLevel();
     void showRunHighlights(bool shown);
     void showCountdownStep(const char* text);
+    void showRewardPaid();
+    void showClosedEarly(Label* note);
 
     bool levelEnded_ = false; // a level completes or fails once per scene
+    int rewardPaid_ = 0;      // coins paid for completing the level, with the double reward
 };
 
 } // namespace wm
