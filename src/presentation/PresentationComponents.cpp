@@ -1,10 +1,14 @@
 #include "presentation/PresentationComponents.h"
 
 #include "platform/core/Registry.h"
+#include "presentation/PopBurst.h"
 #include "presentation/SimpleJoystick.h"
 
 namespace wm {
 
-void registerPresentationComponents(ComponentRegistry& registry) { registry.add<SimpleJoystick>(); }
+void registerPresentationComponents(ComponentRegistry& registry) {
+    registry.add<SimpleJoystick>();
+    registry.add<PopBurst>();
+}
 
 } // namespace wm
