@@ -1,6 +1,7 @@
 #include "gameplay/GameplayComponents.h"
 
 #include "gameplay/AgainActiveScript.h"
+#include "gameplay/CashPulse.h"
 #include "gameplay/CircleRaceScript.h"
 #include "gameplay/CountdownScript.h"
 #include "gameplay/CourseGuide.h"
@@ -31,6 +32,7 @@ void registerGameplayComponents(ComponentRegistry& registry) {
     registry.add<DestroyScript>();
     registry.add<CourseTargets>();
     registry.add<CourseGuide>();
+    registry.add<CashPulse>();
 }
 
 } // namespace wm

@@ -1,6 +1,7 @@
 #include "presentation/PresentationComponents.h"
 
 #include "platform/core/Registry.h"
+#include "presentation/FloatUp.h"
 #include "presentation/PopBurst.h"
 #include "presentation/SimpleJoystick.h"
 
@@ -9,6 +10,7 @@ namespace wm {
 void registerPresentationComponents(ComponentRegistry& registry) {
     registry.add<SimpleJoystick>();
     registry.add<PopBurst>();
+    registry.add<FloatUp>();
 }
 
 } // namespace wm
