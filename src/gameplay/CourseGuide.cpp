@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "gameplay/CourseTargets.h"
 #include "gameplay/GameplayHandlerScript.h"
@@ -33,31 +34,35 @@ float bearingOnScreen(Vec3 view, Vec3 from, Vec3 to) {
 void CourseGuide::lateUpdate() {
     CourseTargets* course = courseTargetsOf(Handler);
     if (course) burstAtTaken(*course);
-    bool running = playing() && course;
-    GameObject* from = FreeLook ? (FreeLook->follow ? FreeLook->follow : FreeLook->lookAt) : nullptr;
-    target = running && from ? course->nextTarget() : nullptr;
+    if (!playing()) course = nullptr;
+    const GameObject* from = character();
+    target = course && from ? course->nextTarget() : nullptr;
     setShown(Way, target != nullptr);
     setShown(Beacon, target != nullptr);
     if (target) pointAt(*from);
-    showCounter(running ? course : nullptr);
+    showCounter(course);
 }
 
 // From the reading of the objective until the goal is reached or the level ends.
 bool CourseGuide::playing() const { return Handler && Handler->isGameStart && !Handler->isGameComplete; }
 
+// The horse or the rider: whom the camera follows.
+const GameObject* CourseGuide::character() const {
+    if (!FreeLook) return nullptr;
+    return FreeLook->follow ? FreeLook->follow : FreeLook->lookAt;
+}
+
 void CourseGuide::burstAtTaken(CourseTargets& course) {
-    for (GameObject* taken : course.takeNewlyTaken()) {
-        if (!Burst) continue;
-        GameObject& burst = scene().instantiate(*Burst, taken->position(), Quat::identity());
-        show(&burst);
-    }
+    std::vector<GameObject*> taken = course.takeNewlyTaken();
+    if (!Burst) return;
+    for (const GameObject* spot : taken) show(&scene().instantiate(*Burst, spot->position(), Quat::identity()));
 }
 
 void CourseGuide::pointAt(const GameObject& from) {
     Vec3 there = target->position();
     if (Arrow) Arrow->rotation = bearingOnScreen(FreeLook->gameObject().forward(), from.position(), there);
     showText(Distance, std::to_string(std::lround(groundDistance(from.position(), there))) + " m");
-    if (Beacon) Beacon->setPosition({there.x, 0, there.z});
+    if (Beacon) Beacon->setPosition(there);
 }
 
 void CourseGuide::showCounter(const CourseTargets* course) {

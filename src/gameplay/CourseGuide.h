@@ -40,6 +40,7 @@ public:
 
 private:
     [[nodiscard]] bool playing() const;
+    [[nodiscard]] const GameObject* character() const;
     void burstAtTaken(CourseTargets& course);
     void pointAt(const GameObject& from);
     void showCounter(const CourseTargets* course);
