@@ -105,8 +105,9 @@ std::unique_ptr<CLI::App> declare(Values& v) {
         ->check(kNotEmpty);
     app->add_option("--level", v.level,
                     "store N (1-" + std::to_string(kLevelCount) +
-                        ") as the current level first; without --scene\n"
-                        "this starts that level in the gameplay scene")
+                        ") as the current level and unlock the levels up to it\n"
+                        "(in the saved progress); without --scene this starts\n"
+                        "that level in the gameplay scene")
         ->type_name("N")
         ->check(CLI::Range(1, kLevelCount));
     app->add_option("--window", v.window, "window size (default 1280x720)")->type_name("WxH")->check(kWindow);

@@ -1,5 +1,7 @@
 #include "app/WildmaneGame.h"
 
+#include <algorithm>
+
 #include "GameComponents.h"
 #include "platform/core/Store.h"
 #include "progress/Keys.h"
@@ -17,9 +19,13 @@ DesktopGame wildmaneGame(const CommandLine& commandLine) {
                      commandLine.startsInGameplay() ? kGameplayBuildIndex : kLaunchBuildIndex,
                      {},
                      {}};
-    // --level tries that level: the gameplay scene plays the stored current level.
+    // --level tries that level: the gameplay scene plays the stored current level, and
+    // the levels up to it are unlocked, so that NEXT after it moves on to the next one.
     game.prepareStore = [level = commandLine.level](Store& store) {
-        if (level) store.setInt(keys::CurrentLevel, *level);
+        if (!level) return;
+        store.setInt(keys::CurrentLevel, *level);
+        int unlocked = store.getInt(keys::TotalLevels, keys::kDefaultTotalLevels);
+        store.setInt(keys::TotalLevels, std::max(unlocked, *level));
     };
     // --quality is for this run only; the saved setting stays as it is.
     game.startQuality = [quality = commandLine.quality](const Store& store) {

@@ -1,8 +1,11 @@
 #include "gameplay/GameplayComponents.h"
 
 #include "gameplay/AgainActiveScript.h"
+#include "gameplay/CashPulse.h"
 #include "gameplay/CircleRaceScript.h"
 #include "gameplay/CountdownScript.h"
+#include "gameplay/CourseGuide.h"
+#include "gameplay/CourseTargets.h"
 #include "gameplay/DestroyScript.h"
 #include "gameplay/DisabledParticals.h"
 #include "gameplay/EndScript.h"
@@ -27,6 +30,9 @@ void registerGameplayComponents(ComponentRegistry& registry) {
     registry.add<AgainActiveScript>();
     registry.add<DisabledParticals>();
     registry.add<DestroyScript>();
+    registry.add<CourseTargets>();
+    registry.add<CourseGuide>();
+    registry.add<CashPulse>();
 }
 
 } // namespace wm

@@ -27,6 +27,7 @@ constexpr float kFailHealth = 2; // a level fails when health falls below this
 constexpr int kCompletionReward = 1000;
 constexpr int kVideoReward = 500;
 constexpr int kDoubleReward = 1000;
+constexpr std::string_view kVideoClosedEarly = "Watch to the end to earn the reward";
 
 // Draw distances of the gameplay camera by layer; 0 leaves a layer to the far plane.
 std::vector<float> cullDistances() {
@@ -347,6 +348,8 @@ void GameplayHandlerScript::GameComplete() {
     totalLevels = store().getInt(keys::TotalLevels, keys::kDefaultTotalLevels);
     unlockNextLevel();
     AddCash(kCompletionReward);
+    rewardPaid_ = kCompletionReward;
+    showRewardPaid();
     store().flush(); // the unlock and the reward are on disk before the completion is reported
     services().analytics->progression(ProgressionStatus::Complete, " Level Complete " + std::to_string(currentLevelGA));
 }
@@ -434,10 +437,16 @@ void GameplayHandlerScript::VideoButtonClicked() {
     services().ads->showRewarded(guarded([this](bool completed) { CompleteMethod(completed); }));
 }
 
+// A video closed early pays nothing, and the note under its button says why; a video
+// watched to the end (the button stays for another go) takes the note away.
 void GameplayHandlerScript::CompleteMethod(bool completed) {
-    if (!completed) return;
+    if (!completed) {
+        showClosedEarly(VideoNote);
+        return;
+    }
     depositCash(store(), kVideoReward, cashText);
     store().flush();
+    hideObjectOf(VideoNote);
 }
 
 void GameplayHandlerScript::doublereward() {
@@ -446,10 +455,25 @@ void GameplayHandlerScript::doublereward() {
     hide(DoubleRewardBtn);
 }
 
+// The reward line tells what the level paid in all: 2000 once the video has doubled it.
 void GameplayHandlerScript::CompleteDouble(bool completed) {
-    if (!completed) return;
+    if (!completed) {
+        showClosedEarly(DoubleRewardNote);
+        return;
+    }
     depositCash(store(), kDoubleReward, cashText);
     store().flush();
+    rewardPaid_ += kDoubleReward;
+    showRewardPaid();
+}
+
+void GameplayHandlerScript::showClosedEarly(Label* note) {
+    showText(note, std::string(kVideoClosedEarly));
+    showObjectOf(note);
+}
+
+void GameplayHandlerScript::showRewardPaid() {
+    showText(RewardText, "Reward: " + std::to_string(rewardPaid_) + " coins");
 }
 
 // --- Registry ----------------------------------------------------------------------------------------------
@@ -516,6 +540,9 @@ void GameplayHandlerScript::reflect(Reflect<GameplayHandlerScript>& r) {
     WM_FIELD(r, countdownSound);
     WM_FIELD(r, GameStartSound);
     WM_FIELD(r, RunBtnVal);
+    WM_FIELD(r, RewardText);
+    WM_FIELD(r, DoubleRewardNote);
+    WM_FIELD(r, VideoNote);
     WM_OPERATION(r, UpdatePosition);
     WM_OPERATION(r, RiderActive);
     WM_OPERATION(r, Mountfunc);

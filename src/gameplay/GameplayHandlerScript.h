@@ -87,6 +87,11 @@ public:
     AudioSource* countdownSound = nullptr;
     AudioSource* GameStartSound = nullptr;
     int RunBtnVal = 0;
+    // The complete dialog's line of the reward paid, and the notes beside the double
+    // reward and the coin video that say why a video closed early paid nothing.
+    Label* RewardText = nullptr;
+    Label* DoubleRewardNote = nullptr;
+    Label* VideoNote = nullptr;
 
     // Called once, before its first update (every shown object has woken): sets the
     // level up from the stored level number.
@@ -156,11 +161,14 @@ private:
     void unlockNextLevel();
     void showRunHighlights(bool shown);
     void showCountdownStep(const char* text);
+    void showRewardPaid();
+    void showClosedEarly(Label* note);
 
     // How far the level is decided: the first decisive event, a goal reached or a
     // failure, decides it, and it completes or fails once per scene.
     enum class Outcome { Open, GoalReached, Complete, Failed };
     Outcome outcome_ = Outcome::Open;
+    int rewardPaid_ = 0; // coins paid for completing the level, with the double reward
 };
 
 } // namespace wm

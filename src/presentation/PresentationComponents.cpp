@@ -1,10 +1,16 @@
 #include "presentation/PresentationComponents.h"
 
 #include "platform/core/Registry.h"
+#include "presentation/FloatUp.h"
+#include "presentation/PopBurst.h"
 #include "presentation/SimpleJoystick.h"
 
 namespace wm {
 
-void registerPresentationComponents(ComponentRegistry& registry) { registry.add<SimpleJoystick>(); }
+void registerPresentationComponents(ComponentRegistry& registry) {
+    registry.add<SimpleJoystick>();
+    registry.add<PopBurst>();
+    registry.add<FloatUp>();
+}
 
 } // namespace wm

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -51,6 +52,31 @@ TEST(WildmaneGame, LevelIsStoredAndQualityOverridesTheSavedSettingForThisRunOnly
     EXPECT_EQ(store.getInt(keys::CurrentLevel), 9);
     EXPECT_EQ(tried.startQuality(store), 1);
     EXPECT_EQ(store.getInt(keys::Quality), 3);
+}
+
+// NEXT after a tried level moves on only when that level is the newest unlocked one.
+TEST(WildmaneGame, TryingALevelUnlocksTheLevelsUpToItAndNeverLocksAny) {
+    struct Case {
+        std::optional<int> unlocked; // the stored "totalLevels", if any
+        std::string_view level;
+        int totalAfter;
+    };
+    const std::vector<Case> cases{
+        {std::nullopt, "7", 7}, // a fresh game
+        {3, "7", 7},            // raised to the level tried
+        {7, "7", 7},
+        {12, "7", 12}, // a replay of an older level keeps what is unlocked
+    };
+    for (const auto& c : cases) {
+        MemoryStore store;
+        if (c.unlocked) store.setInt(keys::TotalLevels, *c.unlocked);
+        gameFor({"--level", c.level}).prepareStore(store);
+        EXPECT_EQ(store.getInt(keys::CurrentLevel), 7);
+        EXPECT_EQ(store.getInt(keys::TotalLevels), c.totalAfter) << c.unlocked.value_or(0);
+    }
+    MemoryStore untouched;
+    gameFor({}).prepareStore(untouched);
+    EXPECT_FALSE(untouched.find(keys::TotalLevels));
 }
 
 TEST(WildmaneGame, WithoutASavedQualityTheDefaultOneIsUsed) {

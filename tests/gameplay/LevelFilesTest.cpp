@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -7,6 +8,7 @@
 
 #include "../progress/TempFolder.h"
 #include "GameComponents.h"
+#include "gameplay/CourseTargets.h"
 #include "gameplay/LevelRules.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Registry.h"
@@ -139,6 +141,46 @@ TEST(LevelFiles, EachHoldsWhatItsLevelRulesActOn) {
             GameObject* rider = scene->find("Enemy/0", nullptr, &level);
             ASSERT_NE(rider, nullptr) << "the enemy rider of the countdown race";
             EXPECT_EQ(rider->name(), "RiderFigure");
+        }
+    }
+}
+
+// The HUD's guide follows the CourseTargets on each level's Course: it has to lead to
+// every volume that ends the level, and count what the level's rules count.
+TEST(LevelFiles, EachCourseNamesTheWayTheGuideShowsAndCountsWhatItsRulesCount) {
+    GameAssets game;
+    test::TempFolder folder;
+    for (int number = 1; number <= kLevelCount; ++number) {
+        SCOPED_TRACE("level " + std::to_string(number));
+        std::string error;
+        auto scene = loadLevelAlone(game, folder, number, error);
+        ASSERT_NE(scene, nullptr) << error;
+        GameObject& course = *scene->find("/Levels/0/0");
+        std::vector<GameObject*> ends; // the volumes that end the level or open its last step
+        bool pickUps = false;
+        forEachObjectIn(course, [&](GameObject& o) {
+            if (!o.getComponent<Collider>()) return;
+            if (o.tag == "Checkpoint") pickUps = true;
+            if (o.tag == "END" || o.tag == "CMP" || o.tag == "Complete" || o.tag == "map") ends.push_back(&o);
+        });
+        const auto* way = course.getComponent<CourseTargets>();
+        if (ends.empty() && !pickUps) {
+            EXPECT_EQ(way, nullptr) << "a course with nothing to collect or reach has no guide";
+            continue;
+        }
+        ASSERT_NE(way, nullptr) << "the course has pick-ups or an end volume but no CourseTargets";
+        for (const GameObject* target : way->targets) {
+            ASSERT_NE(target, nullptr);
+            EXPECT_TRUE(target->path().starts_with(course.path() + "/")) << target->path() << " lies off the course";
+        }
+        for (GameObject* end : ends)
+            EXPECT_NE(std::find(way->targets.begin(), way->targets.end(), end), way->targets.end())
+                << "the guide never leads to " << end->path();
+        int goal = levelRules(number).goalPickUps;
+        EXPECT_EQ(way->counts(), goal > 0) << "the counter counts what completes the level";
+        if (goal > 0) {
+            EXPECT_EQ(way->countTag, "Checkpoint");
+            EXPECT_EQ(way->countGoal, goal);
         }
     }
 }

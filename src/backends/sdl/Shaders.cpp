@@ -183,12 +183,14 @@ const vec2 corners[4] = vec2[4](vec2(0.0, 0.0), vec2(1.0, 0.0), vec2(0.0, 1.0), 
 uniform vec4 uRect;
 uniform vec2 uScreen;
 uniform vec4 uUvRect;
+uniform vec2 uTurn; // cosine and sine of the turn about the rectangle's centre, clockwise
 out vec2 vLocal;
 out vec2 vUv;
 void main() {
     vLocal = corners[gl_VertexID];
     vUv = uUvRect.xy + vLocal * uUvRect.zw;
-    vec2 pixel = uRect.xy + vLocal * uRect.zw;
+    vec2 offset = (vLocal - 0.5) * uRect.zw;
+    vec2 pixel = uRect.xy + uRect.zw * 0.5 + vec2(offset.x * uTurn.x - offset.y * uTurn.y, offset.x * uTurn.y + offset.y * uTurn.x);
     gl_Position = vec4(pixel.x / uScreen.x * 2.0 - 1.0, 1.0 - pixel.y / uScreen.y * 2.0, 0.0, 1.0);
 }
 )";

@@ -53,6 +53,8 @@ void UiPainter::quad(const UiRect::Box& px, const RectStyle& style, Vec2 uvOrigi
     program_.set("uFillMethod", static_cast<int>(style.fill));
     program_.set("uFillAmount", style.fillAmount);
     program_.set("uTextured", style.texture ? 1.0f : 0.0f);
+    float turn = style.rotation * kDegToRad;
+    program_.set("uTurn", Vec2{std::cos(turn), std::sin(turn)});
     glBindTexture(GL_TEXTURE_2D, style.texture ? style.texture->id : 0);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }

@@ -23,6 +23,7 @@ struct RectStyle {
     FillMethod fill = FillMethod::None;
     float fillAmount = 1;
     const Texture* texture = nullptr;
+    float rotation = 0; // degrees clockwise about the rectangle's centre
 };
 
 struct TextStyle {

@@ -67,6 +67,7 @@ void UiRenderer::drawObject(const GameObject& object) {
         style.texture = textures_.get(image->texture);
         style.fill = image->fillMethod;
         style.fillAmount = image->fillAmount();
+        style.rotation = image->rotation;
         painter_.rect(box, style);
     } else if (button) {
         // A button without an image of its own gets the game's standard face.

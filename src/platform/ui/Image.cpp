@@ -14,6 +14,7 @@ void Image::reflect(Reflect<Image>& r) {
     WM_FIELD(r, fillMethod);
     WM_FIELD(r, raycastTarget);
     WM_FIELD(r, cornerRadius);
+    WM_FIELD(r, rotation);
     WM_PROPERTY(r, fillAmount, setFillAmount);
 }
 

@@ -16,7 +16,9 @@ template <> struct EnumNames<FillMethod> {
 };
 
 // A coloured or textured rectangle; with a fill method only `fillAmount` (0 to 1) of it
-// is drawn, as for bars. An image that is a raycast target blocks the pointer.
+// is drawn, as for bars. An image that is a raycast target blocks the pointer. `rotation`
+// turns the picture about the centre of its rectangle as it is drawn (the pointer still
+// meets the unturned rectangle), for needles and arrows.
 class Image : public Component {
 public:
     static constexpr const char* TypeName = "Image";
@@ -26,6 +28,7 @@ public:
     FillMethod fillMethod = FillMethod::None;
     bool raycastTarget = true;
     float cornerRadius = 0; // canvas units, for rounded panels
+    float rotation = 0;     // degrees, clockwise on the screen
 
     [[nodiscard]] float fillAmount() const { return fill_; }
     // Clamped into 0..1; NaN counts as 0.
