@@ -33,6 +33,12 @@ const Broken kCases[] = {
     {"not YAML", "objects:\n  - name: [A\n", 3, 1, "not valid YAML"},
     {"empty file", "", 1, 1, "the file is empty"},
     {"two documents", "objects: []\n---\nobjects: []\n", 3, 1, "second YAML document"},
+    // A token that cannot start a document, where the library's own reader of every
+    // document would go round for ever.
+    {"a lone comma", ",\n", 1, 1, "not valid YAML: ',' cannot start a value"},
+    {"a comma after the document", "format: 1\nobjects: []\n...\n,\n", 4, 1, "second YAML document"},
+    {"a comma after a flow map", "{format: 1, objects: []} ,\n", 1, 26, "second YAML document"},
+    {"a comma after a tag", "!!map ,\n", 1, 7, "second YAML document"},
     {"not a map", "- name: A\n", 1, 1, "expected a scene (a map of keys), got a list"},
     {"unknown top key", "format: 1\nobjcts: []\n", 2, 1, "unknown key 'objcts' (did you mean 'objects'?)"},
     {"no objects", "format: 1\n", 1, 1, "needs 'objects'"},

@@ -1,8 +1,11 @@
 #include "platform/scenefile/YamlFile.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <system_error>
+
+#include <yaml-cpp/eventhandler.h>
 
 #include "platform/scenefile/ClosestName.h"
 #include "platform/scenefile/SceneFileError.h"
@@ -10,9 +13,60 @@
 namespace wm {
 
 namespace {
-std::vector<YAML::Node> parseDocuments(const std::string& text, const std::string& shownName) {
+// Where a document of a text starts and where its value starts, by the library's event
+// parser; the rest of the events are not needed.
+class DocumentStart final : public YAML::EventHandler {
+public:
+    void OnDocumentStart(const YAML::Mark& mark) override { at = mark; }
+    void OnDocumentEnd() override {}
+    void OnNull(const YAML::Mark& mark, YAML::anchor_t) override { value(mark); }
+    void OnAlias(const YAML::Mark& mark, YAML::anchor_t) override { value(mark); }
+    void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t, const std::string&) override {
+        value(mark);
+    }
+    void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t,
+                         YAML::EmitterStyle::value) override {
+        value(mark);
+    }
+    void OnSequenceEnd() override {}
+    void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override {
+        value(mark);
+    }
+    void OnMapEnd() override {}
+
+    YAML::Mark at = YAML::Mark::null_mark();
+    YAML::Mark valueAt = YAML::Mark::null_mark();
+
+private:
+    void value(const YAML::Mark& mark) {
+        if (valueAt.is_null()) valueAt = mark;
+    }
+};
+
+// The library's reader of every document goes round for ever on a token that cannot
+// start a document (a ',' at the top level): each round makes an empty document and
+// reads nothing. So the file's one document comes from the single-document reader, and
+// the parser is asked for at most two documents to see whether more follow. A second
+// one that starts where the first did means nothing could be read there.
+void rejectSecondDocument(const std::string& text, const std::string& shownName) {
+    std::istringstream in(text);
+    YAML::Parser parser(in);
+    DocumentStart first, second;
+    if (!parser.HandleNextDocument(first) || !parser.HandleNextDocument(second)) return;
+    if (second.at.pos == first.at.pos) {
+        std::size_t pos = static_cast<std::size_t>(std::max(second.at.pos, 0));
+        std::string stray = pos < text.size() ? text.substr(pos, 1) : std::string();
+        throw SceneFileError(shownName, second.at, "not valid YAML: '" + stray + "' cannot start a value");
+    }
+    throw SceneFileError(shownName, second.valueAt.is_null() ? second.at : second.valueAt,
+                         "a second YAML document: the file must hold one");
+}
+
+YAML::Node parseDocument(const std::string& text, const std::string& shownName) {
     try {
-        return YAML::LoadAll(text);
+        YAML::Node document = YAML::Load(text);
+        rejectSecondDocument(text, shownName);
+        return document;
     } catch (const YAML::Exception& e) {
         throw SceneFileError(shownName, e.mark, "not valid YAML: " + e.msg);
     }
@@ -26,12 +80,9 @@ YAML::Node readYamlFile(const std::filesystem::path& path, const std::string& sh
     if (!in.is_open()) throw SceneFileError(shownName, YAML::Mark::null_mark(), "cannot open the file");
     std::ostringstream text;
     text << in.rdbuf();
-    std::vector<YAML::Node> documents = parseDocuments(text.str(), shownName);
-    if (documents.size() > 1)
-        throw SceneFileError(shownName, markOf(documents[1]), "a second YAML document: the file must hold one");
-    if (documents.empty() || documents.front().IsNull())
-        throw SceneFileError(shownName, YAML::Mark(), "the file is empty");
-    return documents.front();
+    YAML::Node document = parseDocument(text.str(), shownName);
+    if (document.IsNull()) throw SceneFileError(shownName, YAML::Mark(), "the file is empty");
+    return document;
 }
 
 std::string describeNode(const YAML::Node& node) {
