@@ -25,6 +25,8 @@ const std::string kProbe = "format: 1\nobjects:\n  - name: A\n    components:\n 
 const std::string kBinding =
     "format: 1\nobjects:\n  - name: B\n  - name: A\n    components:\n      - type: Probe\n"
     "      - type: Button\n        onClick:\n          - target: ";
+// Object A with one component of the type and the fields that follow on line 5.
+const std::string kFile = "format: 1\nobjects:\n  - name: A\n    components:\n      - {type: ";
 const std::string kPrefab = "format: 1\nobjects:\n  - prefab: ";
 const std::string kPost = "format: 1\nobjects:\n  - prefab: prefabs/Post.yaml\n    overrides:\n      ";
 
@@ -92,6 +94,8 @@ const Broken kCases[] = {
     {"component missing on target", kProbe + "partner: /A\n", 6, 18, "/A has no Target"},
     {"reference given a list", kProbe + "partner: [/A]\n", 6, 18, "expected a Target reference, got a list"},
     {"bad entry of a list", kProbe + "markers: [/A, /B]\n", 6, 23, "no object 'B'"},
+    {"child number too large", kProbe + "target: /A/99999999999999999999999\n", 6, 17,
+     "no child 99999999999999999999999 under /A (it has 0)"},
     {"ambiguous path",
      "format: 1\nobjects:\n  - name: Twin\n  - name: Twin\n  - name: A\n    components:\n      - type: Probe\n"
      "        target: /Twin\n",
@@ -116,6 +120,15 @@ const Broken kCases[] = {
      "argument of Probe.Poke: expected a whole number"},
     {"argument unresolved", kBinding + "/A\n            call: Probe.Follow\n            arg: /Nowhere\n", 11, 18,
      "no object 'Nowhere'"},
+    // Names of files: they stay inside the assets folder.
+    {"texture absolute", kFile + "MeshRenderer, texture: /etc/hostname}\n", 5, 39,
+     "MeshRenderer.texture: '/etc/hostname' must be a path inside the assets folder"},
+    {"texture climbs out", kFile + "Image, texture: bark/../../../secret.png}\n", 5, 32,
+     "Image.texture: 'bark/../../../secret.png' must be a path inside the assets folder"},
+    {"texture with backslash", kFile + "MeshRenderer, texture: 'a\\b'}\n", 5, 39, "must be a path inside"},
+    {"clip in a folder", kFile + "AudioSource, clip: music/theme}\n", 5, 35,
+     "AudioSource.clip: 'music/theme' must be a plain file name"},
+    {"clip climbs out", kFile + "AudioSource, clip: ..}\n", 5, 35, "must be a plain file name"},
     // Prefabs.
     {"missing prefab", kPrefab + "prefabs/Nope.yaml\n", 3, 13, "no prefab file 'prefabs/Nope.yaml'"},
     {"prefab climbs out", kPrefab + "../Main.yaml\n", 3, 13, "must stay inside the scenes folder"},
