@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Format.h"
+
 namespace wm {
 
 namespace {
@@ -213,13 +215,17 @@ SqliteStore::OpenResult SqliteStore::openDatabase() {
     return result;
 }
 
+// Reasons quote the file (its keys, the names in its schema, SQLite's messages about
+// them), so they reach the diagnostics with their control characters escaped.
 SqliteStore::OpenResult SqliteStore::failure(int rc, std::string reason) {
-    return {meansBadFile(rc) ? OpenStatus::Corrupt : OpenStatus::Unavailable, std::move(reason)};
+    return {meansBadFile(rc) ? OpenStatus::Corrupt : OpenStatus::Unavailable, escapeControls(reason)};
 }
 
 SqliteStore::OpenResult SqliteStore::failure(int rc) const { return failure(rc, describe(db_, rc)); }
 
-SqliteStore::OpenResult SqliteStore::badFile(std::string reason) { return {OpenStatus::Corrupt, std::move(reason)}; }
+SqliteStore::OpenResult SqliteStore::badFile(std::string reason) {
+    return {OpenStatus::Corrupt, escapeControls(reason)};
+}
 
 SqliteStore::OpenResult SqliteStore::openFile() {
     const std::string file = path_.string();
@@ -470,9 +476,9 @@ bool SqliteStore::runOnce(sqlite3_stmt* statement, std::string& error) {
 void SqliteStore::reportFlushError(const std::string& error) {
     const std::string text = error.empty() ? std::string("unknown error") : error;
     if (text != lastError_) {
-        diagnostics_ << "wildmane: cannot save progress to " << path_ << " (" << text << "); keeping " << dirtyCount()
-                     << (dirtyCount() == 1 ? " unsaved value" : " unsaved values") << " in memory and retrying"
-                     << std::endl;
+        diagnostics_ << "wildmane: cannot save progress to " << path_ << " (" << escapeControls(text) << "); keeping "
+                     << dirtyCount() << (dirtyCount() == 1 ? " unsaved value" : " unsaved values")
+                     << " in memory and retrying" << std::endl;
     }
     lastError_ = text;
 }

@@ -221,13 +221,13 @@ int DesktopApp::makeServices(Parts& p) {
 int DesktopApp::startFirstScene(Parts& p) {
     std::string first = game_.firstSceneName.value_or(p.scenes->nameOf(game_.firstBuildIndex).value_or(""));
     if (first.empty()) {
-        std::cerr << "wildmane: the build list names no scene to start with"
-                  << (p.scenes->buildListError().empty() ? "" : ": " + p.scenes->buildListError()) << '\n';
+        p.log.write("the build list names no scene to start with" +
+                    (p.scenes->buildListError().empty() ? "" : ": " + p.scenes->buildListError()));
         return kFailed;
     }
     std::string error;
     if (p.engine->loadSceneNow(first, &error)) return kOk;
-    std::cerr << "wildmane: " << error << '\n';
+    p.log.write(error);
     return game_.firstSceneName ? kBadArguments : kFailed;
 }
 
