@@ -278,9 +278,10 @@ void DesktopApp::report(Parts& p) const {
 void DesktopApp::click(Parts& p, const Tap& tap) {
     Vec2 point{tap.x, tap.y};
     if (!tap.path.empty()) {
-        GameObject* object = p.engine->scene() ? p.engine->scene()->find(tap.path) : nullptr;
+        std::string error = "no scene";
+        GameObject* object = p.engine->scene() ? p.engine->scene()->find(tap.path, &error) : nullptr;
         if (!object) {
-            p.log.write("--tap: no object " + tap.path + " in this scene");
+            p.log.write("--tap " + std::to_string(tap.frame) + ":" + tap.path + " taps nothing: " + error);
             return;
         }
         point = canvasBoxOf(*object).center();
