@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 #include <system_error>
 
 #include <yaml-cpp/eventhandler.h>
@@ -62,10 +63,33 @@ void rejectSecondDocument(const std::string& text, const std::string& shownName)
                          "a second YAML document: the file must hold one");
 }
 
+// Whether the text may go on after the document the single-document reader read: a
+// map whose keys start at the beginning of their lines ends only at the end of the text
+// or at a line that starts with what ends a document ("---", "..." or a "%" directive);
+// any other document may end early (a list at the start of a line ends at the first line
+// that is not an entry). Every scene, prefab and build file is such a map, and is then
+// read once only.
+bool mayGoOn(const std::string& text, const YAML::Node& document) {
+    const auto at = static_cast<std::size_t>(std::max(document.Mark().pos, 0));
+    bool blockMapAtLineStart = document.IsMap() && document.Mark().column == 0 && at < text.size() && text[at] != '{';
+    if (!blockMapAtLineStart) return true;
+    for (std::size_t line = 0; line < text.size();) {
+        std::string_view start = std::string_view(text).substr(line, 4);
+        bool marker = start.starts_with("---") || start.starts_with("...");
+        if (start.starts_with('%') ||
+            (marker && (start.size() == 3 || std::string_view(" \t\r\n").find(start[3]) != std::string_view::npos)))
+            return true;
+        std::size_t end = text.find_first_of("\r\n", line);
+        if (end == std::string::npos) break;
+        line = end + 1;
+    }
+    return false;
+}
+
 YAML::Node parseDocument(const std::string& text, const std::string& shownName) {
     try {
         YAML::Node document = YAML::Load(text);
-        rejectSecondDocument(text, shownName);
+        if (mayGoOn(text, document)) rejectSecondDocument(text, shownName);
         return document;
     } catch (const YAML::Exception& e) {
         throw SceneFileError(shownName, e.mark, "not valid YAML: " + e.msg);
