@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace wm {
 
@@ -15,6 +16,64 @@ std::string formatGeneral(float value) {
     // %G writes exponents as E+07; the HUD form is E+07 as well, so only tidy "-0".
     if (s == "-0") s = "0";
     return s;
+}
+
+namespace {
+// The length of the UTF-8 sequence that starts `text` and its code point, or 0 when
+// the bytes there are not one (a stray or cut byte, an overlong form, a surrogate).
+std::size_t utf8Sequence(std::string_view text, char32_t& codePoint) {
+    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    unsigned char lead = byte(0);
+    std::size_t length = 0;
+    if (lead < 0x80) length = 1;
+    else if (lead >= 0xC2 && lead < 0xE0) length = 2;
+    else if (lead >= 0xE0 && lead < 0xF0) length = 3;
+    else if (lead >= 0xF0 && lead < 0xF5) length = 4;
+    if (length == 0 || length > text.size()) return 0;
+    codePoint = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) return 0;
+        codePoint = (codePoint << 6) | (byte(i) & 0x3F);
+    }
+    constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
+    if (codePoint < kSmallest[length] || codePoint > 0x10FFFF || surrogate) return 0;
+    return length;
+}
+
+// "\x1b" or "\u009b": an escape with the code in hex digits.
+std::string escape(const char* form, unsigned code) {
+    char buffer[8];
+    std::snprintf(buffer, sizeof buffer, form, code);
+    return buffer;
+}
+} // namespace
+
+std::string escapeControls(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    while (!text.empty()) {
+        char32_t c = 0;
+        std::size_t length = utf8Sequence(text, c);
+        if (length == 0) {
+            out += escape("\\x%02x", static_cast<unsigned char>(text.front()));
+            length = 1;
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c < 0x20 || c == 0x7F) {
+            out += escape("\\x%02x", static_cast<unsigned>(c));
+        } else if (c >= 0x80 && c <= 0x9F) {
+            out += escape("\\u%04x", static_cast<unsigned>(c));
+        } else {
+            out.append(text.substr(0, length));
+        }
+        text.remove_prefix(length);
+    }
+    return out;
 }
 
 std::string formatPadded(long value, int digits) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace wm {
 
@@ -10,5 +11,11 @@ namespace wm {
 
 // A whole number with at least `digits` digits, zero-padded ("05").
 [[nodiscard]] std::string formatPadded(long value, int digits);
+
+// Text as a line of a log or a terminal may show it, whatever a scene or a saved file
+// put into it: control characters are escaped ("\n", "\r", "\t", "\x1b"; U+0080 to U+009F
+// as "\u009b"), and so are bytes that are not UTF-8 ("\xff"), so that no text can end
+// the line, begin another or send a terminal a command. Everything else stands as it is.
+[[nodiscard]] std::string escapeControls(std::string_view text);
 
 } // namespace wm

@@ -7,31 +7,21 @@
 #include <cstdint>
 #include <ostream>
 
+#include "platform/Format.h"
+
 namespace wm {
 
 namespace {
 
+// A saved text as messages quote it: in double quotes, with quotes and backslashes escaped
+// and anything that could end the line or drive a terminal escaped too.
 std::string quoted(const std::string& text) {
-    std::string out = "\"";
+    std::string out;
     for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (c == '\n') {
-            out += "\\n";
-        } else if (c == '\t') {
-            out += "\\t";
-        } else if (byte < 0x20 || byte == 0x7f) {
-            constexpr char kHex[] = "0123456789abcdef";
-            out += "\\x";
-            out += kHex[byte >> 4];
-            out += kHex[byte & 0xf];
-        } else {
-            out += c;
-        }
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
     }
-    return out + '"';
+    return '"' + escapeControls(out) + '"';
 }
 
 } // namespace

@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Format.h"
+
 namespace wm {
 
 namespace {
@@ -415,13 +417,17 @@ SqliteStore::OpenResult SqliteStore::openDatabase() {
     return result;
 }
 
+// Reasons quote the file (its keys, the names in its schema, SQLite's messages about
+// them), so they reach the diagnostics with their control characters escaped.
 SqliteStore::OpenResult SqliteStore::failure(int rc, std::string reason) {
-    return {meansBadFile(rc) ? OpenStatus::Corrupt : OpenStatus::Unavailable, std::move(reason)};
+    return {meansBadFile(rc) ? OpenStatus::Corrupt : OpenStatus::Unavailable, escapeControls(reason)};
 }
 
 SqliteStore::OpenResult SqliteStore::failure(int rc) const { return failure(rc, describe(db_, rc)); }
 
-SqliteStore::OpenResult SqliteStore::badFile(std::string reason) { return {OpenStatus::Corrupt, std::move(reason)}; }
+SqliteStore::OpenResult SqliteStore::badFile(std::string reason) {
+    return {OpenStatus::Corrupt, escapeControls(reason)};
+}
 
 SqliteStore::OpenResult SqliteStore::openFile() {
     const std::string file = path_.string();
@@ -683,9 +689,9 @@ bool SqliteStore::runOnce(sqlite3_stmt* statement, std::string& error) {
 void SqliteStore::reportFlushError(const std::string& error) {
     const std::string text = error.empty() ? std::string("unknown error") : error;
     if (text != lastError_) {
-        diagnostics() << "wildmane: cannot save progress to " << path_ << " (" << text << "); keeping " << dirtyCount()
-                      << (dirtyCount() == 1 ? " unsaved value" : " unsaved values") << " in memory and retrying"
-                      << std::endl;
+        diagnostics() << "wildmane: cannot save progress to " << path_ << " (" << escapeControls(text) << "); keeping "
+                      << dirtyCount() << (dirtyCount() == 1 ? " unsaved value" : " unsaved values")
+                      << " in memory and retrying" << std::endl;
     }
     lastError_ = text;
 }
@@ -713,8 +719,9 @@ void SqliteStore::reportUnsaved() {
         return;
     }
     std::vector<std::string> lost;
-    forEachDirty(
-        [&](const std::string& key, const StoredValue& value) { lost.push_back(key + " = " + describeValue(value)); });
+    forEachDirty([&](const std::string& key, const StoredValue& value) {
+        lost.push_back(escapeControls(key) + " = " + describeValue(value));
+    });
     std::sort(lost.begin(), lost.end());
     if (clearPending()) {
         lost.insert(lost.begin(), "the removal of every earlier value");

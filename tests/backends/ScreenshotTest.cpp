@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -125,6 +126,24 @@ void expectMeadowFrame(int level) {
 TEST(Screenshot, RidingLevelShowsSkyGroundAndHorseWithRider) { expectMeadowFrame(5); }
 
 TEST(Screenshot, OnFootLevelShowsSkyGroundAndRider) { expectMeadowFrame(7); }
+
+// A tap at a path that names no object is a line of the log, whatever its numbers.
+TEST(Screenshot, ATapAtNoObjectSaysSoAndTheGamePlaysOn) {
+    fs::path folder = playLevel(5, "none",
+                                "--tap 2:/Canvas/99999999999999999999999 --tap 3:/Nowhere "
+                                "--tap 90:/Canvas/ObjectiveDialog/Panel/OkBtn",
+                                100);
+    std::ifstream file(folder / "log.txt");
+    std::string log{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    EXPECT_NE(log.find("--tap 2:/Canvas/99999999999999999999999 taps nothing: no child 99999999999999999999999 "
+                       "under /Canvas (it has "),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("--tap 3:/Nowhere taps nothing: no object 'Nowhere' under the scene root"), std::string::npos)
+        << log;
+    EXPECT_TRUE(fs::exists(folder / "shot.png"));
+    fs::remove_all(folder);
+}
 
 // A player's way through a level in the window: OK, the tutorial's POWER, the full-screen ad
 // that the completion brings (a click on the level's NEXT under it does nothing), its close

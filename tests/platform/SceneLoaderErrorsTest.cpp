@@ -25,6 +25,8 @@ const std::string kProbe = "format: 1\nobjects:\n  - name: A\n    components:\n 
 const std::string kBinding =
     "format: 1\nobjects:\n  - name: B\n  - name: A\n    components:\n      - type: Probe\n"
     "      - type: Button\n        onClick:\n          - target: ";
+// Object A with one component of the type and the fields that follow on line 5.
+const std::string kFile = "format: 1\nobjects:\n  - name: A\n    components:\n      - {type: ";
 const std::string kPrefab = "format: 1\nobjects:\n  - prefab: ";
 const std::string kPost = "format: 1\nobjects:\n  - prefab: prefabs/Post.yaml\n    overrides:\n      ";
 
@@ -33,6 +35,15 @@ const Broken kCases[] = {
     {"not YAML", "objects:\n  - name: [A\n", 3, 1, "not valid YAML"},
     {"empty file", "", 1, 1, "the file is empty"},
     {"two documents", "objects: []\n---\nobjects: []\n", 3, 1, "second YAML document"},
+    // A token that cannot start a document, where the library's own reader of every
+    // document would go round for ever.
+    {"a lone comma", ",\n", 1, 1, "not valid YAML: ',' cannot start a value"},
+    {"a comma after the document", "format: 1\nobjects: []\n...\n,\n", 4, 1, "second YAML document"},
+    {"a comma after a flow map", "{format: 1, objects: []} ,\n", 1, 26, "second YAML document"},
+    {"a comma after a tag", "!!map ,\n", 1, 7, "second YAML document"},
+    {"a directive ends the document", "format: 1\nobjects: []\n%TAG ! tag:x\nobjects: [{name: A}]\n", 4, 1,
+     "second YAML document"},
+    {"a list ends at a line that is no entry", "- name: A\nformat: 1\n", 2, 1, "second YAML document"},
     {"not a map", "- name: A\n", 1, 1, "expected a scene (a map of keys), got a list"},
     {"unknown top key", "format: 1\nobjcts: []\n", 2, 1, "unknown key 'objcts' (did you mean 'objects'?)"},
     {"no objects", "format: 1\n", 1, 1, "needs 'objects'"},
@@ -86,6 +97,8 @@ const Broken kCases[] = {
     {"component missing on target", kProbe + "partner: /A\n", 6, 18, "/A has no Target"},
     {"reference given a list", kProbe + "partner: [/A]\n", 6, 18, "expected a Target reference, got a list"},
     {"bad entry of a list", kProbe + "markers: [/A, /B]\n", 6, 23, "no object 'B'"},
+    {"child number too large", kProbe + "target: /A/99999999999999999999999\n", 6, 17,
+     "no child 99999999999999999999999 under /A (it has 0)"},
     {"ambiguous path",
      "format: 1\nobjects:\n  - name: Twin\n  - name: Twin\n  - name: A\n    components:\n      - type: Probe\n"
      "        target: /Twin\n",
@@ -110,6 +123,15 @@ const Broken kCases[] = {
      "argument of Probe.Poke: expected a whole number"},
     {"argument unresolved", kBinding + "/A\n            call: Probe.Follow\n            arg: /Nowhere\n", 11, 18,
      "no object 'Nowhere'"},
+    // Names of files: they stay inside the assets folder.
+    {"texture absolute", kFile + "MeshRenderer, texture: /etc/hostname}\n", 5, 39,
+     "MeshRenderer.texture: '/etc/hostname' must be a path inside the assets folder"},
+    {"texture climbs out", kFile + "Image, texture: bark/../../../secret.png}\n", 5, 32,
+     "Image.texture: 'bark/../../../secret.png' must be a path inside the assets folder"},
+    {"texture with backslash", kFile + "MeshRenderer, texture: 'a\\b'}\n", 5, 39, "must be a path inside"},
+    {"clip in a folder", kFile + "AudioSource, clip: music/theme}\n", 5, 35,
+     "AudioSource.clip: 'music/theme' must be a plain file name"},
+    {"clip climbs out", kFile + "AudioSource, clip: ..}\n", 5, 35, "must be a plain file name"},
     // Prefabs.
     {"missing prefab", kPrefab + "prefabs/Nope.yaml\n", 3, 13, "no prefab file 'prefabs/Nope.yaml'"},
     {"prefab climbs out", kPrefab + "../Main.yaml\n", 3, 13, "must stay inside the scenes folder"},

@@ -2,6 +2,8 @@
 
 #include "SceneLoaderFixture.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/world/AudioSource.h"
 #include "platform/world/MeshRenderer.h"
 
 namespace wm::test {
@@ -309,6 +311,22 @@ TEST_F(SceneLoaderTest, SceneNamesCannotLeaveTheScenesFolder) {
         EXPECT_EQ(loader->load(name, *engine, error), nullptr) << name;
         EXPECT_NE(error, "") << name;
     }
+}
+
+TEST_F(SceneLoaderTest, FilesNamedInsideTheAssetsFolderLoad) {
+    Scene* scene = loadMain(R"(
+format: 1
+objects:
+  - name: A
+    components:
+      - {type: MeshRenderer, texture: bark/birch.png}
+      - {type: Image, texture: ""}
+      - {type: AudioSource, clip: neigh}
+)");
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(componentAt<MeshRenderer>(*scene, "/A")->texture, "bark/birch.png");
+    EXPECT_EQ(componentAt<Image>(*scene, "/A")->texture, "");
+    EXPECT_EQ(componentAt<AudioSource>(*scene, "/A")->clip, "neigh");
 }
 
 struct BrokenBuildList {

@@ -627,6 +627,49 @@ TEST(SqliteStore, AFileInAPlaceThatCannotBeWrittenIsReadAndPlayedFromMemory) {
     }
 }
 
+// The store's diagnostics quote the file (keys, SQLite's messages); the file must not be
+// able to add a line of its own to them or send the terminal a command.
+TEST(SqliteStore, TextFromTheFileCannotForgeADiagnosticLine) {
+    struct Case {
+        const char* label;
+        const char* sql; // run on a file that holds Cash
+        bool flush;      // the text shows when a flush fails
+    };
+    const Case cases[] = {
+        {"a key of a row that is not ours",
+         "INSERT INTO progress VALUES('Cash' || char(10) || 'wildmane: forged' || char(27) || '[2J', 9, 1)", false},
+        {"an error that a trigger in the file raises",
+         "CREATE TRIGGER t BEFORE INSERT ON progress BEGIN "
+         "SELECT RAISE(ABORT, 'x\nwildmane: forged\x1b[2J'); END",
+         true},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        {
+            auto store = SqliteStore::open(folder.path());
+            store->setInt(keys::Cash, 10);
+        }
+        {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(dbFile(folder).string().c_str(), &db), SQLITE_OK);
+            ASSERT_EQ(sqlite3_exec(db, c.sql, nullptr, nullptr, nullptr), SQLITE_OK) << c.label;
+            sqlite3_close(db);
+        }
+        std::ostringstream log;
+        auto store = SqliteStore::open(folder.path(), log);
+        if (c.flush) {
+            store->setInt(keys::Diamond, 1);
+            store->flush();
+            ASSERT_FALSE(store->lastFlushSucceeded()) << c.label;
+        }
+        EXPECT_NE(log.str().find("forged"), std::string::npos) << c.label << ": the text is quoted\n" << log.str();
+        EXPECT_EQ(log.str().find('\x1b'), std::string::npos) << c.label << "\n" << log.str();
+        std::istringstream lines(log.str());
+        for (std::string line; std::getline(lines, line);)
+            EXPECT_FALSE(line.starts_with("wildmane: forged")) << c.label << "\n" << log.str();
+    }
+}
+
 TEST(SqliteStore, TruncatedDatabaseIsMovedAside) {
     TempFolder folder;
     {

@@ -221,13 +221,13 @@ int DesktopApp::makeServices(Parts& p) {
 int DesktopApp::startFirstScene(Parts& p) {
     std::string first = game_.firstSceneName.value_or(p.scenes->nameOf(game_.firstBuildIndex).value_or(""));
     if (first.empty()) {
-        std::cerr << "wildmane: the build list names no scene to start with"
-                  << (p.scenes->buildListError().empty() ? "" : ": " + p.scenes->buildListError()) << '\n';
+        p.log.write("the build list names no scene to start with" +
+                    (p.scenes->buildListError().empty() ? "" : ": " + p.scenes->buildListError()));
         return kFailed;
     }
     std::string error;
     if (p.engine->loadSceneNow(first, &error)) return kOk;
-    std::cerr << "wildmane: " << error << '\n';
+    p.log.write(error);
     return game_.firstSceneName ? kBadArguments : kFailed;
 }
 
@@ -278,9 +278,10 @@ void DesktopApp::report(Parts& p) const {
 void DesktopApp::click(Parts& p, const Tap& tap) {
     Vec2 point{tap.x, tap.y};
     if (!tap.path.empty()) {
-        GameObject* object = p.engine->scene() ? p.engine->scene()->find(tap.path) : nullptr;
+        std::string error = "no scene";
+        GameObject* object = p.engine->scene() ? p.engine->scene()->find(tap.path, &error) : nullptr;
         if (!object) {
-            p.log.write("--tap: no object " + tap.path + " in this scene");
+            p.log.write("--tap " + std::to_string(tap.frame) + ":" + tap.path + " taps nothing: " + error);
             return;
         }
         point = canvasBoxOf(*object).center();

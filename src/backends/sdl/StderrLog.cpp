@@ -2,8 +2,10 @@
 
 #include <iostream>
 
+#include "platform/Format.h"
+
 namespace wm {
 
-void StderrLog::write(std::string_view line) { std::cerr << "wildmane: " << line << '\n'; }
+void StderrLog::write(std::string_view line) { std::cerr << "wildmane: " << escapeControls(line) << '\n'; }
 
 } // namespace wm

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include "platform/core/Services.h"
+#include "platform/scenefile/ScenePaths.h"
 
 namespace wm {
 
@@ -12,18 +13,28 @@ TextureCache::~TextureCache() {
         if (t.id) glDeleteTextures(1, &t.id);
 }
 
+std::optional<std::filesystem::path> textureFileFor(const std::filesystem::path& folder, std::string_view name) {
+    if (!isAssetPath(name)) return std::nullopt;
+    std::filesystem::path file = folder / std::string(name);
+    if (!file.has_extension()) file += ".png";
+    return file;
+}
+
 const Texture* TextureCache::get(std::string_view name) {
     if (name.empty()) return nullptr;
     auto it = textures_.find(name);
     if (it == textures_.end()) {
-        std::filesystem::path file = folder_ / std::string(name);
-        if (!file.has_extension()) file += ".png";
         Texture t;
-        if (SDL_Surface* surface = IMG_Load(file.string().c_str())) {
+        std::optional<std::filesystem::path> file = textureFileFor(folder_, name);
+        if (!file) {
+            log_.write("texture '" + std::string(name) +
+                       "' is not a path inside the textures folder (no leading '/', no '..', no '\\'); it is not "
+                       "loaded");
+        } else if (SDL_Surface* surface = IMG_Load(file->string().c_str())) {
             t = upload(surface, true);
             SDL_FreeSurface(surface);
         } else {
-            log_.write("texture '" + std::string(name) + "' cannot be loaded from " + file.string() + ": " +
+            log_.write("texture '" + std::string(name) + "' cannot be loaded from " + file->string() + ": " +
                        IMG_GetError());
         }
         it = textures_.emplace(std::string(name), t).first;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,11 @@ namespace wm {
 
 class DiagnosticLog;
 
+// The file a texture name picks in `folder`: the name, with ".png" when it has no
+// extension; nothing for a name that is not a path inside the folder (isAssetPath).
+[[nodiscard]] std::optional<std::filesystem::path> textureFileFor(const std::filesystem::path& folder,
+                                                                  std::string_view name);
+
 // A texture on the GPU with its size in pixels.
 struct Texture {
     GLuint id = 0;
@@ -21,8 +27,9 @@ struct Texture {
 };
 
 // Image files that scenes name (MeshRenderer.texture, Image.texture), loaded from the
-// assets' textures folder on first use. A name without an extension means a PNG.
-// A missing or broken file is reported once and draws as plain colour.
+// assets' textures folder on first use. A name without an extension means a PNG. Only
+// names of files inside the folder are opened (isAssetPath). A missing or broken file,
+// or a name outside the folder, is reported once and draws as plain colour.
 class TextureCache {
 public:
     TextureCache(std::filesystem::path folder, DiagnosticLog& log) : folder_(std::move(folder)), log_(log) {}

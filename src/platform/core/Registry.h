@@ -202,9 +202,13 @@ public:
     explicit Reflect(ComponentType& type) : type_(type) {}
 
     // A field held by each component (a data member of its class or of a base class).
-    template <class T, BaseOf<C> B> Reflect& field(std::string name, T B::*member) {
+    // A text field that names a file of the assets gives the rule its names keep.
+    template <class T, BaseOf<C> B>
+    Reflect& field(std::string name, T B::*member, FileNameRule fileName = FileNameRule::None) {
+        FieldType type = FieldTraits<T>::type();
+        type.fileName = fileName;
         type_.addField(
-            {std::move(name), FieldTraits<T>::type(),
+            {std::move(name), std::move(type),
              [member](const Component& c) { return FieldTraits<T>::to(static_cast<const C&>(c).*member); },
              [member](Component& c, const Value& v) { static_cast<C&>(c).*member = FieldTraits<T>::from(v); }});
         return *this;
@@ -280,11 +284,14 @@ private:
 template <class R> using ReflectedClass = typename std::remove_reference_t<R>::Class;
 
 // `WM_FIELD(r, Testing)` declares field "Testing" of member `Testing` (a data member or a
-// static one). `WM_PROPERTY(r, fillAmount, setFillAmount)` declares field "fillAmount",
-// read by `fillAmount()` and written by `setFillAmount(value)`. `WM_OPERATION(r, Comp)`
-// declares operation "Comp"; for an overloaded member, one line per overload names its
-// signature: `WM_OPERATION(r, ActivateNextcheckPoint, void(int))`.
+// static one). `WM_FILE_FIELD(r, texture, AssetPath)` declares a text field that names a
+// file of the assets, with the FileNameRule its names keep. `WM_PROPERTY(r, fillAmount, setFillAmount)` declares field
+// "fillAmount", read by `fillAmount()` and written by `setFillAmount(value)`. `WM_OPERATION(r, Comp)` declares
+// operation "Comp"; for an overloaded member, one line per overload names its signature: `WM_OPERATION(r,
+// ActivateNextcheckPoint, void(int))`.
 #define WM_FIELD(r, member) (r).field(#member, &::wm::ReflectedClass<decltype(r)>::member)
+#define WM_FILE_FIELD(r, member, rule)                                                                                 \
+    (r).field(#member, &::wm::ReflectedClass<decltype(r)>::member, ::wm::FileNameRule::rule)
 #define WM_PROPERTY(r, getter, setter)                                                                                 \
     (r).property(#getter, &::wm::ReflectedClass<decltype(r)>::getter, &::wm::ReflectedClass<decltype(r)>::setter)
 #define WM_OPERATION(r, member, ...)                                                                                   \

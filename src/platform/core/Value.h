@@ -71,6 +71,14 @@ struct EnumInfo {
     [[nodiscard]] int find(std::string_view valueName) const; // -1 when unknown
 };
 
+// Text fields that name a file of the assets (a texture, a recording): which names they
+// may hold, so that scene data picks no file outside the assets folder.
+enum class FileNameRule {
+    None,      // any text
+    PlainName, // a file right inside one folder (isPlainFileName)
+    AssetPath, // a file under a folder, subfolders allowed (isAssetPath)
+};
+
 // The declared type of a field or argument: kind plus what refines it.
 struct FieldType {
     FieldType() = default;
@@ -84,6 +92,8 @@ struct FieldType {
     std::shared_ptr<const EnumInfo> enumInfo;
     // Lists: the type of every entry.
     std::shared_ptr<const FieldType> element;
+    // Text fields that name a file: the names they may hold (an empty text always).
+    FileNameRule fileName = FileNameRule::None;
 
     [[nodiscard]] std::string describe() const;
 };

@@ -14,6 +14,8 @@ bool isPlainFileName(std::string_view name) {
 
 bool isSceneName(std::string_view name) { return isPlainFileName(name); }
 
-bool isPrefabPath(std::string_view path) { return !path.empty() && path.front() != '/' && !climbsOut(path); }
+bool isAssetPath(std::string_view path) { return !path.empty() && path.front() != '/' && !climbsOut(path); }
+
+bool isPrefabPath(std::string_view path) { return isAssetPath(path); }
 
 } // namespace wm

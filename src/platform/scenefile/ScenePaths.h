@@ -14,8 +14,12 @@ namespace wm {
 // A scene name is a plain file name.
 [[nodiscard]] bool isSceneName(std::string_view name);
 
-// A prefab path is relative to the scenes folder and may name subfolders
-// ("prefabs/Tree.yaml"): not empty, no leading '/', no '\' and no "..".
+// A path of a file under one folder that may name subfolders ("prefabs/Tree.yaml",
+// "bark/birch.png"): not empty, no leading '/', no '\' and no "..". Texture names are
+// held to it, under the textures folder.
+[[nodiscard]] bool isAssetPath(std::string_view path);
+
+// A prefab path is an asset path relative to the scenes folder.
 [[nodiscard]] bool isPrefabPath(std::string_view path);
 
 } // namespace wm

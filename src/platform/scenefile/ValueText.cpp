@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/References.h"
+#include "platform/scenefile/ScenePaths.h"
 
 namespace wm {
 
@@ -81,6 +82,17 @@ bool parseHexColor(std::string_view text, Value& out, std::string& error) {
     out = Value(Color{channels[0], channels[1], channels[2], channels[3]});
     return true;
 }
+
+// A text; one that names a file must keep its field's rule, or an empty text names none.
+bool parseText(FileNameRule rule, std::string_view text, Value& out, std::string& error) {
+    if (!text.empty() && rule == FileNameRule::PlainName && !isPlainFileName(text))
+        return fail(error, quoted(text) + " must be a plain file name (no '/', '\\' or '..')");
+    if (!text.empty() && rule == FileNameRule::AssetPath && !isAssetPath(text))
+        return fail(error,
+                    quoted(text) + " must be a path inside the assets folder (no leading '/', no '..', no '\\')");
+    out = Value(std::string(text));
+    return true;
+}
 } // namespace
 
 bool parseValueText(const Scene& scene, const FieldType& type, std::string_view text, const GameObject* base,
@@ -90,7 +102,7 @@ bool parseValueText(const Scene& scene, const FieldType& type, std::string_view 
     case ValueKind::Int:
         return type.enumInfo ? parseEnum(*type.enumInfo, text, out, error) : parseInt(text, out, error);
     case ValueKind::Float: return parseFloat(text, out, error);
-    case ValueKind::Text: out = Value(std::string(text)); return true;
+    case ValueKind::Text: return parseText(type.fileName, text, out, error);
     case ValueKind::Color: return parseHexColor(text, out, error);
     case ValueKind::Object:
     case ValueKind::Component: return resolveReference(scene, type, text, base, out, error);

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <iostream>
 
+#include "platform/Format.h"
+
 namespace wm {
 
 void MemoryLog::write(std::string_view line) {
     lines.emplace_back(line);
-    if (echo) std::cerr << "log: " << line << '\n';
+    if (echo) std::cerr << "log: " << escapeControls(line) << '\n';
 }
 
 bool MemoryLog::contains(std::string_view line) const {

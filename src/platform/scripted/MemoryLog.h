@@ -14,7 +14,7 @@ public:
     void write(std::string_view line) override;
     [[nodiscard]] bool contains(std::string_view line) const;
     std::vector<std::string> lines;
-    bool echo = false; // also print to stderr
+    bool echo = false; // also print to stderr, control characters escaped
 };
 
 } // namespace wm

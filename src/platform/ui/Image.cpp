@@ -10,7 +10,7 @@ void Image::setFillAmount(float amount) { fill_ = std::isnan(amount) ? 0.0f : st
 
 void Image::reflect(Reflect<Image>& r) {
     WM_FIELD(r, color);
-    WM_FIELD(r, texture);
+    WM_FILE_FIELD(r, texture, AssetPath);
     WM_FIELD(r, fillMethod);
     WM_FIELD(r, raycastTarget);
     WM_FIELD(r, cornerRadius);

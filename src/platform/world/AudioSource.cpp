@@ -29,7 +29,7 @@ void AudioSource::onDisable() { stop(); }
 
 void AudioSource::reflect(Reflect<AudioSource>& r) {
     WM_FIELD(r, sound);
-    WM_FIELD(r, clip);
+    WM_FILE_FIELD(r, clip, PlainName);
     WM_FIELD(r, loop);
     WM_FIELD(r, playOnAwake);
     WM_FIELD(r, volume);

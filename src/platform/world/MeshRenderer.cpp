@@ -7,7 +7,7 @@ namespace wm {
 void MeshRenderer::reflect(Reflect<MeshRenderer>& r) {
     WM_FIELD(r, mesh);
     WM_FIELD(r, color);
-    WM_FIELD(r, texture);
+    WM_FILE_FIELD(r, texture, AssetPath);
     WM_FIELD(r, castShadows);
     WM_FIELD(r, material);
     WM_FIELD(r, mainTextureOffset);
