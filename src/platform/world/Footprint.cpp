@@ -19,6 +19,7 @@ float cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - 
 // The convex hull of `points` (sorted in place), counter-clockwise, without collinear or
 // repeated points. `hull` has room for twice as many points; returns how many it holds.
 std::size_t convexHull(std::span<Vec2> points, std::span<Vec2> hull) {
+    if (points.empty()) return 0;
     std::sort(points.begin(), points.end(), [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
     std::size_t k = 0;
     for (Vec2 p : points) {
@@ -95,12 +96,13 @@ Footprint footprintOf(const Shape& shape) {
 // `a` overlaps `b` where the origin lies within `radius` of their difference
 // a - b = {p - q}; the way out is the shortest move of that difference off the origin.
 std::optional<Vec2> separation(const Footprint& a, const Footprint& b) {
-    std::array<Vec2, Footprint::kMaxPoints * Footprint::kMaxPoints> differences{};
+    constexpr std::size_t kMostDifferences = Footprint::kMaxPoints * Footprint::kMaxPoints;
+    std::array<Vec2, kMostDifferences> differences{};
     std::size_t n = 0;
     for (std::size_t i = 0; i < a.count; ++i)
         for (std::size_t j = 0; j < b.count; ++j) differences[n++] = a.points[i] - b.points[j];
     if (n == 0) return std::nullopt;
-    std::array<Vec2, 2 * differences.size()> d{};
+    std::array<Vec2, 2 * kMostDifferences> d{};
     std::size_t count = convexHull(std::span(differences.data(), n), d);
     float radius = a.radius + b.radius;
 
