@@ -1,6 +1,7 @@
 // The world's physics step must fit easily in a frame: a meadow of about 200 colliders
-// (trigger volumes, fences, walking animals, falling crates), and the ray tests that
-// pointer presses and horse picking make every frame.
+// (trigger volumes, fences, walking animals, falling crates), the ray tests that
+// pointer presses and horse picking make every frame, and a character's step with and
+// without stopping at the solid colliders.
 
 #include <benchmark/benchmark.h>
 
@@ -14,8 +15,12 @@
 #include "platform/scripted/CodeSceneSource.h"
 #include "platform/scripted/ScriptedServices.h"
 #include "platform/world/BoxCollider.h"
+#include "platform/world/Camera.h"
 #include "platform/world/CapsuleCollider.h"
 #include "platform/world/Ground.h"
+#include "platform/world/InputAxes.h"
+#include "platform/world/InputListener.h"
+#include "platform/world/LocomotionController.h"
 #include "platform/world/NavAgent.h"
 #include "platform/world/PhysicsWorld.h"
 #include "platform/world/RigidBody.h"
@@ -86,5 +91,44 @@ void BM_RayTestAcross200Colliders(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(physics.raycast({-60, 1, -48}, Vec3::right()));
 }
 BENCHMARK(BM_RayTestAcross200Colliders);
+
+// One step of a walking character's controller in the meadow. Its capsule is a trigger
+// volume (so nothing stops it: the step without the solid resolution), solid out in the
+// open (it looks for solids near it and finds none), or solid and walking slantwise into
+// a fence (it slides along it).
+enum class Walk { WithoutSolids, SolidInTheOpen, SolidAlongAFence };
+
+void BM_LocomotionStepAmong200Colliders(benchmark::State& state) {
+    auto walk = static_cast<Walk>(state.range(0));
+    Meadow meadow;
+    Scene& scene = *meadow.engine.scene();
+    scene.createObject("Camera").addComponent<Camera>(); // looking along +z
+    GameObject& walker = scene.createObject("Walker");
+    auto& capsule = walker.addComponent<CapsuleCollider>();
+    capsule.center = {0, 0.85f, 0};
+    capsule.radius = 0.3f;
+    capsule.height = 1.7f;
+    capsule.isTrigger = walk == Walk::WithoutSolids;
+    auto& controller = walker.addComponent<LocomotionController>();
+    controller.speedIndex = 5;
+    walker.addComponent<InputListener>();
+    // Fence0 stands across z = -44 from x = -46 to -42; the open start lies between rows.
+    Vec3 start = walk == Walk::SolidAlongAFence ? Vec3{-45, 0, -44.5f} : Vec3{-40, 0, -40};
+    scene.axes().setEngineAxis("Vertical", 1);
+    scene.axes().setEngineAxis("Horizontal", walk == Walk::SolidAlongAFence ? 1.0f : 0.0f);
+    Quat facing = Quat::axisAngle(Vec3::up(), walk == Walk::SolidAlongAFence ? 45.0f : 0.0f);
+    for (auto _ : state) {
+        walker.setPosition(start);
+        walker.setRotation(facing);
+        controller.physicsUpdate(kFrame);
+    }
+    if (walk == Walk::SolidAlongAFence && walker.position().z > -44.4f) // 0.3 in front of the fence
+        state.SkipWithError("the walker did not stay in front of the fence");
+}
+BENCHMARK(BM_LocomotionStepAmong200Colliders)
+    ->ArgName("walk")
+    ->Arg(static_cast<int>(Walk::WithoutSolids))
+    ->Arg(static_cast<int>(Walk::SolidInTheOpen))
+    ->Arg(static_cast<int>(Walk::SolidAlongAFence));
 
 } // namespace

@@ -4,20 +4,28 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "../progress/TempFolder.h"
 #include "GameComponents.h"
 #include "gameplay/CourseTargets.h"
+#include "gameplay/GameplayHandlerScript.h"
 #include "gameplay/LevelRules.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Store.h"
 #include "platform/scenefile/SceneLoader.h"
 #include "platform/scripted/ScriptedServices.h"
 #include "platform/ui/Button.h"
+#include "platform/world/Camera.h"
 #include "platform/world/Collider.h"
+#include "platform/world/InputAxes.h"
+#include "platform/world/PhysicsWorld.h"
 #include "platform/world/RigidBody.h"
+#include "progress/Keys.h"
 #include "progress/MemoryStore.h"
 
 namespace wm {
@@ -59,6 +67,29 @@ int countTagged(GameObject& level, const std::string& tag) {
         if (o.tag == tag && o.getComponent<Collider>()) ++count;
     });
     return count;
+}
+
+// The trigger volumes under `object` whose tags the player's characters act on, in scene order.
+std::vector<Collider*> courseVolumes(GameObject& object) {
+    static const std::set<std::string> tags{"Checkpoint", "CheckPoint", "Complete", "map", "END", "CMP", "Level1"};
+    std::vector<Collider*> out;
+    forEachObjectIn(object, [&](GameObject& o) {
+        if (auto* c = o.getComponent<Collider>(); c && c->isTrigger && tags.contains(o.tag)) out.push_back(c);
+    });
+    return out;
+}
+
+// Holds the arrows as a player does who wants to go straight toward `target`: they are
+// relative to the active camera's heading.
+void holdArrowsTowards(Scene& scene, const GameObject& character, Vec3 target) {
+    Vec3 view = Vec3::forward();
+    if (const Camera* camera = Camera::active(scene)) {
+        Vec3 f = camera->gameObject().forward();
+        if (Vec3{f.x, 0, f.z}.length() > 1e-3f) view = Vec3{f.x, 0, f.z}.normalized();
+    }
+    Vec3 way = Vec3{target.x - character.position().x, 0, target.z - character.position().z}.normalized();
+    scene.axes().setEngineAxis("Vertical", way.dot(view));
+    scene.axes().setEngineAxis("Horizontal", way.dot(Vec3{view.z, 0, -view.x}));
 }
 
 bool hasButtonCalling(GameObject& level, const std::string& operation) {
@@ -182,6 +213,54 @@ TEST(LevelFiles, EachCourseNamesTheWayTheGuideShowsAndCountsWhatItsRulesCount) {
             EXPECT_EQ(way->countTag, "Checkpoint");
             EXPECT_EQ(way->countGoal, goal);
         }
+    }
+}
+
+// Trees, fences, walls and posts are solid, so each course must still lead round them: a
+// player who only holds the arrows toward the next volume of the course that is shown
+// reaches every one of them, level by level, and no level fails on the way.
+TEST(LevelFiles, EveryCourseVolumeCanBeReachedWithTheArrowsAlone) {
+    constexpr float kFrame = 1.0f / 30;
+    constexpr float kLongest = 240;   // seconds of riding for one level
+    constexpr float kNothingNew = 12; // seconds with nothing left to reach before a level counts as done
+    for (int number = 1; number <= kLevelCount; ++number) {
+        SCOPED_TRACE("level " + std::to_string(number));
+        GameAssets game;
+        game.services.store->setInt(keys::CurrentLevel, number);
+        game.services.store->setInt(keys::TotalLevels, number);
+        ASSERT_TRUE(game.engine.loadSceneNow("Gameplay"));
+        Scene& scene = *game.engine.scene();
+        auto run = [&](float seconds) {
+            for (float t = 0; t < seconds; t += kFrame) game.engine.step(kFrame);
+        };
+        run(0.6f);
+        scene.findOne<GameplayHandlerScript>()->ObjectiveOkBtnClicked();
+        run(1.2f); // horse and rider in place, and she is in the saddle in the riding levels
+        GameObject& character = *scene.find(levelRules(number).start == LevelStart::OnFoot ? "/Rider" : "/Horse");
+        const Collider* body = character.getComponent<Collider>();
+        std::vector<Collider*> volumes = courseVolumes(*scene.find("/Levels")->child(number - 1u)->child(0));
+        ASSERT_FALSE(volumes.empty());
+        std::set<const Collider*> reached;
+        const Collider* next = nullptr;
+        float waited = 0;
+        for (float t = 0; t < kLongest && waited < kNothingNew && !isShown(scene.find("/Canvas/CompleteDialog"));
+             t += kFrame) {
+            for (const Collider* v : volumes)
+                if (scene.physics().inContact(body, v)) reached.insert(v);
+            auto pending = std::find_if(volumes.begin(), volumes.end(), [&](const Collider* v) {
+                return v->isActiveAndEnabled() && !reached.contains(v);
+            });
+            next = pending == volumes.end() ? nullptr : *pending;
+            waited = next ? 0 : waited + kFrame;
+            if (next) holdArrowsTowards(scene, character, next->worldBounds().center());
+            else holdArrowsTowards(scene, character, character.position());
+            game.engine.step(kFrame);
+        }
+        bool completed = isShown(scene.find("/Canvas/CompleteDialog"));
+        EXPECT_TRUE(completed || !next) << "stuck at " << character.position().x << ", " << character.position().z
+                                        << " on the way to " << next->gameObject().path();
+        EXPECT_FALSE(reached.empty());
+        EXPECT_FALSE(isShown(scene.find("/Canvas/FailDialog")));
     }
 }
 

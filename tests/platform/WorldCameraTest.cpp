@@ -6,6 +6,9 @@
 #include "platform/world/FreeLookCamera.h"
 #include "platform/world/Geometry.h"
 #include "platform/world/InputAxes.h"
+#include "platform/world/InputListener.h"
+#include "platform/world/LocomotionController.h"
+#include "platform/world/NavAgent.h"
 
 namespace wm::test {
 namespace {
@@ -114,6 +117,116 @@ TEST_F(WorldCameraTest, TheOrbitCameraSitsBehindItsTargetAndTurnsWithTheMouseAxe
     frame();
     Vec3 toHead = (head.position() + Vec3{0, 1.5f, 0} - rig.position()).normalized();
     EXPECT_TRUE(isNear(rig.forward(), toHead, 1e-4f)) << "aims at the look-at target";
+}
+
+// An orbit camera rig that follows a character's heading, with the active camera on it,
+// looking along +z from 6 units behind the character at the origin.
+class WorldFollowTest : public WorldCameraTest {
+protected:
+    void SetUp() override {
+        WorldCameraTest::SetUp();
+        character = &make(h.scene(), "Character");
+        auto& rig = make(h.scene(), "Rig");
+        add<Camera>(rig);
+        orbit = &add<FreeLookCamera>(rig);
+        orbit->follow = character;
+        orbit->verticalAngle = 0;
+        orbit->distance = 6;
+        orbit->followHeading = true;
+        frame();
+    }
+    // Degrees from the camera's horizontal angle to `heading`, -180 .. 180.
+    [[nodiscard]] float behind(float heading) const { return std::remainder(heading - orbit->horizontalAngle, 360.0f); }
+    [[nodiscard]] float heading() const { return headingOf(character->forward()); }
+    NavAgent& walkTowards(Vec3 destination) {
+        auto& agent = add<NavAgent>(*character);
+        agent.setDestination(destination);
+        return agent;
+    }
+    void hold(const char* axis, float value) { h.scene().axes().setEngineAxis(axis, value); }
+
+    GameObject* character = nullptr;
+    FreeLookCamera* orbit = nullptr;
+};
+
+TEST_F(WorldFollowTest, SwingsBehindACharacterThatTurnsAndMovesButNotOneThatStands) {
+    character->setRotation(Quat::axisAngle(Vec3::up(), 180));
+    h.seconds(1);
+    EXPECT_EQ(orbit->horizontalAngle, 0) << "turned on the spot, it is not followed";
+
+    walkTowards({100, 0, 0}); // a quarter turn to the right, then along +x
+    h.seconds(1.5f);
+    EXPECT_NEAR(heading(), 90, 0.1f);
+    EXPECT_NEAR(behind(90), 0, 2) << "behind it within a second and a half";
+    EXPECT_TRUE(isNear(orbit->gameObject().forward(), {1, 0, 0}, 0.05f)) << "looking along its way";
+}
+
+TEST_F(WorldFollowTest, OrbitingHoldsTheFollowOffForAMoment) {
+    walkTowards({0, 0, 200});
+    h.seconds(0.5f);
+    hold("Mouse X", 0.5f); // 90 degrees a second
+    h.seconds(0.5f);
+    hold("Mouse X", 0);
+    EXPECT_NEAR(behind(0), -45, 1);
+    h.seconds(0.9f);
+    EXPECT_NEAR(behind(0), -45, 1) << "held off while the orbit pauses";
+    h.seconds(1.5f);
+    EXPECT_NEAR(behind(0), 0, 2) << "then back behind";
+}
+
+TEST_F(WorldFollowTest, UpGoesStraightOnSideKeysTurnAndBackComesTowardTheCamera) {
+    auto& controller = add<LocomotionController>(*character);
+    controller.speeds = {0, 2, 5};
+    controller.speedIndex = 2;
+    controller.turnSpeed = 200;
+    add<InputListener>(*character);
+
+    hold("Vertical", 1);
+    h.seconds(1);
+    EXPECT_NEAR(heading(), 0, 0.01f);
+    hold("Horizontal", 1);
+    h.seconds(0.5f);
+    hold("Horizontal", 0);
+    h.seconds(0.5f);
+    float turned = heading();
+    EXPECT_GT(turned, 20) << "right turns it to the right, and the camera comes round too";
+    EXPECT_NEAR(behind(turned), 0, 1);
+    Vec3 from = character->position();
+    h.seconds(2);
+    EXPECT_NEAR(heading(), turned, 0.5f) << "up keeps going the way it faces";
+    EXPECT_NEAR(headingOf(character->position() - from), turned, 0.5f);
+    hold("Vertical", 0);
+
+    float cameraWas = orbit->horizontalAngle;
+    hold("Vertical", -1);
+    h.seconds(2);
+    hold("Vertical", 0);
+    EXPECT_NEAR(std::abs(behind(heading())), 180, 1) << "down turns it round to face the camera";
+    EXPECT_EQ(orbit->horizontalAngle, cameraWas) << "which stays, or it would chase its tail";
+}
+
+TEST_F(WorldFollowTest, IsPulledInFrontOfASolidBetweenItAndItsTargetAndEasesBackOut) {
+    orbit->followHeading = false;
+    orbit->height = 1.5f;
+    auto& rig = orbit->gameObject();
+    auto& own = add<BoxCollider>(*character); // the character's own body never counts
+    own.size = {1, 3, 1};
+    auto& volume = make(h.scene(), "Volume", {0, 1.5f, -1.5f});
+    box(volume, {10, 5, 0.4f}, true);
+    frame();
+    EXPECT_TRUE(isNear(rig.position(), {0, 1.5f, -6})) << "through volumes and its own body";
+
+    auto& wall = make(h.scene(), "Wall", {0, 1.5f, -3});
+    box(wall, {10, 5, 0.4f});
+    frame();
+    EXPECT_TRUE(isNear(rig.position(), {0, 1.5f, -3 + 0.2f + orbit->clearance}));
+    EXPECT_TRUE(isNear(rig.forward(), {0, 0, 1}, 1e-4f)) << "still looking at the target";
+
+    wall.setActive(false);
+    frame();
+    EXPECT_GT(rig.position().z, -3.5f) << "no jump back out";
+    h.seconds(1.5f);
+    EXPECT_TRUE(isNear(rig.position(), {0, 1.5f, -6}, 0.05f));
 }
 
 } // namespace

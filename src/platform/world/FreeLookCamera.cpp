@@ -1,28 +1,89 @@
 #include "platform/world/FreeLookCamera.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/GameClock.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
+#include "platform/world/Geometry.h"
 #include "platform/world/InputAxes.h"
+#include "platform/world/LocomotionController.h"
+#include "platform/world/PhysicsWorld.h"
 
 namespace wm {
+
+namespace {
+// Slower than this over the ground, a target stands still (units per second).
+constexpr float kMovingSpeed = 0.5f;
+// Smoothing time of the way back out after a solid collider stopped blocking the view.
+constexpr float kOutTime = 0.3f;
+
+// The share of the way that smoothing with time constant `time` covers in `dt`.
+float easing(float dt, float time) { return time > 0 ? 1 - std::exp(-dt / time) : 1.0f; }
+
+// Steered backwards: the controller of the target's character has its stick pulled back.
+bool steeredBack(const GameObject& target) {
+    for (const GameObject* o = &target; o; o = o->parent())
+        if (auto* controller = o->getComponent<LocomotionController>())
+            return controller->isMoving() && controller->input().y < -InputAxes::kDeadZone;
+    return false;
+}
+} // namespace
 
 void FreeLookCamera::lateUpdate() {
     GameObject* target = follow ? follow : lookAt;
     if (!target) return;
     const InputAxes& axes = scene().axes();
     float dt = clock().deltaTime();
-    horizontalAngle += axes.read("Mouse X") * horizontalSpeed * dt;
-    verticalAngle -= axes.read("Mouse Y") * verticalSpeed * dt;
+    float mouseX = axes.read("Mouse X"), mouseY = axes.read("Mouse Y");
+    horizontalAngle += mouseX * horizontalSpeed * dt;
+    verticalAngle -= mouseY * verticalSpeed * dt;
     verticalAngle = std::clamp(verticalAngle, minVerticalAngle, std::max(minVerticalAngle, maxVerticalAngle));
+    if (std::abs(mouseX) > InputAxes::kDeadZone || std::abs(mouseY) > InputAxes::kDeadZone) orbitHold_ = followDelay;
+    else orbitHold_ = std::max(0.0f, orbitHold_ - dt);
+    followHeadingOf(*target, dt);
+
     Vec3 lift{0, height, 0};
     Quat orbit = Quat::fromEuler({verticalAngle, horizontalAngle, 0});
+    Vec3 pivot = target->position() + lift;
+    Vec3 back = -orbit.forward();
+    float room = roomBehind(*target, pivot, back, std::max(distance, 0.0f));
+    if (!distanceNow_ || room < *distanceNow_) distanceNow_ = room;
+    else *distanceNow_ += (room - *distanceNow_) * easing(dt, kOutTime);
     GameObject& self = gameObject();
-    self.setPosition(target->position() + lift - orbit.forward() * distance);
+    self.setPosition(pivot + back * *distanceNow_);
     self.setRotation(orbit);
     self.lookAt((lookAt ? lookAt : target)->position() + lift);
+}
+
+void FreeLookCamera::onDisable() {
+    lastTarget_.reset();
+    distanceNow_.reset();
+    orbitHold_ = 0;
+}
+
+void FreeLookCamera::followHeadingOf(const GameObject& target, float dt) {
+    Vec3 at = target.position();
+    bool moved = lastTarget_ && Vec3{at.x - lastTarget_->x, 0, at.z - lastTarget_->z}.length() > kMovingSpeed * dt;
+    lastTarget_ = at;
+    if (!followHeading || !moved || dt <= 0 || orbitHold_ > 0 || steeredBack(target)) return;
+    Vec3 facing = target.forward();
+    if (Vec3{facing.x, 0, facing.z}.length() < 1e-4f) return;
+    float behind = std::remainder(headingOf(facing) - horizontalAngle, 360.0f);
+    horizontalAngle += behind * easing(dt, followTime);
+}
+
+float FreeLookCamera::roomBehind(const GameObject& target, Vec3 pivot, Vec3 back, float wanted) const {
+    Vec3 end = pivot + back * wanted;
+    Vec3 margin = Vec3::one() * std::max(clearance, 0.0f);
+    Aabb way{Vec3{std::min(pivot.x, end.x), std::min(pivot.y, end.y), std::min(pivot.z, end.z)} - margin,
+             Vec3{std::max(pivot.x, end.x), std::max(pivot.y, end.y), std::max(pivot.z, end.z)} + margin};
+    float room = wanted;
+    for (const SolidShape& solid : scene().physics().solidsNear(way, &target))
+        if (auto hit = rayEntry(solid.shape, pivot, back); hit && *hit < room + clearance)
+            room = std::min(room, std::max(*hit - std::max(clearance, 0.0f), 0.0f));
+    return room;
 }
 
 void FreeLookCamera::reflect(Reflect<FreeLookCamera>& r) {
@@ -36,6 +97,10 @@ void FreeLookCamera::reflect(Reflect<FreeLookCamera>& r) {
     WM_FIELD(r, verticalSpeed);
     WM_FIELD(r, minVerticalAngle);
     WM_FIELD(r, maxVerticalAngle);
+    WM_FIELD(r, followHeading);
+    WM_FIELD(r, followTime);
+    WM_FIELD(r, followDelay);
+    WM_FIELD(r, clearance);
 }
 
 } // namespace wm

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/core/Component.h"
 
 namespace wm {
@@ -11,6 +13,18 @@ template <class C> class Reflect;
 // along +x) and the vertical angle (degrees above the horizon, clamped to the limits),
 // looking at the look-at target (the follow target when it has none). "Mouse X" and
 // "Mouse Y" turn it at the speeds per second, in game time. Without a target it stays.
+//
+// With `followHeading`, it swings back behind the follow target while the target moves
+// over the ground: the horizontal angle eases toward the target's heading with the
+// smoothing time `followTime` (about 95 % of the way after three of them). It holds off
+// for `followDelay` seconds after the last orbit by the mouse axes, and while the
+// character is steered backwards (toward the camera), which would otherwise turn it in
+// circles.
+//
+// It never looks through solid colliders: when one lies between the point it orbits and
+// where it would be, it moves in to `clearance` in front of the first one, and back out
+// smoothly once the way is clear. The follow target's own colliders (its character's)
+// do not count.
 class FreeLookCamera : public Component {
 public:
     static constexpr const char* TypeName = "FreeLookCamera";
@@ -25,12 +39,29 @@ public:
     float verticalSpeed = 60.0f;
     float minVerticalAngle = -10.0f;
     float maxVerticalAngle = 70.0f;
+    bool followHeading = false;
+    float followTime = 0.3f;  // seconds
+    float followDelay = 1.0f; // seconds after the last orbit input
+    float clearance = 0.3f;   // units kept in front of a solid collider
 
     // Called every frame after sequences while shown and enabled (everything has moved):
-    // orbits by the mouse axes and places the camera.
+    // orbits by the mouse axes, follows the target's heading and places the camera.
     void lateUpdate() override;
+    // Called each time it stops being shown or enabled: the next frame starts the follow
+    // and the distance afresh.
+    void onDisable() override;
 
     static void reflect(Reflect<FreeLookCamera>& r);
+
+private:
+    // Eases the horizontal angle toward the heading of a target that moved since the last frame.
+    void followHeadingOf(const GameObject& target, float dt);
+    // How far behind `pivot` along `back` the camera may sit, up to `wanted`.
+    [[nodiscard]] float roomBehind(const GameObject& target, Vec3 pivot, Vec3 back, float wanted) const;
+
+    std::optional<Vec3> lastTarget_; // where the target stood at the last frame
+    std::optional<float> distanceNow_;
+    float orbitHold_ = 0; // seconds before the follow may resume
 };
 
 } // namespace wm

@@ -6,6 +6,7 @@
 #include "platform/core/Scene.h"
 #include "platform/world/Animator.h"
 #include "platform/world/Camera.h"
+#include "platform/world/CharacterMover.h"
 #include "platform/world/Geometry.h"
 #include "platform/world/InputAxes.h"
 #include "platform/world/InputListener.h"
@@ -71,7 +72,7 @@ Vec3 LocomotionController::worldDirection(Vec2 input) const {
 void LocomotionController::moveAlong(Vec3 direction, float amount, float dt) {
     GameObject& o = gameObject();
     o.setRotation(turnHeadingTowards(o.rotation(), direction, std::max(turnSpeed, 0.0f) * dt));
-    Vec3 position = o.position() + flat(o.forward()) * (currentSpeed() * amount * dt);
+    Vec3 position = o.position() + slideAlongSolids(o, flat(o.forward()) * (currentSpeed() * amount * dt));
     if (!carriedByBody(o)) position.y = scene().physics().walkHeight(position);
     o.setPosition(position);
 }

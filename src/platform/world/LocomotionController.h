@@ -17,11 +17,12 @@ class InputListener;
 // half that speed), steered by its input listeners: the first one that is shown, enabled
 // and pushed steers (its own, and a mounted rider's while she sits on it). The input is
 // relative to the active camera's heading (up on the stick is away from the camera). The
-// character turns toward the way it is steered at `turnSpeed` and walks the way it faces.
-// It follows the ground, unless a dynamic RigidBody on it carries it up and down. It sets
-// the animator parameters "Moving" and one per gait ("Walk", "Trot", "Canter", "Gallop",
-// "Sprint" for indexes 1 to 5), each only when the animator declares it. Disabled, or
-// without a shown, enabled listener, it moves nothing.
+// character turns toward the way it is steered at `turnSpeed` and walks the way it faces,
+// stopped by solid colliders and sliding along them (slideAlongSolids). It follows the
+// ground, unless a dynamic RigidBody on it carries it up and down. It sets the animator
+// parameters "Moving" and one per gait ("Walk", "Trot", "Canter", "Gallop", "Sprint" for
+// indexes 1 to 5), each only when the animator declares it. Disabled, or without a shown,
+// enabled listener, it moves nothing.
 class LocomotionController : public Component {
 public:
     static constexpr const char* TypeName = "LocomotionController";

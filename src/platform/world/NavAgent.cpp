@@ -4,6 +4,7 @@
 
 #include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
+#include "platform/world/CharacterMover.h"
 #include "platform/world/Geometry.h"
 #include "platform/world/PhysicsWorld.h"
 
@@ -35,12 +36,13 @@ void NavAgent::physicsUpdate(float dt) {
     }
     Vec3 direction = way / remaining;
     float walked = std::min(std::max(speed, 0.0f) * dt, remaining - stop);
-    Vec3 position = o.position() + direction * walked;
+    o.setRotation(turnHeadingTowards(o.rotation(), direction, std::max(angularSpeed, 0.0f) * dt));
+    Vec3 from = o.position();
+    Vec3 position = from + slideAlongSolids(o, direction * walked);
     position.y = scene().physics().walkHeight(position);
     o.setPosition(position);
-    o.setRotation(turnHeadingTowards(o.rotation(), direction, std::max(angularSpeed, 0.0f) * dt));
-    moving_ = walked > 0;
-    if (remaining - walked <= stop + 1e-4f) hasDestination_ = false;
+    moving_ = overGround(from, position).length() > 1e-5f; // held against a wall it stands
+    if (remainingDistance() <= stop + 1e-4f) hasDestination_ = false;
 }
 
 void NavAgent::onDisable() { moving_ = false; }

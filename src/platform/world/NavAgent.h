@@ -9,7 +9,8 @@ namespace wm {
 template <class C> class Reflect;
 
 // Walks its object over the ground straight towards `destination` at `speed`, turning to
-// face its way at `angularSpeed`, and stops once it is within `stoppingDistance` of the
+// face its way at `angularSpeed` (stopped by solid colliders and sliding along them, as
+// slideAlongSolids says), and stops once it is within `stoppingDistance` of the
 // destination (measured over the ground, so a destination above or below its own
 // position, or its own position, means standing still).
 class NavAgent : public Component {

@@ -125,6 +125,17 @@ std::optional<RayHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float m
     return best;
 }
 
+std::vector<SolidShape> PhysicsWorld::solidsNear(const Aabb& region, const GameObject* body) const {
+    std::vector<SolidShape> out;
+    for (Collider* c : colliders()) {
+        if (c->isTrigger || (body && sameBody(*body, c->gameObject()))) continue;
+        Shape shape = c->worldShape();
+        Aabb bounds = boundsOf(shape);
+        if (bounds.overlaps(region)) out.push_back({c, shape, bounds});
+    }
+    return out;
+}
+
 float PhysicsWorld::groundHeight(float x, float z, float fromY) const {
     std::optional<float> below, above;
     for (const Ground* g : grounds_) {

@@ -25,6 +25,13 @@ struct RayHit {
 // Whether a ray test also meets trigger volumes.
 enum class RayTriggers { Hit, Ignore };
 
+// A solid collider with its shape where it stands now, in world space.
+struct SolidShape {
+    Collider* collider = nullptr;
+    Shape shape;
+    Aabb bounds;
+};
+
 // The physics of one scene: trigger contacts, ground, ray tests. Owned by the scene and
 // stepped in the physics phase of every frame, after the bodies and controllers moved.
 class PhysicsWorld {
@@ -53,6 +60,10 @@ public:
     // the first collider in scene order wins.
     [[nodiscard]] std::optional<RayHit> raycast(Vec3 origin, Vec3 direction, float maxDistance = 0,
                                                 RayTriggers triggers = RayTriggers::Hit) const;
+
+    // The shown, enabled solid colliders whose bounds meet `region`, in scene order. The
+    // colliders of `body` (its object, its ancestors and its descendants) are left out.
+    [[nodiscard]] std::vector<SolidShape> solidsNear(const Aabb& region, const GameObject* body = nullptr) const;
 
     // Height of the walkable ground under (x, z): the highest shown ground at or below
     // `fromY`; when every ground there lies above `fromY`, the lowest of them; 0 when no
