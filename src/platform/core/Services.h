@@ -85,6 +85,9 @@ public:
     // Graphics quality level (the game uses 1 low, 2 medium, 3 high).
     virtual void setQuality(int level) = 0;
     [[nodiscard]] virtual int quality() const = 0;
+    // Silences every sound of the game (it stays so across scenes until changed).
+    virtual void setMuted(bool muted) = 0;
+    [[nodiscard]] virtual bool muted() const = 0;
     virtual void quit() = 0;
 };
 
