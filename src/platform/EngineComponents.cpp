@@ -6,8 +6,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/SceneLink.h"
+#include "platform/ui/ShowHide.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/TouchZone.h"
+#include "platform/ui/UiPulse.h"
 #include "platform/ui/UiRect.h"
 #include "platform/world/Animator.h"
 #include "platform/world/AudioSource.h"
@@ -53,6 +55,8 @@ void registerEngineComponents(ComponentRegistry& registry) {
     registry.add<TouchZone>();
     registry.add<EventTrigger>();
     registry.add<SceneLink>();
+    registry.add<ShowHide>();
+    registry.add<UiPulse>();
 }
 
 } // namespace wm
