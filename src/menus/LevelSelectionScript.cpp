@@ -41,7 +41,12 @@ void LevelSelectionScript::LoadAd() {
     invoke("LoadLevel", kLoadDelay);
 }
 
-void LevelSelectionScript::LoadLevel() { scene().engine().loadScene(kGameplayBuildIndex); }
+// The medium rectangle stays up over the loading overlay and goes with the menu: left on,
+// it would cover the level's objective and its view to the end of the level.
+void LevelSelectionScript::LoadLevel() {
+    services().ads->hideMediumRectangle();
+    scene().engine().loadScene(kGameplayBuildIndex);
+}
 
 void LevelSelectionScript::reflect(Reflect<LevelSelectionScript>& r) {
     WM_FIELD(r, Levels);

@@ -59,6 +59,7 @@ TEST(LevelSelection, TheChainLoadsTheGameplaySceneWhateverTheAds) {
         m.seconds(0.2f);
         EXPECT_EQ(m.scene().name(), "Gameplay");
         EXPECT_EQ(m.services.ads.interstitialsShown, interstitial ? 1 : 0);
+        EXPECT_FALSE(m.services.ads.mediumRectangleShown) << "the level is not played under the ad";
     }
 }
 
