@@ -183,9 +183,7 @@ void CarSelectionScript::CompleteMethod(bool finished) {
     store().flush();
 }
 
-void CarSelectionScript::AdCall() {
-    if (services().ads->interstitialReady()) services().ads->showInterstitial();
-}
+void CarSelectionScript::AdCall() { showInterstitialIfReady(*services().ads); }
 
 // --- Registry -------------------------------------------------------------------------------------------
 

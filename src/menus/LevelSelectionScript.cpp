@@ -37,7 +37,7 @@ void LevelSelectionScript::LevelButtonClicked(int level) {
 }
 
 void LevelSelectionScript::LoadAd() {
-    if (services().ads->interstitialReady()) services().ads->showInterstitial();
+    showInterstitialIfReady(*services().ads);
     invoke("LoadLevel", kLoadDelay);
 }
 

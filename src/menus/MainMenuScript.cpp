@@ -187,19 +187,13 @@ void MainMenuScript::SetGenderAndAge() {
 
 // --- Ads, links, leaving ----------------------------------------------------------------------------------------
 
-void MainMenuScript::AdCall() {
-    if (services().ads->interstitialReady()) services().ads->showInterstitial();
-}
+void MainMenuScript::AdCall() { showInterstitialIfReady(*services().ads); }
 
 void MainMenuScript::showAdaptiveBanner() {
-    services().ads->hideBanner();
-    services().ads->showBanner(BannerPosition::Bottom, BannerType::Adaptive);
+    replaceBanner(*services().ads, BannerPosition::Bottom, BannerType::Adaptive);
 }
 
-void MainMenuScript::showSimpleBanner() {
-    services().ads->hideBanner();
-    services().ads->showBanner(BannerPosition::Top, BannerType::Standard);
-}
+void MainMenuScript::showSimpleBanner() { replaceBanner(*services().ads, BannerPosition::Top, BannerType::Standard); }
 
 void MainMenuScript::MoreAppsBtn() { services().links->open(Link::Publisher); }
 void MainMenuScript::RateUsBtn() { services().links->open(Link::Store); }

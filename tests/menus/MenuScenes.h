@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "../platform/EngineHarness.h"
 #include "GameComponents.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Registry.h"
@@ -27,13 +28,8 @@ struct MenuScenes {
         if (!engine.loadSceneNow(name)) throw std::runtime_error(engine.lastLoadError());
         frames(1);
     }
-    void frames(int n, float dt = 1.0f / 60) {
-        for (int i = 0; i < n; ++i) engine.step(dt);
-    }
-    void seconds(float s, float dt = 1.0f / 60) {
-        double end = engine.clock().realTime() + s - 1e-9;
-        while (engine.clock().realTime() < end) engine.step(dt);
-    }
+    void frames(int n, float dt = 1.0f / 60) { runFrames(engine, n, dt); }
+    void seconds(float s, float dt = 1.0f / 60) { runSeconds(engine, s, dt); }
 
     [[nodiscard]] Scene& scene() { return *engine.scene(); }
     [[nodiscard]] MemoryStore& store() { return static_cast<MemoryStore&>(*services.store); }

@@ -51,6 +51,11 @@ public:
     virtual void showRewarded(std::function<void(bool watched)> onFinished) = 0;
 };
 
+// Shows an interstitial when the ads service has one ready; otherwise nothing.
+void showInterstitialIfReady(AdsService& ads);
+// Hides the banner now shown, then shows one at `position` of `type`.
+void replaceBanner(AdsService& ads, BannerPosition position, BannerType type);
+
 enum class ProgressionStatus { Start, Fail, Complete };
 [[nodiscard]] std::string_view progressionStatusName(ProgressionStatus status);
 
