@@ -1,6 +1,8 @@
 #include "GameComponents.h"
 
+#include "freeride/FreeRideComponents.h"
 #include "gameplay/GameplayComponents.h"
+#include "menus/MenusComponents.h"
 #include "platform/EngineComponents.h"
 #include "platform/core/Registry.h"
 #include "presentation/PresentationComponents.h"
@@ -10,6 +12,8 @@ namespace wm {
 void registerGameComponents(ComponentRegistry& registry) {
     registerEngineComponents(registry);
     registerGameplayComponents(registry);
+    registerMenusComponents(registry);
+    registerFreeRideComponents(registry);
     registerPresentationComponents(registry);
 }
 

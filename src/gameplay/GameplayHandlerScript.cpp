@@ -418,18 +418,14 @@ void GameplayHandlerScript::HomeBtnClicked() {
 
 // --- Ads -------------------------------------------------------------------------------------------------
 
-void GameplayHandlerScript::Adcall() {
-    if (services().ads->interstitialReady()) services().ads->showInterstitial();
-}
+void GameplayHandlerScript::Adcall() { showInterstitialIfReady(*services().ads); }
 
 void GameplayHandlerScript::showAdaptiveBanner() {
-    services().ads->hideBanner();
-    services().ads->showBanner(BannerPosition::Top, BannerType::Adaptive);
+    replaceBanner(*services().ads, BannerPosition::Top, BannerType::Adaptive);
 }
 
 void GameplayHandlerScript::showSimpleBanner() {
-    services().ads->hideBanner();
-    services().ads->showBanner(BannerPosition::Top, BannerType::Standard);
+    replaceBanner(*services().ads, BannerPosition::Top, BannerType::Standard);
 }
 
 void GameplayHandlerScript::VideoButtonClicked() {

@@ -9,6 +9,7 @@
 #include "platform/ui/SceneLink.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/TouchZone.h"
+#include "platform/ui/UiPulse.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/Visibility.h"
 #include "platform/world/Animator.h"
@@ -57,6 +58,7 @@ void registerEngineComponents(ComponentRegistry& registry) {
     registry.add<EventTrigger>();
     registry.add<SceneLink>();
     registry.add<Visibility>();
+    registry.add<UiPulse>();
 }
 
 } // namespace wm

@@ -29,7 +29,8 @@ inline constexpr std::string_view Name = "Name";                 // text, "abc":
 inline constexpr std::string_view kDefaultName = "abc";
 inline constexpr std::string_view Flag = "Flag";                 // int, 0: chosen flag, 0-based position in the main menu's flag list
 inline constexpr int kDefaultFlag = 0;
-inline constexpr std::string_view Tutorial = "Tutorial";         // int, -: set to 1 when name and flag are confirmed
+inline constexpr std::string_view Tutorial = "Tutorial";         // int, 0: set to 1 when name and flag are confirmed; until then the menu asks for them
+inline constexpr int kDefaultTutorial = 0;
 inline constexpr std::string_view HorseName = "HorseName";       // text, -: the name typed in the horse-naming dialog
 inline constexpr std::string_view NameSelected = "NameSelected"; // int, -: set to 1 when a horse name is confirmed
 
@@ -167,8 +168,8 @@ inline constexpr std::string_view kDefaultTimeStamp = "0";
 // ---------------------------------------------------------------------------
 inline constexpr std::string_view FreeModeBackup = "FreeModeBackup";             // int, 0: flag, just left free ride for the main menu
 inline constexpr int kDefaultFreeModeBackup = 0;
-inline constexpr std::string_view FreeRideFromMainMenu = "FreeRideFromMainMenu"; // int, 0: flag read by free ride; never written
-inline constexpr std::string_view FreeRideFromGamePlay = "FreeRideFromGamePlay"; // int, 0: flag read by free ride; never written
+inline constexpr std::string_view FreeRideFromMainMenu = "FreeRideFromMainMenu"; // int, 0: flag read by free ride; 1 when the main menu's button opened it
+inline constexpr std::string_view FreeRideFromGamePlay = "FreeRideFromGamePlay"; // int, 0: flag read by free ride; 1 when a level opened it
 inline constexpr int kDefaultFreeRideFrom = 0;                                   // shared by the two FreeRideFrom flags
 inline constexpr std::string_view SelectedMode = "SelectedMode";                 // int, 1: game mode number read by wild animals; never written
 inline constexpr int kDefaultSelectedMode = 1;
@@ -201,7 +202,7 @@ inline constexpr std::array kFixedKeys{
     detail::intKey(Diamond, kDefaultDiamond),
     detail::textKey(Name, kDefaultName),
     detail::intKey(Flag, kDefaultFlag),
-    detail::writeOnly(Tutorial, Kind::Int),
+    detail::intKey(Tutorial, kDefaultTutorial),
     detail::writeOnly(HorseName, Kind::Text),
     detail::writeOnly(NameSelected, Kind::Int),
     detail::intKey(Quality, kDefaultQuality),

@@ -82,11 +82,10 @@ private:
     SDL_Surface* surface_ = nullptr;
 };
 
-// Plays `level` for `frames` frames with the given ads service and taps, in a data folder of
-// its own, and saves the last frame as shot.png there. Returns the folder.
-fs::path playLevel(int level, const std::string& ads, const std::string& taps, int frames) {
-    fs::path folder =
-        fs::temp_directory_path() / ("wm-shot-" + std::to_string(::getpid()) + "-" + std::to_string(level));
+// Runs the game with `arguments` for `frames` frames in a data folder of its own named
+// after `run`, and saves the last frame as shot.png there. Returns the folder.
+fs::path playGame(const std::string& run, const std::string& arguments, int frames) {
+    fs::path folder = fs::temp_directory_path() / ("wm-shot-" + std::to_string(::getpid()) + "-" + run);
     fs::remove_all(folder);
     fs::create_directories(folder);
     // Under the sanitizers, the software GL driver is unloaded at exit with allocations of its
@@ -94,11 +93,23 @@ fs::path playLevel(int level, const std::string& ads, const std::string& taps, i
     std::string command =
         "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" "
         "\"" WM_GAME_BIN "\" --assets \"" WM_SOURCE_DIR "/assets\" --data \"" +
-        folder.string() + "\" --ads " + ads + " --seed 1 --level " + std::to_string(level) + " " + taps +
-        " --screenshot \"" + (folder / "shot.png").string() + "\" --frames " + std::to_string(frames) + " > \"" +
-        (folder / "log.txt").string() + "\" 2>&1";
+        folder.string() + "\" --seed 1 " + arguments + " --screenshot \"" + (folder / "shot.png").string() +
+        "\" --frames " + std::to_string(frames) + " > \"" + (folder / "log.txt").string() + "\" 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     return folder;
+}
+
+// Plays `level` for `frames` frames with the given ads service and taps.
+fs::path playLevel(int level, const std::string& ads, const std::string& taps, int frames) {
+    return playGame(std::to_string(level), "--ads " + ads + " --level " + std::to_string(level) + " " + taps, frames);
+}
+
+// The progression texts of the run's analytics, in order.
+std::vector<std::string> analyticsTexts(const fs::path& folder) {
+    std::ifstream file(folder / "analytics.jsonl");
+    std::vector<std::string> texts;
+    for (std::string line; std::getline(file, line);) texts.push_back(line.substr(line.find("\"text\":")));
+    return texts;
 }
 
 // Plays `level` for 200 frames, pressing the objective's OK after 1.5 s, and saves the last frame.
@@ -154,11 +165,23 @@ TEST(Screenshot, ALevelPlaysToItsEndAndNextStartsTheNextOne) {
                                 "--tap 360:/Canvas/CompleteDialog/Panel/NextBtn --tap 380:1224,56 "
                                 "--tap 420:/Canvas/CompleteDialog/Panel/NextBtn",
                                 480);
-    std::ifstream file(folder / "analytics.jsonl");
-    std::vector<std::string> texts;
-    for (std::string line; std::getline(file, line);) texts.push_back(line.substr(line.find("\"text\":")));
-    EXPECT_EQ(texts, (std::vector<std::string>{"\"text\":\" Level Start 1\"}", "\"text\":\" Level Complete 1\"}",
-                                               "\"text\":\" Level Start 2\"}"}));
+    EXPECT_EQ(analyticsTexts(folder),
+              (std::vector<std::string>{"\"text\":\" Level Start 1\"}", "\"text\":\" Level Complete 1\"}",
+                                        "\"text\":\" Level Start 2\"}"}));
+    fs::remove_all(folder);
+}
+
+// A first launch as a player goes through it: the loading screen opens the main menu by
+// itself; the profile question put aside, the horses, select, level 1, and the level starts.
+TEST(Screenshot, TheLaunchLeadsThroughTheMenusIntoALevel) {
+    fs::path folder = playGame("launch",
+                               "--ads none --tap 400:/Canvas/ProfileDialog/Panel/CloseBtn "
+                               "--tap 410:/Canvas/MainPanel/HorsesBtn --tap 430:/Canvas/HorseSelection/SelectBtn "
+                               "--tap 450:/Canvas/LevelSelection/Levels/Level1",
+                               620);
+    EXPECT_EQ(analyticsTexts(folder), (std::vector<std::string>{"\"text\":\" Screen 1 Main Menu Start \"}",
+                                                                "\"text\":\" Screen 3 Level Selection Start \"}",
+                                                                "\"text\":\" Level Start 1\"}"}));
     fs::remove_all(folder);
 }
 

@@ -53,7 +53,7 @@ const Expected kSavedKeys[] = {
     {"Diamond", Kind::Int, "0"},
     {"Name", Kind::Text, "abc"},
     {"Flag", Kind::Int, "0"},
-    {"Tutorial", Kind::Int, nullptr},
+    {"Tutorial", Kind::Int, "0"},
     {"HorseName", Kind::Text, nullptr},
     {"NameSelected", Kind::Int, nullptr},
     {"Quality", Kind::Int, "1"},

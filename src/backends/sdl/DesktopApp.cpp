@@ -207,7 +207,8 @@ int DesktopApp::makeServices(Parts& p) {
     p.analytics = std::make_unique<JsonlAnalytics>(p.data, p.log);
     p.links = std::make_unique<SdlLinks>(p.log);
     p.control =
-        std::make_unique<DesktopControl>(game_.startQuality ? game_.startQuality(*p.store) : GraphicsQuality{}.level);
+        std::make_unique<DesktopControl>(game_.startQuality ? game_.startQuality(*p.store) : GraphicsQuality{}.level,
+                                         game_.startMuted && game_.startMuted(*p.store));
     Services services{
         p.store.get(),     &p.clock,      &p.random, p.demo ? static_cast<AdsService*>(&p.demoAds) : &p.noAds,
         p.analytics.get(), p.links.get(), &p.log,    p.control.get()};
@@ -300,7 +301,7 @@ void DesktopApp::frame(Parts& p, float seconds) {
     p.input->beginFrame(seconds);
     if (p.demo) p.demoAds.advance(seconds);
     if (!(p.demo && p.demoAds.fullScreen())) p.engine->step(seconds);
-    p.audio->sync(p.engine->scene());
+    p.audio->sync(p.engine->scene(), p.control->muted());
     p.store->maybeFlush(secondsSince(p.started));
     present(p);
 }

@@ -91,6 +91,15 @@ float angleBetween(const Quat& a, const Quat& b) {
     return 2.0f * std::acos(std::min(d, 1.0f)) * kRadToDeg;
 }
 
+Quat nlerp(const Quat& from, const Quat& to, float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    float d = from.x * to.x + from.y * to.y + from.z * to.z + from.w * to.w;
+    float wb = d < 0 ? -t : t; // the other sign of `to` is the same rotation, the shorter way
+    float wa = 1 - t;
+    return Quat{from.x * wa + to.x * wb, from.y * wa + to.y * wb, from.z * wa + to.z * wb, from.w * wa + to.w * wb}
+        .normalized();
+}
+
 Quat rotateTowards(const Quat& from, const Quat& to, float maxDegrees) {
     float angle = angleBetween(from, to);
     if (angle < 1e-4f || angle <= maxDegrees) return to;
