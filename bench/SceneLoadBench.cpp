@@ -1,0 +1,50 @@
+// Loading the gameplay scene from the game's own scene files: the first time in a run
+// (every file read and parsed) and again (restart, next level), with level 5 stored.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "GameComponents.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Registry.h"
+#include "platform/scenefile/SceneLoader.h"
+#include "platform/scripted/ScriptedServices.h"
+#include "progress/Keys.h"
+#include "progress/MemoryStore.h"
+
+namespace wm {
+namespace {
+
+struct Game {
+    Game() : loader(std::make_unique<SceneLoader>(WM_ASSETS)) {
+        services.store->setInt(keys::CurrentLevel, 5);
+        engine = std::make_unique<Engine>(services.services(), *loader, registryOf(registerGameComponents));
+    }
+    ScriptedServices services{std::make_unique<MemoryStore>()};
+    std::unique_ptr<SceneLoader> loader;
+    std::unique_ptr<Engine> engine;
+};
+
+void BM_LoadGameplayFirstTime(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto game = std::make_unique<Game>();
+        state.ResumeTiming();
+        if (!game->engine->loadSceneNow("Gameplay")) state.SkipWithError("the gameplay scene did not load");
+        state.PauseTiming();
+        game.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LoadGameplayFirstTime)->Unit(benchmark::kMillisecond);
+
+void BM_LoadGameplayAgain(benchmark::State& state) {
+    Game game;
+    if (!game.engine->loadSceneNow("Gameplay")) state.SkipWithError("the gameplay scene did not load");
+    for (auto _ : state)
+        if (!game.engine->loadSceneNow("Gameplay")) state.SkipWithError("the gameplay scene did not load");
+}
+BENCHMARK(BM_LoadGameplayAgain)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace wm
