@@ -271,7 +271,8 @@ void DesktopApp::report(Parts& p) const {
               << p.window->pixelHeight() << ", quality " << p.renderer->quality().level << ", " << p.window->describe()
               << "\n"
               << p.times.summary() << "\n"
-              << "last frame: " << p.renderer->drawnItems() << " shapes in " << p.renderer->drawCalls() << " draws\n"
+              << "last frame: " << p.renderer->drawnItems() << " shapes, " << p.renderer->triangles() << " triangles in "
+              << p.renderer->drawCalls() << " draws\n"
               << "peak memory: " << static_cast<int>(peakMemoryMegabytes()) << " MB\n";
 }
 
