@@ -232,10 +232,16 @@ void main() {
 
 } // namespace
 
-Shaders::Shaders()
-    : lit("lit", kLitVertex, withNoise(kLitFragmentHead, kLitFragmentBody)),
-      sky("sky", kSkyVertex, withNoise(kSkyFragmentHead, kSkyFragmentBody)),
-      depth("depth", kDepthVertex, kDepthFragment), blob("blob", kBlobVertex, kBlobFragment),
-      ui("ui", kUiVertex, kUiFragment) {}
+Shaders::Shaders(const ProgramCache* cache)
+    : lit("lit", kLitVertex, withNoise(kLitFragmentHead, kLitFragmentBody), cache),
+      sky("sky", kSkyVertex, withNoise(kSkyFragmentHead, kSkyFragmentBody), cache),
+      depth("depth", kDepthVertex, kDepthFragment, cache), blob("blob", kBlobVertex, kBlobFragment, cache),
+      ui("ui", kUiVertex, kUiFragment, cache) {}
+
+int Shaders::fromCache() const {
+    int count = 0;
+    for (const ShaderProgram* program : {&lit, &sky, &depth, &blob, &ui}) count += program->fromCache() ? 1 : 0;
+    return count;
+}
 
 } // namespace wm
