@@ -41,9 +41,6 @@ public:
     // Draws `count` copies of the mesh, with the last upload's instances from `first` on.
     void draw(const Meshes::Mesh& mesh, std::size_t first, std::size_t count) const;
 
-    // How many instances the buffer holds (for the benchmark's report).
-    [[nodiscard]] std::size_t capacity() const { return capacity_; }
-
 private:
     void reserve(std::size_t instances);
 
