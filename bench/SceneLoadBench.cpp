@@ -1,5 +1,6 @@
-// Loading the gameplay scene from the game's own scene files: the first time in a run
-// (every file read and parsed) and again (restart, next level), with level 5 stored.
+// Loading the gameplay scene from the game's own scene files, with level 5 stored: the
+// first time in a run (every file read and parsed), after the main menu (as a player
+// comes to it: the prefabs they share are parsed already) and again (restart, next level).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -37,6 +38,20 @@ void BM_LoadGameplayFirstTime(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadGameplayFirstTime)->Unit(benchmark::kMillisecond);
+
+void BM_LoadGameplayAfterTheMainMenu(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto game = std::make_unique<Game>();
+        if (!game->engine->loadSceneNow("MainMenu")) state.SkipWithError("the main menu did not load");
+        state.ResumeTiming();
+        if (!game->engine->loadSceneNow("Gameplay")) state.SkipWithError("the gameplay scene did not load");
+        state.PauseTiming();
+        game.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LoadGameplayAfterTheMainMenu)->Unit(benchmark::kMillisecond);
 
 void BM_LoadGameplayAgain(benchmark::State& state) {
     Game game;
