@@ -26,38 +26,32 @@ struct Game {
     std::unique_ptr<Engine> engine;
 };
 
-void BM_LoadGameplayFirstTime(benchmark::State& state) {
+// Times the gameplay scene's load in a fresh run each iteration, after an untimed load
+// of `before` when it is given.
+void timeGameplayInAFreshRun(benchmark::State& state, const char* before) {
     for (auto _ : state) {
         state.PauseTiming();
         auto game = std::make_unique<Game>();
+        if (before && !game->engine->loadSceneNow(before)) return state.SkipWithError("the scene before did not load");
         state.ResumeTiming();
-        if (!game->engine->loadSceneNow("Gameplay")) state.SkipWithError("the gameplay scene did not load");
+        if (!game->engine->loadSceneNow("Gameplay")) return state.SkipWithError("the gameplay scene did not load");
         state.PauseTiming();
         game.reset();
         state.ResumeTiming();
     }
 }
+
+void BM_LoadGameplayFirstTime(benchmark::State& state) { timeGameplayInAFreshRun(state, nullptr); }
 BENCHMARK(BM_LoadGameplayFirstTime)->Unit(benchmark::kMillisecond);
 
-void BM_LoadGameplayAfterTheMainMenu(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto game = std::make_unique<Game>();
-        if (!game->engine->loadSceneNow("MainMenu")) state.SkipWithError("the main menu did not load");
-        state.ResumeTiming();
-        if (!game->engine->loadSceneNow("Gameplay")) state.SkipWithError("the gameplay scene did not load");
-        state.PauseTiming();
-        game.reset();
-        state.ResumeTiming();
-    }
-}
+void BM_LoadGameplayAfterTheMainMenu(benchmark::State& state) { timeGameplayInAFreshRun(state, "MainMenu"); }
 BENCHMARK(BM_LoadGameplayAfterTheMainMenu)->Unit(benchmark::kMillisecond);
 
 void BM_LoadGameplayAgain(benchmark::State& state) {
     Game game;
-    if (!game.engine->loadSceneNow("Gameplay")) state.SkipWithError("the gameplay scene did not load");
+    if (!game.engine->loadSceneNow("Gameplay")) return state.SkipWithError("the gameplay scene did not load");
     for (auto _ : state)
-        if (!game.engine->loadSceneNow("Gameplay")) state.SkipWithError("the gameplay scene did not load");
+        if (!game.engine->loadSceneNow("Gameplay")) return state.SkipWithError("the gameplay scene did not load");
 }
 BENCHMARK(BM_LoadGameplayAgain)->Unit(benchmark::kMillisecond);
 
