@@ -1,6 +1,7 @@
-// The engine's own cost of one frame: walking the scene tree for the physics step,
-// updates and late updates, delayed calls and sequences, on a scene the size of the
-// gameplay scene (a few thousand objects, most of them scenery without behaviour).
+// The engine's own cost of one frame: the physics step, updates and late updates,
+// delayed calls and sequences, on a scene the size of the gameplay scene (a few thousand
+// objects, most of them scenery without behaviour); on a larger world of scenery alone,
+// which should cost next to nothing; and on a world where every object moves.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -11,6 +12,7 @@
 #include "platform/core/Scene.h"
 #include "platform/scripted/CodeSceneSource.h"
 #include "platform/scripted/ScriptedServices.h"
+#include "platform/world/MeshRenderer.h"
 #include "progress/MemoryStore.h"
 
 namespace wm {
@@ -47,6 +49,65 @@ void BM_EngineFrame(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * objects);
 }
 BENCHMARK(BM_EngineFrame)->Arg(1000)->Arg(4000);
+
+// Moves its object a little every frame, as walking animals and spawned effects do.
+class Drifter : public Component {
+public:
+    static constexpr const char* TypeName = "BenchDrifter";
+    // Called every frame while shown and enabled: one step along x, turning back at the ends.
+    void update() override {
+        Vec3 p = gameObject().position();
+        if (p.x > 50 || p.x < -50) step_ = -step_;
+        gameObject().setPosition(p + Vec3{step_, 0, 0});
+    }
+
+private:
+    float step_ = 0.01f;
+};
+
+// A world of `objects` objects in groups of ten (a parent and nine children, as props
+// are), each drawn with a mesh; `moving` puts a Drifter on every one of them.
+struct World {
+    World(int objects, bool moving)
+        : services(std::make_unique<MemoryStore>()),
+          engine(services.services(), scenes, registryOf([](ComponentRegistry& registry) {
+                     registerGameComponents(registry);
+                     registry.add<Drifter>();
+                 })) {
+        scenes.add("World", [objects, moving](Scene& s) {
+            for (int group = 0; group < objects / 10; ++group) {
+                auto& parent = s.createObject("Group" + std::to_string(group));
+                parent.setPosition({static_cast<float>(group % 100), 0, static_cast<float>(group / 100)});
+                for (int i = 0; i < 10; ++i) {
+                    auto& o = i == 0 ? parent : s.createObject("Prop" + std::to_string(i), &parent);
+                    o.addComponent<MeshRenderer>();
+                    if (moving) o.addComponent<Drifter>();
+                }
+            }
+        });
+        loaded = engine.loadSceneNow("World");
+    }
+    CodeSceneSource scenes;
+    ScriptedServices services;
+    Engine engine;
+    bool loaded = false;
+};
+
+void BM_SceneryFrame(benchmark::State& state) {
+    World world(static_cast<int>(state.range(0)), false);
+    if (!world.loaded) state.SkipWithError("scene did not load");
+    for (auto _ : state) world.engine.step(1.0f / 60);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_SceneryFrame)->Arg(10000);
+
+void BM_MovingObjectsFrame(benchmark::State& state) {
+    World world(static_cast<int>(state.range(0)), true);
+    if (!world.loaded) state.SkipWithError("scene did not load");
+    for (auto _ : state) world.engine.step(1.0f / 60);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_MovingObjectsFrame)->Arg(10000);
 
 } // namespace
 } // namespace wm
