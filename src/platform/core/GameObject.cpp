@@ -65,24 +65,49 @@ std::string GameObject::path() const {
     return p;
 }
 
-Vec3 GameObject::position() const {
-    return parent_ ? parent_->transformPoint(transform_.localPosition) : transform_.localPosition;
+void GameObject::setLocalPosition(Vec3 local) {
+    transform_.localPosition = local;
+    worldChanged();
 }
 
-void GameObject::setPosition(Vec3 world) {
-    transform_.localPosition = parent_ ? parent_->inverseTransformPoint(world) : world;
+void GameObject::setLocalRotation(Quat local) {
+    transform_.localRotation = local;
+    worldChanged();
 }
 
-Quat GameObject::rotation() const {
-    return parent_ ? (parent_->rotation() * transform_.localRotation).normalized() : transform_.localRotation;
+void GameObject::setLocalScale(Vec3 local) {
+    transform_.localScale = local;
+    worldChanged();
 }
+
+void GameObject::worldChanged() {
+    if (worldStale_) return;
+    worldStale_ = true;
+    if (moveWatchers_ > 0 && !moveReported_) {
+        moveReported_ = true;
+        scene_->objectMoved(*this);
+    }
+    for (GameObject* child : children_) child->worldChanged();
+}
+
+// The same sums as walking up the parents at every read, so a kept value equals a fresh one.
+const GameObject::WorldTransform& GameObject::world() const {
+    if (!worldStale_) return world_;
+    if (parent_) {
+        world_.position = parent_->transformPoint(transform_.localPosition);
+        world_.rotation = (parent_->rotation() * transform_.localRotation).normalized();
+        world_.scale = parent_->lossyScale().scaled(transform_.localScale);
+    } else {
+        world_ = {transform_.localPosition, transform_.localRotation, transform_.localScale};
+    }
+    worldStale_ = false;
+    return world_;
+}
+
+void GameObject::setPosition(Vec3 world) { setLocalPosition(parent_ ? parent_->inverseTransformPoint(world) : world); }
 
 void GameObject::setRotation(Quat world) {
-    transform_.localRotation = parent_ ? (parent_->rotation().inverse() * world).normalized() : world.normalized();
-}
-
-Vec3 GameObject::lossyScale() const {
-    return parent_ ? parent_->lossyScale().scaled(transform_.localScale) : transform_.localScale;
+    setLocalRotation(parent_ ? (parent_->rotation().inverse() * world).normalized() : world.normalized());
 }
 
 Vec3 GameObject::transformPoint(Vec3 local) const {

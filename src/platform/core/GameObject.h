@@ -62,14 +62,17 @@ public:
     // Path from the scene root, "/A/B/C".
     [[nodiscard]] std::string path() const;
 
-    // Transform.
-    [[nodiscard]] Transform& transform() { return transform_; }
+    // Transform. The world position, rotation and scale are kept from one read to the
+    // next and worked out again only after this object's or a parent's transform changed.
     [[nodiscard]] const Transform& transform() const { return transform_; }
-    [[nodiscard]] Vec3 position() const;
+    void setLocalPosition(Vec3 local);
+    void setLocalRotation(Quat local);
+    void setLocalScale(Vec3 local);
+    [[nodiscard]] Vec3 position() const { return world().position; }
     void setPosition(Vec3 world);
-    [[nodiscard]] Quat rotation() const;
+    [[nodiscard]] Quat rotation() const { return world().rotation; }
     void setRotation(Quat world);
-    [[nodiscard]] Vec3 lossyScale() const;
+    [[nodiscard]] Vec3 lossyScale() const { return world().scale; }
     [[nodiscard]] Vec3 forward() const { return rotation().forward(); }
     [[nodiscard]] Vec3 right() const { return rotation().right(); }
     [[nodiscard]] Vec3 transformPoint(Vec3 local) const;
@@ -97,6 +100,9 @@ public:
     // is not registered is a programming error (std::logic_error).
     template <class T> T& addComponent() { return static_cast<T&>(addRegisteredComponent(typeid(T))); }
 
+    // A watched object whose move was reported and not yet taken (Scene::watchMoves).
+    [[nodiscard]] bool moveReported() const { return moveReported_; }
+
     // The template this object was copied from, when it is a copy.
     [[nodiscard]] GameObject* copiedFrom() const { return copiedFrom_; }
 
@@ -105,9 +111,21 @@ private:
     friend class ObjectTree;
     friend class ObjectCopier;
 
+    struct WorldTransform {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+    };
+
     Component& addRegisteredComponent(const std::type_info& cls);
     // Tells the scene when the object was shown before a change and is not now, or the other way round.
     void shownChanged(bool wasShown);
+    // The world transform, worked out first when it is out of date.
+    [[nodiscard]] const WorldTransform& world() const;
+    // The world transform of this object and of everything under it is out of date. An
+    // object whose world transform is out of date has every descendant out of date too,
+    // so the walk stops at one that already is. A watched object reports the change.
+    void worldChanged();
 
     Scene* scene_;
     std::string name_;
@@ -117,7 +135,12 @@ private:
     GameObject* parent_ = nullptr;
     GameObject* copiedFrom_ = nullptr;
     std::vector<GameObject*> children_;
+    std::size_t siblingIndex_ = 0; // position among the parent's children (or the roots)
     Transform transform_;
+    mutable WorldTransform world_;
+    mutable bool worldStale_ = true;
+    int moveWatchers_ = 0;      // see Scene::watchMoves
+    bool moveReported_ = false; // a change was reported and not yet taken
     std::vector<std::unique_ptr<Component>> components_;
 };
 
