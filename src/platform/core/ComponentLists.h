@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <deque>
 #include <map>
 #include <typeindex>
 #include <typeinfo>
@@ -62,7 +63,7 @@ private:
     const ObjectTree& tree_;
     std::array<OrderedComponents, 4> phases_;
     std::map<std::type_index, std::size_t> classIndex_;
-    std::vector<ClassList> classes_;
+    std::deque<ClassList> classes_; // a list stays where it is while others are made (ActiveView)
     std::unordered_map<const ComponentType*, Membership> memberships_;
 };
 

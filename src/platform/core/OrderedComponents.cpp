@@ -1,6 +1,7 @@
 #include "platform/core/OrderedComponents.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/ObjectTree.h"
@@ -28,6 +29,7 @@ bool OrderedComponents::before(const Component& a, const Component& b) {
 bool OrderedComponents::sortedNow() const { return sorted_ && sortedAt_ == tree_->orderVersion(); }
 
 void OrderedComponents::insert(Component& component) {
+    removeErased();
     if (sortedNow()) {
         items_.insert(std::upper_bound(items_.begin(), items_.end(), &component, lessInScene), &component);
         return;
@@ -36,22 +38,30 @@ void OrderedComponents::insert(Component& component) {
     sorted_ = false;
 }
 
-void OrderedComponents::erase(const Component& component) {
-    auto at = items_.end();
-    if (sortedNow()) {
-        auto candidate = std::lower_bound(items_.begin(), items_.end(), &component, lessInScene);
-        if (candidate != items_.end() && *candidate == &component) at = candidate;
+void OrderedComponents::erase(const Component& component) { erased_.push_back(&component); }
+
+void OrderedComponents::removeErased() {
+    if (erased_.empty()) return;
+    if (erased_.size() == 1) {
+        // The place is found by address: an erased component's object may be gone from the tree.
+        if (auto at = std::find(items_.begin(), items_.end(), erased_.front()); at != items_.end()) items_.erase(at);
+    } else {
+        std::less<const Component*> address;
+        std::sort(erased_.begin(), erased_.end(), address);
+        std::erase_if(
+            items_, [&](const Component* c) { return std::binary_search(erased_.begin(), erased_.end(), c, address); });
     }
-    if (at == items_.end()) at = std::find(items_.begin(), items_.end(), &component);
-    if (at != items_.end()) items_.erase(at);
+    erased_.clear();
 }
 
 const std::vector<Component*>& OrderedComponents::inSceneOrder() {
+    removeErased();
     if (!sortedNow()) sort();
     return items_;
 }
 
 const std::vector<Component*>& OrderedComponents::inOrderOfLastInsert() {
+    removeErased();
     if (!sorted_) sort();
     return items_;
 }
