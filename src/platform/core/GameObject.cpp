@@ -67,41 +67,67 @@ std::string GameObject::path() const {
 
 void GameObject::setLocalPosition(Vec3 local) {
     transform_.localPosition = local;
-    worldChanged();
+    partsChanged(kPosition);
 }
 
 void GameObject::setLocalRotation(Quat local) {
     transform_.localRotation = local;
-    worldChanged();
+    ownPartChanged(kRotation);
 }
 
 void GameObject::setLocalScale(Vec3 local) {
     transform_.localScale = local;
-    worldChanged();
+    ownPartChanged(kScale);
 }
 
-void GameObject::worldChanged() {
-    if (worldStale_) return;
-    worldStale_ = true;
+void GameObject::partsChanged(std::uint8_t parts) {
+    auto fresh = static_cast<std::uint8_t>(parts & ~stale_);
+    if (!fresh) return;
+    stale_ |= fresh;
+    reportMove();
+    for (GameObject* child : children_) child->partsChanged(fresh);
+}
+
+void GameObject::ownPartChanged(std::uint8_t part) {
+    if (!(stale_ & part)) {
+        stale_ |= part;
+        reportMove();
+    }
+    for (GameObject* child : children_) child->partsChanged(static_cast<std::uint8_t>(part | kPosition));
+}
+
+void GameObject::reportMove() {
     if (moveWatchers_ > 0 && !moveReported_) {
         moveReported_ = true;
         scene_->objectMoved(*this);
     }
-    for (GameObject* child : children_) child->worldChanged();
 }
 
 // The same sums as walking up the parents at every read, so a kept value equals a fresh one.
-const GameObject::WorldTransform& GameObject::world() const {
-    if (!worldStale_) return world_;
+void GameObject::updatePosition() const {
     if (parent_) {
-        world_.position = parent_->transformPoint(transform_.localPosition);
-        world_.rotation = (parent_->rotation() * transform_.localRotation).normalized();
-        world_.scale = parent_->lossyScale().scaled(transform_.localScale);
+        (void)parent_->position();
+        worldPosition_ = parent_->transformPoint(transform_.localPosition);
     } else {
-        world_ = {transform_.localPosition, transform_.localRotation, transform_.localScale};
+        worldPosition_ = transform_.localPosition;
     }
-    worldStale_ = false;
-    return world_;
+    stale_ &= static_cast<std::uint8_t>(~kPosition);
+}
+
+void GameObject::updateRotation() const {
+    worldRotation_ = parent_ ? (parent_->rotation() * transform_.localRotation).normalized() : transform_.localRotation;
+    stale_ &= static_cast<std::uint8_t>(~kRotation);
+}
+
+void GameObject::updateScale() const {
+    worldScale_ = parent_ ? parent_->lossyScale().scaled(transform_.localScale) : transform_.localScale;
+    stale_ &= static_cast<std::uint8_t>(~kScale);
+}
+
+void GameObject::updateWorld() const {
+    (void)position();
+    (void)rotation();
+    (void)lossyScale();
 }
 
 void GameObject::setPosition(Vec3 world) { setLocalPosition(parent_ ? parent_->inverseTransformPoint(world) : world); }

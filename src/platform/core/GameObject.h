@@ -62,17 +62,27 @@ public:
     // Path from the scene root, "/A/B/C".
     [[nodiscard]] std::string path() const;
 
-    // Transform. The world position, rotation and scale are kept from one read to the
-    // next and worked out again only after this object's or a parent's transform changed.
+    // Transform. The world position, rotation and scale are each kept from one read to
+    // the next and worked out again only after something they depend on changed: this
+    // object's or a parent's transform (a move of a parent leaves rotations as they are).
     [[nodiscard]] const Transform& transform() const { return transform_; }
     void setLocalPosition(Vec3 local);
     void setLocalRotation(Quat local);
     void setLocalScale(Vec3 local);
-    [[nodiscard]] Vec3 position() const { return world().position; }
+    [[nodiscard]] Vec3 position() const {
+        if (stale_ & kPosition) updatePosition();
+        return worldPosition_;
+    }
     void setPosition(Vec3 world);
-    [[nodiscard]] Quat rotation() const { return world().rotation; }
+    [[nodiscard]] Quat rotation() const {
+        if (stale_ & kRotation) updateRotation();
+        return worldRotation_;
+    }
     void setRotation(Quat world);
-    [[nodiscard]] Vec3 lossyScale() const { return world().scale; }
+    [[nodiscard]] Vec3 lossyScale() const {
+        if (stale_ & kScale) updateScale();
+        return worldScale_;
+    }
     [[nodiscard]] Vec3 forward() const { return rotation().forward(); }
     [[nodiscard]] Vec3 right() const { return rotation().right(); }
     [[nodiscard]] Vec3 transformPoint(Vec3 local) const;
@@ -111,21 +121,28 @@ private:
     friend class ObjectTree;
     friend class ObjectCopier;
 
-    struct WorldTransform {
-        Vec3 position;
-        Quat rotation;
-        Vec3 scale;
-    };
+    // The parts of the world transform, as bits of stale_.
+    static constexpr std::uint8_t kPosition = 1, kRotation = 2, kScale = 4, kWholeTransform = 7;
 
     Component& addRegisteredComponent(const std::type_info& cls);
     // Tells the scene when the object was shown before a change and is not now, or the other way round.
     void shownChanged(bool wasShown);
-    // The world transform, worked out first when it is out of date.
-    [[nodiscard]] const WorldTransform& world() const;
-    // The world transform of this object and of everything under it is out of date. An
-    // object whose world transform is out of date has every descendant out of date too,
-    // so the walk stops at one that already is. A watched object reports the change.
-    void worldChanged();
+    // Work out one part of the world transform, from the parent's part brought up to
+    // date first (so a part that is up to date has its parents' up to date).
+    void updatePosition() const;
+    void updateRotation() const;
+    void updateScale() const;
+    // Brings every part up to date.
+    void updateWorld() const;
+    // These parts of this object's world transform and of everything under it are out of
+    // date. A part out of date here is out of date in every descendant too, so the walk
+    // stops where they all already are. A watched object reports the change.
+    void partsChanged(std::uint8_t parts);
+    // A local rotation or scale changed: that part here, that part and the position below.
+    void ownPartChanged(std::uint8_t part);
+    // The whole world transform changed (the object moved to another parent).
+    void worldChanged() { partsChanged(kWholeTransform); }
+    void reportMove();
 
     Scene* scene_;
     std::string name_;
@@ -137,10 +154,12 @@ private:
     std::vector<GameObject*> children_;
     std::size_t siblingIndex_ = 0; // position among the parent's children (or the roots)
     Transform transform_;
-    mutable WorldTransform world_;
-    mutable bool worldStale_ = true;
-    int moveWatchers_ = 0;      // see Scene::watchMoves
-    bool moveReported_ = false; // a change was reported and not yet taken
+    mutable Vec3 worldPosition_;
+    mutable Quat worldRotation_;
+    mutable Vec3 worldScale_ = Vec3::one();
+    mutable std::uint8_t stale_ = kWholeTransform; // parts of the world transform out of date
+    int moveWatchers_ = 0;                         // see Scene::watchMoves
+    bool moveReported_ = false;                    // a change was reported and not yet taken
     std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -135,13 +135,17 @@ void Scene::end() {
     timeline_.clear();
 }
 
+// A report is due at the first change after the object's world transform was last up to
+// date; a part out of date when watching begins or a report is taken would hide the next.
 void Scene::watchMoves(GameObject& object, bool watch) {
     object.moveWatchers_ += watch ? 1 : -1;
-    // A watched object starts from its world transform of now.
-    if (watch) (void)object.position();
+    if (watch) object.updateWorld();
 }
 
-void Scene::moveTaken(GameObject& object) { object.moveReported_ = false; }
+void Scene::moveTaken(GameObject& object) {
+    object.moveReported_ = false;
+    object.updateWorld();
+}
 
 void Scene::objectMoved(GameObject& object) { physics_->objectMoved(object); }
 
