@@ -50,15 +50,16 @@ void BM_EngineFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_EngineFrame)->Arg(1000)->Arg(4000);
 
-// Moves its object a little every frame, as walking animals and spawned effects do.
+// Moves its object a little every frame, as bobbing pickups and spawned effects do: a
+// step of its own transform, turning back where its world position reaches an end.
 class Drifter : public Component {
 public:
     static constexpr const char* TypeName = "BenchDrifter";
     // Called every frame while shown and enabled: one step along x, turning back at the ends.
     void update() override {
-        Vec3 p = gameObject().position();
-        if (p.x > 50 || p.x < -50) step_ = -step_;
-        gameObject().setPosition(p + Vec3{step_, 0, 0});
+        GameObject& o = gameObject();
+        if (float x = o.position().x; x > 50 || x < -50) step_ = -step_;
+        o.setLocalPosition(o.transform().localPosition + Vec3{step_, 0, 0});
     }
 
 private:
