@@ -60,9 +60,6 @@ public:
                                    const GameObject* base = nullptr, Reach reach = Reach::Live) const;
     // Every live object in scene order (depth first).
     [[nodiscard]] std::vector<GameObject*> objects() const { return tree_.objects(); }
-    // Calls `visit(GameObject&)` on every shown object in scene order; `visit` must not
-    // add, move or remove objects.
-    template <class Visit> void forEachShown(Visit visit) const { tree_.forEachShown(std::move(visit)); }
 
     // Copies `original` with its children and components (references inside the copy's
     // tree point at the copy) under `parent`; the copy wakes at once when shown.
