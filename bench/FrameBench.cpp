@@ -94,20 +94,17 @@ struct World {
     bool loaded = false;
 };
 
-void BM_SceneryFrame(benchmark::State& state) {
-    World world(static_cast<int>(state.range(0)), false);
+void stepWorld(benchmark::State& state, bool moving) {
+    World world(static_cast<int>(state.range(0)), moving);
     if (!world.loaded) state.SkipWithError("scene did not load");
     for (auto _ : state) world.engine.step(1.0f / 60);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
+
+void BM_SceneryFrame(benchmark::State& state) { stepWorld(state, false); }
 BENCHMARK(BM_SceneryFrame)->Arg(10000);
 
-void BM_MovingObjectsFrame(benchmark::State& state) {
-    World world(static_cast<int>(state.range(0)), true);
-    if (!world.loaded) state.SkipWithError("scene did not load");
-    for (auto _ : state) world.engine.step(1.0f / 60);
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-}
+void BM_MovingObjectsFrame(benchmark::State& state) { stepWorld(state, true); }
 BENCHMARK(BM_MovingObjectsFrame)->Arg(10000);
 
 } // namespace

@@ -17,21 +17,20 @@ ComponentLists::ComponentLists(const ObjectTree& tree)
                            OrderedComponents(tree)} {}
 
 void ComponentLists::wentLive(Component& component) {
-    const FramePhases& phases = component.type().phases();
-    if (!component.started_ && startsInUpdateStep(phases)) list(Phase::Starting).insert(component);
-    if (phases.physicsUpdate) list(Phase::PhysicsUpdate).insert(component);
-    if (phases.update) list(Phase::Update).insert(component);
-    if (phases.lateUpdate) list(Phase::LateUpdate).insert(component);
-    for (std::size_t i : membershipOf(component).lists) classes_[i].components.insert(component);
+    forEachListOf(component, [&](OrderedComponents& list) { list.insert(component); });
 }
 
 void ComponentLists::stoppedLive(Component& component) {
+    forEachListOf(component, [&](OrderedComponents& list) { list.erase(component); });
+}
+
+template <class Change> void ComponentLists::forEachListOf(const Component& component, Change change) {
     const FramePhases& phases = component.type().phases();
-    if (!component.started_ && startsInUpdateStep(phases)) list(Phase::Starting).erase(component);
-    if (phases.physicsUpdate) list(Phase::PhysicsUpdate).erase(component);
-    if (phases.update) list(Phase::Update).erase(component);
-    if (phases.lateUpdate) list(Phase::LateUpdate).erase(component);
-    for (std::size_t i : membershipOf(component).lists) classes_[i].components.erase(component);
+    if (!component.started_ && startsInUpdateStep(phases)) change(list(Phase::Starting));
+    if (phases.physicsUpdate) change(list(Phase::PhysicsUpdate));
+    if (phases.update) change(list(Phase::Update));
+    if (phases.lateUpdate) change(list(Phase::LateUpdate));
+    for (std::size_t i : membershipOf(component).lists) change(classes_[i].components);
 }
 
 void ComponentLists::starting(Component& component) { list(Phase::Starting).erase(component); }

@@ -57,6 +57,8 @@ private:
     };
 
     [[nodiscard]] const std::vector<Component*>& ofClass(const std::type_info& cls, Matches matches);
+    // Calls `change(OrderedComponents&)` on every list the component belongs in while live.
+    template <class Change> void forEachListOf(const Component& component, Change change);
     [[nodiscard]] const Membership& membershipOf(const Component& component);
     [[nodiscard]] OrderedComponents& list(Phase phase) { return phases_[static_cast<std::size_t>(phase)]; }
 
