@@ -14,6 +14,11 @@ constexpr std::uint64_t kMostCellsPerQuery = 512;
 // Cells are this many times as wide as the median box, and never narrower than this.
 constexpr float kCellsPerBox = 2.0f;
 constexpr float kNarrowestCell = 0.05f;
+// An axis along which every box starts within this many cells is not cut at all: on
+// flat ground or along a line, the grid has fewer dimensions and a box fewer cells.
+constexpr float kLeastCellsToCut = 4.0f;
+// The typical size of a box is told from this many of them at the most.
+constexpr std::size_t kSampledBoxes = 256;
 // Cell numbers stay well inside 32 bits; what lies beyond shares the outermost cells.
 constexpr float kFarthestCell = 1.0e9f;
 
@@ -22,8 +27,12 @@ bool finite(const Aabb& b) {
            std::isfinite(b.max.y) && std::isfinite(b.max.z);
 }
 
-std::int32_t cellNumber(float coordinate, float inverseCell) {
-    return static_cast<std::int32_t>(std::floor(std::clamp(coordinate * inverseCell, -kFarthestCell, kFarthestCell)));
+// The cell along one axis of a finite coordinate: the floor of it in cells, by hand, as
+// this is the grid's most frequent sum.
+inline std::int32_t cellNumber(float coordinate, float inverseCell) {
+    float cells = std::clamp(coordinate * inverseCell, -kFarthestCell, kFarthestCell);
+    auto whole = static_cast<std::int32_t>(cells);
+    return cells < static_cast<float>(whole) ? whole - 1 : whole;
 }
 
 Vec3 maxOf(Vec3 a, Vec3 b) { return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)}; }
@@ -35,27 +44,30 @@ template <class Visit> void BroadPhase::forEachCellIn(const Range& r, Visit visi
             for (std::int32_t z = r.min.z; z <= r.max.z; ++z) visit(Cell{x, y, z});
 }
 
-BroadPhase::Cell BroadPhase::cellOf(Vec3 p) const {
-    return {cellNumber(p.x, inverseCell_), cellNumber(p.y, inverseCell_), cellNumber(p.z, inverseCell_)};
+inline BroadPhase::Cell BroadPhase::cellOf(Vec3 p) const {
+    return {cellNumber(p.x, inverseCell_.x), cellNumber(p.y, inverseCell_.y), cellNumber(p.z, inverseCell_.z)};
 }
 
-BroadPhase::Range BroadPhase::rangeOf(const Aabb& bounds) const { return {cellOf(bounds.min), cellOf(bounds.max)}; }
+inline BroadPhase::Range BroadPhase::rangeOf(const Aabb& bounds) const {
+    return {cellOf(bounds.min), cellOf(bounds.max)};
+}
 
-std::uint64_t BroadPhase::cellCount(const Aabb& bounds, const Range& r) {
-    if (!finite(bounds)) return 0;
+std::uint64_t BroadPhase::cellCount(const Range& r) {
     auto span = [](std::int32_t lo, std::int32_t hi) {
         return static_cast<std::uint64_t>(static_cast<std::int64_t>(hi) - lo + 1);
     };
     return span(r.min.x, r.max.x) * span(r.min.y, r.max.y) * span(r.min.z, r.max.z);
 }
 
-std::size_t BroadPhase::bucketOf(const Cell& c) const {
+inline std::size_t BroadPhase::bucketOf(const Cell& c) const {
     auto h = static_cast<std::uint32_t>(c.x) * 73856093u ^ static_cast<std::uint32_t>(c.y) * 19349663u ^
              static_cast<std::uint32_t>(c.z) * 83492791u;
     return h & bucketMask_;
 }
 
-BroadPhase::Cell BroadPhase::firstSharedCell(const Aabb& a, const Aabb& b) const { return cellOf(maxOf(a.min, b.min)); }
+inline BroadPhase::Cell BroadPhase::firstSharedCell(const Aabb& a, const Aabb& b) const {
+    return cellOf(maxOf(a.min, b.min));
+}
 
 template <class Visit> void BroadPhase::forEachItemIn(const Cell& cell, Visit visit) const {
     std::size_t bucket = bucketOf(cell);
@@ -66,50 +78,65 @@ template <class Visit> void BroadPhase::forEachItemIn(const Cell& cell, Visit vi
 void BroadPhase::build(std::span<const Box> boxes) {
     boxes_.assign(boxes.begin(), boxes.end());
     const std::size_t n = boxes_.size();
-
-    // Cells twice as wide as the median box: most boxes cover one to eight cells.
-    extents_.clear();
-    for (const Box& b : boxes_) {
-        Vec3 size = b.bounds.max - b.bounds.min;
-        float extent = std::max({size.x, size.y, size.z});
-        if (std::isfinite(extent)) extents_.push_back(extent);
-    }
-    if (!extents_.empty()) {
-        auto middle = extents_.begin() + static_cast<std::ptrdiff_t>(extents_.size() / 2);
-        std::nth_element(extents_.begin(), middle, extents_.end());
-        cellSize_ = std::max(*middle * kCellsPerBox, kNarrowestCell);
-        inverseCell_ = 1.0f / cellSize_;
-    }
+    chooseCells();
 
     ranges_.resize(n);
     apart_.assign(n, false);
     apartList_.clear();
-    std::size_t itemCount = 0;
+    scratch_.clear();
     for (std::size_t i = 0; i < n; ++i) {
-        ranges_[i] = rangeOf(boxes_[i].bounds);
-        std::uint64_t cells = cellCount(boxes_[i].bounds, ranges_[i]);
+        const Aabb& bounds = boxes_[i].bounds;
+        std::uint64_t cells = 0;
+        if (finite(bounds)) {
+            ranges_[i] = rangeOf(bounds);
+            cells = cellCount(ranges_[i]);
+        }
         if (cells == 0 || cells > kMostCellsPerBox) {
             apart_[i] = true;
             apartList_.push_back(static_cast<std::uint32_t>(i));
-        } else {
-            itemCount += cells;
+            continue;
         }
+        forEachCellIn(ranges_[i], [&](const Cell& c) { scratch_.push_back({static_cast<std::uint32_t>(i), c}); });
     }
 
     // One flat table: count the items of each bucket, then lay the buckets end to end.
-    std::size_t buckets = std::bit_ceil(std::max<std::size_t>(itemCount, 16));
+    std::size_t buckets = std::bit_ceil(std::max<std::size_t>(scratch_.size(), 16));
     bucketMask_ = buckets - 1;
     bucketStart_.assign(buckets + 1, 0);
-    for (std::size_t i = 0; i < n; ++i)
-        if (!apart_[i]) forEachCellIn(ranges_[i], [&](const Cell& c) { ++bucketStart_[bucketOf(c) + 1]; });
+    bucketOfItem_.resize(scratch_.size());
+    for (std::size_t k = 0; k < scratch_.size(); ++k) {
+        bucketOfItem_[k] = static_cast<std::uint32_t>(bucketOf(scratch_[k].cell));
+        ++bucketStart_[bucketOfItem_[k] + 1];
+    }
     for (std::size_t b = 0; b < buckets; ++b) bucketStart_[b + 1] += bucketStart_[b];
-    items_.resize(itemCount);
+    items_.resize(scratch_.size());
     fill_.assign(bucketStart_.begin(), bucketStart_.end() - 1);
-    for (std::size_t i = 0; i < n; ++i)
-        if (!apart_[i])
-            forEachCellIn(ranges_[i], [&](const Cell& c) {
-                items_[fill_[bucketOf(c)]++] = {static_cast<std::uint32_t>(i), c};
-            });
+    for (std::size_t k = 0; k < scratch_.size(); ++k) items_[fill_[bucketOfItem_[k]]++] = scratch_[k];
+}
+
+// Cells twice as wide as the median box (of an even sample of at most kSampledBoxes),
+// so most boxes cover one or two cells along each axis that is cut.
+void BroadPhase::chooseCells() {
+    extents_.clear();
+    Vec3 lowest{kFarthestCell, kFarthestCell, kFarthestCell};
+    Vec3 highest = -lowest;
+    const std::size_t stride = boxes_.size() / kSampledBoxes + 1;
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        const Aabb& b = boxes_[i].bounds;
+        if (!finite(b)) continue;
+        lowest = {std::min(lowest.x, b.min.x), std::min(lowest.y, b.min.y), std::min(lowest.z, b.min.z)};
+        highest = maxOf(highest, b.min);
+        if (i % stride != 0) continue;
+        Vec3 size = b.max - b.min;
+        extents_.push_back(std::max({size.x, size.y, size.z}));
+    }
+    if (extents_.empty()) return;
+    auto middle = extents_.begin() + static_cast<std::ptrdiff_t>(extents_.size() / 2);
+    std::nth_element(extents_.begin(), middle, extents_.end());
+    float cell = std::max(*middle * kCellsPerBox, kNarrowestCell);
+    auto inverseAlong = [cell](float spread) { return spread < kLeastCellsToCut * cell ? 0.0f : 1.0f / cell; };
+    Vec3 spread = highest - lowest;
+    inverseCell_ = {inverseAlong(spread.x), inverseAlong(spread.y), inverseAlong(spread.z)};
 }
 
 void BroadPhase::overlappingPairs(std::vector<Pair>& out) const {
@@ -138,8 +165,12 @@ void BroadPhase::overlappingPairs(std::vector<Pair>& out) const {
 
 void BroadPhase::overlapping(const Aabb& box, std::vector<std::uint32_t>& out) const {
     const auto n = static_cast<std::uint32_t>(boxes_.size());
-    Range r = rangeOf(box);
-    std::uint64_t cells = cellCount(box, r);
+    Range r{};
+    std::uint64_t cells = 0;
+    if (finite(box)) {
+        r = rangeOf(box);
+        cells = cellCount(r);
+    }
     if (cells == 0 || cells > kMostCellsPerQuery) {
         for (std::uint32_t b = 0; b < n; ++b)
             if (box.overlaps(boxes_[b].bounds)) out.push_back(b);

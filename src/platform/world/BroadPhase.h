@@ -12,9 +12,10 @@ namespace wm {
 // Finds which boxes may touch without testing every pair, in time that grows with the
 // number of boxes and of nearby pairs whatever their layout (a plane, a line along any
 // axis, a tower). Boxes are numbered 0..n-1 by the caller and put into a uniform grid of
-// cubic cells as wide as twice a typical box, hashed into one flat table that is built
-// anew for each set of boxes. A box that covers more than a few dozen cells (a volume
-// over the whole field) is kept aside and tested against every other box.
+// cells as wide as twice the median box, hashed into one flat table that is built anew
+// for each set of boxes; an axis along which all boxes lie within a few cells is not cut.
+// A box that covers more than a few dozen cells (a volume over the whole field), or whose
+// bounds are not finite, is kept aside and tested against every other box.
 class BroadPhase {
 public:
     struct Box {
@@ -33,8 +34,6 @@ public:
     // in no particular order.
     void overlapping(const Aabb& box, std::vector<std::uint32_t>& out) const;
 
-    [[nodiscard]] float cellSize() const { return cellSize_; }
-
 private:
     struct Cell {
         std::int32_t x, y, z;
@@ -50,8 +49,10 @@ private:
 
     [[nodiscard]] Cell cellOf(Vec3 point) const;
     [[nodiscard]] Range rangeOf(const Aabb& bounds) const;
-    // Cells a range covers; 0 when the bounds are not finite.
-    [[nodiscard]] static std::uint64_t cellCount(const Aabb& bounds, const Range& range);
+    // Cells a range covers.
+    [[nodiscard]] static std::uint64_t cellCount(const Range& range);
+    // Chooses the size of the cells and the axes that are cut for the boxes of now.
+    void chooseCells();
     [[nodiscard]] std::size_t bucketOf(const Cell& cell) const;
     // The cell where two overlapping boxes' common part begins: a pair that shares many
     // cells is reported from this one only.
@@ -66,10 +67,12 @@ private:
     std::vector<std::uint32_t> bucketStart_; // bucket b holds items_[bucketStart_[b], bucketStart_[b + 1])
     std::vector<Item> items_;
     std::size_t bucketMask_ = 0;
-    float cellSize_ = 1;
-    float inverseCell_ = 1;
-    std::vector<float> extents_;      // scratch for the choice of cell size
-    std::vector<std::uint32_t> fill_; // scratch for laying out the table
+    Vec3 inverseCell_{1, 1, 1}; // cells per unit along each axis; 0 where the axis is not cut
+    // Scratch of the choice of cells and of laying out the table.
+    std::vector<float> extents_;
+    std::vector<Item> scratch_;
+    std::vector<std::uint32_t> bucketOfItem_;
+    std::vector<std::uint32_t> fill_;
 };
 
 } // namespace wm
