@@ -78,7 +78,7 @@ public:
     void destroy(Component& component);
 
     // --- Components --------------------------------------------------------------------
-    // The live components of class T (enabled, on shown objects, awake and enabled), in
+    // The live components of class T (enabled, on shown objects, their onEnable run), in
     // scene order, from a list the scene keeps as components go live and stop: what is
     // looked up every frame reads this, not the tree. See ActiveView for how long it holds.
     template <class T> [[nodiscard]] ActiveView<T> active() const { return ActiveView<T>(lists_.ofClass<T>()); }

@@ -60,9 +60,10 @@ public:
                                                 RayTriggers triggers = RayTriggers::Hit) const;
 
     // The shown, enabled colliders whose world bounds overlap `box` (touching counts), in
-    // scene order, as they stand now: colliders moved since the last step are found where
-    // they are. A change of a collider's own size or centre counts from the next step.
-    // Costs the grid cells `box` covers and the colliders near it.
+    // the order contacts use, as they stand now: colliders moved since the last step (or
+    // whose parents moved) are found where they are; a change of a collider's own size or
+    // centre counts from the next step. Costs the grid cells `box` covers and the
+    // colliders near it, not a walk of every collider.
     [[nodiscard]] std::vector<Collider*> collidersNear(const Aabb& box) const;
     [[nodiscard]] std::vector<Collider*> collidersNear(const Shape& shape) const {
         return collidersNear(boundsOf(shape));
@@ -76,8 +77,8 @@ public:
     // to kStepHeight and follows the ground down.
     [[nodiscard]] float walkHeight(Vec3 feet) const;
     // What a falling body with the given footprint lands on: the ground, or the top of a
-    // solid box collider under it, whichever is highest at or below `fromY`. Colliders of
-    // `body` and its descendants are left out.
+    // solid box collider under it (as collidersNear finds them), whichever is highest at or
+    // below `fromY`. Colliders of `body` and its descendants are left out.
     [[nodiscard]] float supportHeight(const Aabb& footprint, float fromY, const GameObject& body) const;
 
     // Colliders and grounds join the world while they are shown and enabled.
