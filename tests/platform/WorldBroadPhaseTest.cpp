@@ -33,9 +33,10 @@ template <class T> std::vector<T> sorted(std::vector<T> v) {
     return v;
 }
 
-// Boxes laid out in many ways, some touching exactly, a few huge ones, one that is not a
-// number and one that reaches to infinity: the grid finds the very pairs and neighbours
-// that testing everything against everything finds, each once.
+// Boxes laid out in many ways, some touching exactly, a few huge ones, one wider than the
+// grid can count, one that is not a number and one that reaches to infinity: the grid
+// finds the very pairs and neighbours that testing everything against everything finds,
+// each once.
 TEST(WorldBroadPhaseTest, FindsWhatTestingEveryPairFindsInEveryLayout) {
     struct Layout {
         const char* name;
@@ -64,6 +65,7 @@ TEST(WorldBroadPhaseTest, FindsWhatTestingEveryPairFindsInEveryLayout) {
         boxes.push_back({{{2, 1, 1}, {3, 2, 2}}, true});
         boxes.push_back({{{std::nanf(""), 0, 0}, {1, 1, 1}}, true});
         boxes.push_back({{{-inf, -1, -1}, {inf, 1, 1}}, false});
+        boxes.push_back({{{-1e30f, -1e30f, -1e30f}, {1e30f, 1e30f, 1e30f}}, true}); // finite, beyond every cell
 
         BroadPhase grid;
         grid.build(boxes);

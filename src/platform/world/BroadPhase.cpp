@@ -53,8 +53,10 @@ inline BroadPhase::Range BroadPhase::rangeOf(const Aabb& bounds) const {
 }
 
 std::uint64_t BroadPhase::cellCount(const Range& r) {
+    // Each axis counts at most 2^20 cells, so the product cannot overflow; that is far more
+    // than any box or query may cover in the grid.
     auto span = [](std::int32_t lo, std::int32_t hi) {
-        return static_cast<std::uint64_t>(static_cast<std::int64_t>(hi) - lo + 1);
+        return std::min<std::uint64_t>(static_cast<std::uint64_t>(static_cast<std::int64_t>(hi) - lo + 1), 1u << 20);
     };
     return span(r.min.x, r.max.x) * span(r.min.y, r.max.y) * span(r.min.z, r.max.z);
 }
