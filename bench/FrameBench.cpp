@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "GameComponents.h"
+#include "TimedFrame.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
@@ -45,7 +46,8 @@ void BM_EngineFrame(benchmark::State& state) {
                       registry.add<Ticker>();
                   }));
     if (!engine.loadSceneNow("Bench")) state.SkipWithError("scene did not load");
-    for (auto _ : state) engine.step(1.0f / 60);
+    bench::warmUp(engine, 1.0f / 60);
+    for (auto _ : state) bench::timedFrame(engine, 1.0f / 60);
     state.SetItemsProcessed(state.iterations() * objects);
 }
 BENCHMARK(BM_EngineFrame)->Arg(1000)->Arg(4000);
@@ -97,7 +99,8 @@ struct World {
 void stepWorld(benchmark::State& state, bool moving) {
     World world(static_cast<int>(state.range(0)), moving);
     if (!world.loaded) state.SkipWithError("scene did not load");
-    for (auto _ : state) world.engine.step(1.0f / 60);
+    bench::warmUp(world.engine, 1.0f / 60);
+    for (auto _ : state) bench::timedFrame(world.engine, 1.0f / 60);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 

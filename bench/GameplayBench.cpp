@@ -49,8 +49,9 @@ struct GameplayRun {
         return true;
     }
 
-    // One frame as the desktop game runs it, without drawing.
-    void frame() {
+    // One frame as the desktop game runs it, without drawing; never inlined, so that its
+    // instructions can be counted (TimedFrame.h).
+    [[gnu::noinline]] void timedFrame() {
         engine.pointer().hover({640, 360});
         engine.step(kFrame);
         const Scene& scene = *engine.scene();
@@ -82,7 +83,7 @@ void BM_GameplayLevelFrame(benchmark::State& state) {
             if (!run.start()) state.SkipWithError("the level did not start again");
             state.ResumeTiming();
         }
-        run.frame();
+        run.timedFrame();
     }
 }
 BENCHMARK(BM_GameplayLevelFrame)->Arg(1)->Arg(5)->Arg(7)->Arg(11)->Unit(benchmark::kMicrosecond);

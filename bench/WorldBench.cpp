@@ -11,6 +11,7 @@
 #include <string>
 
 #include "GameComponents.h"
+#include "TimedFrame.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
@@ -132,7 +133,8 @@ void BM_MovingTriggers(benchmark::State& state) {
                       registry.add<Swinger>();
                   }));
     if (!engine.loadSceneNow("Triggers")) state.SkipWithError("scene did not load");
-    for (auto _ : state) engine.step(kFrame);
+    bench::warmUp(engine, kFrame);
+    for (auto _ : state) bench::timedFrame(engine, kFrame);
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_MovingTriggers)
