@@ -113,10 +113,11 @@ void AudioPlayer::sync(const Scene* scene, bool muted) {
         scene_ = scene;
     }
     if (!scene) return;
+    // Sources on hidden objects or disabled are not live: their voices stop below.
     std::set<const AudioSource*> present;
-    for (const AudioSource* source : scene->findAll<AudioSource>()) {
+    for (const AudioSource* source : scene->active<AudioSource>()) {
         present.insert(source);
-        bool playing = source->isActiveAndEnabled() && source->isPlaying();
+        bool playing = source->isPlaying();
         auto it = voices_.find(source);
         if (!playing) {
             if (it != voices_.end()) {

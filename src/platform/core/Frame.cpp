@@ -21,6 +21,11 @@ namespace wm {
 // Delayed calls, sequences and movement count game time (real time times the time
 // scale), so a time scale of 0 freezes them; input keeps working. When delayed work is
 // due and in which order it runs is the scene's Timeline rule (Timeline.h).
+//
+// The physics step, updates and late updates visit, in scene order, only the live
+// components whose class has its own hook for that phase (and, for starts, those not yet
+// started), from lists the scene keeps as components go live and stop (ComponentLists):
+// scenery without behaviour costs a frame nothing.
 void Engine::step(float realSeconds) {
     clock_.beginFrame(realSeconds);
     if (Scene* scene = scene_.get()) {

@@ -156,10 +156,9 @@ void SceneBuilder::applyObjectKeys(GameObject& object, const std::vector<MapEntr
 
 // Position, rotation (Euler degrees) and scale take three numbers; scale also one.
 void SceneBuilder::applyTransform(GameObject& object, const MapEntry& entry, const std::string& file) {
-    Transform& t = object.transform();
     if (entry.key == "scale" && entry.value.IsScalar()) {
         float s = readValue({ValueKind::Float}, entry, nullptr, file, "scale").number();
-        t.localScale = {s, s, s};
+        object.setLocalScale({s, s, s});
         return;
     }
     if (!entry.value.IsSequence() || entry.value.size() != 3) {
@@ -168,9 +167,9 @@ void SceneBuilder::applyTransform(GameObject& object, const MapEntry& entry, con
         fail(file, entry.valueMark(), entry.key + ": expected [x, y, z], got " + got);
     }
     Vec3 v = *readValue({ValueKind::Vector}, entry, nullptr, file, entry.key).get<Vec3>();
-    if (entry.key == "position") t.localPosition = v;
-    else if (entry.key == "rotation") t.localRotation = Quat::fromEuler(v);
-    else t.localScale = v;
+    if (entry.key == "position") object.setLocalPosition(v);
+    else if (entry.key == "rotation") object.setLocalRotation(Quat::fromEuler(v));
+    else object.setLocalScale(v);
 }
 
 void SceneBuilder::addChildren(GameObject& object, const MapEntry& entry, const std::string& file) {
