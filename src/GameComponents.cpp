@@ -1,5 +1,6 @@
 #include "GameComponents.h"
 
+#include "freeride/FreeRideComponents.h"
 #include "gameplay/GameplayComponents.h"
 #include "platform/EngineComponents.h"
 #include "platform/core/Registry.h"
@@ -10,6 +11,7 @@ namespace wm {
 void registerGameComponents(ComponentRegistry& registry) {
     registerEngineComponents(registry);
     registerGameplayComponents(registry);
+    registerFreeRideComponents(registry);
     registerPresentationComponents(registry);
 }
 
