@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "freeride/HorseOwnership.h"
+#include "freeride/HorseSale.h"
 #include "gameplay/SceneRefs.h"
 #include "gameplay/SceneryLayers.h"
 #include "platform/Format.h"
@@ -164,22 +164,16 @@ void FreeRideMode::HorsePicked(int busNumber) { currentBus = busNumber; }
 
 const int* FreeRideMode::priceOf(int busNumber) const { return valueAt(WolfPrices, busNumber - 1L); }
 
+// The controls of a horse by its saved flag; an owned horse becomes the one in use. A flag
+// that is neither 0 nor 1 changes nothing.
 void FreeRideMode::BusStatus(int busNumber) {
     int flag = ownershipFlag(store(), busNumber);
-    if (flag == 1) {
-        show(SelectBTN);
-        hide(BuyButton);
-        hide(HorsePriceIMG);
-        showText(VehiclePriceText, "");
-        store().setInt(keys::SelectedBus, busNumber);
-    } else if (flag == 0) {
-        hide(SelectBTN);
-        show(BuyButton);
-        show(HorsePriceIMG);
-        const int* price = priceOf(busNumber);
-        showText(VehiclePriceText, price ? std::to_string(*price) : std::string());
-    }
+    if (flag != 0 && flag != 1) return;
+    controls().show(flag == 1, priceOf(busNumber));
+    if (flag == 1) store().setInt(keys::SelectedBus, busNumber);
 }
+
+HorseControls FreeRideMode::controls() const { return {SelectBTN, BuyButton, HorsePriceIMG, VehiclePriceText}; }
 
 // Opening the purchase dialog already makes the horse the one in use.
 void FreeRideMode::BuyButtonClicked() {
@@ -188,11 +182,7 @@ void FreeRideMode::BuyButtonClicked() {
         log("FreeRideMode: horse " + std::to_string(currentBus) + " has no price");
         return;
     }
-    if (store().getInt(keys::Cash, keys::kDefaultCash) < *price) {
-        show(NotEnoughCashDialog);
-        return;
-    }
-    show(BuyDialog);
+    if (!openPurchase(store(), *price, BuyDialog, NotEnoughCashDialog)) return;
     BusStatus(currentBus);
     store().setInt(keys::SelectedBus, currentBus);
 }

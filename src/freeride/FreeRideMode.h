@@ -13,6 +13,7 @@ class AudioSource;
 class Camera;
 class Label;
 class Store;
+struct HorseControls;
 
 // The free ride's controller, one per "Horse Scene": it places horse and rider, shows the
 // objective dialog whose button starts the ride, counts the ride's time down and ends it
@@ -92,6 +93,7 @@ private:
     void turnCameraToRider();
     void endRide();
     [[nodiscard]] const int* priceOf(int busNumber) const;
+    [[nodiscard]] HorseControls controls() const;
     [[nodiscard]] std::string horseName(int busNumber) const;
     [[nodiscard]] bool buyCurrentHorse();
     void leaveFreeRide();

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "freeride/FreeRideMode.h"
-#include "freeride/HorseOwnership.h"
+#include "freeride/HorseSale.h"
 #include "platform/SceneRefs.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
@@ -67,18 +67,8 @@ void RayCastScript::BusStatus(std::string name) {
     currentBus = horse->busNumber;
     if (ride_) ride_->HorsePicked(currentBus);
     horse->status = ownershipFlag(store(), currentBus) == 1 ? 1 : 0;
-    if (horse->status != 0) {
-        show(SelectBTN);
-        hide(BuyButton);
-        hide(HorsePriceIMG);
-        showText(VehiclePriceText, "");
-    } else {
-        hide(SelectBTN);
-        show(BuyButton);
-        show(HorsePriceIMG);
-        const int* price = valueAt(HorsePrices, currentBus - 1L);
-        showText(VehiclePriceText, price ? std::to_string(*price) : std::string());
-    }
+    HorseControls controls{SelectBTN, BuyButton, HorsePriceIMG, VehiclePriceText};
+    controls.show(horse->status != 0, valueAt(HorsePrices, currentBus - 1L));
 }
 
 RayCastScript::Horse* RayCastScript::recordTagged(const std::string& tag) const {
@@ -95,12 +85,7 @@ void RayCastScript::BuyButtonClicked() {
         log("RayCastScript: horse " + std::to_string(currentBus) + " has no price");
         return;
     }
-    if (store().getInt(keys::Cash, keys::kDefaultCash) < *price) {
-        show(NotEnoughCashDialog);
-        return;
-    }
-    show(BuyDialog);
-    store().setInt(keys::SelectedBus, currentBus);
+    if (openPurchase(store(), *price, BuyDialog, NotEnoughCashDialog)) store().setInt(keys::SelectedBus, currentBus);
 }
 
 // --- Registry ----------------------------------------------------------------------------------
