@@ -42,7 +42,7 @@ void FreeRideMode::start() {
     show(ObjectiveDialog);
     hide(GameplayButtons);
     placeCharacters();
-    currentBus = riddenBus_ = store().getInt(keys::SelectedBus, keys::kDefaultSelectedBus);
+    currentBus = riddenBus_ = offeredBus_ = store().getInt(keys::SelectedBus, keys::kDefaultSelectedBus);
     BusStatus(currentBus);
     log(std::to_string(currentBus));
     setSpeedIndex(Player, kWalkSpeed);
@@ -162,6 +162,8 @@ void FreeRideMode::Adcall() {}
 
 void FreeRideMode::HorsePicked(int busNumber) { currentBus = busNumber; }
 
+void FreeRideMode::PurchaseOffered(int busNumber) { currentBus = offeredBus_ = busNumber; }
+
 const int* FreeRideMode::priceOf(int busNumber) const { return valueAt(WolfPrices, busNumber - 1L); }
 
 // The controls of a horse by its saved flag; an owned horse becomes the one in use. A flag
@@ -183,12 +185,14 @@ void FreeRideMode::BuyButtonClicked() {
         return;
     }
     if (!openPurchase(store(), *price, BuyDialog, NotEnoughCashDialog)) return;
+    offeredBus_ = currentBus;
     BusStatus(currentBus);
     store().setInt(keys::SelectedBus, currentBus);
 }
 
 void FreeRideMode::YesButtonClickedBuyDialog() {
     hide(BuyDialog);
+    currentBus = offeredBus_;
     if (!buyCurrentHorse()) return;
     BusStatus(currentBus);
     store().setInt(keys::SelectedBus, currentBus);

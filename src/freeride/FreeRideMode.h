@@ -21,8 +21,9 @@ struct HorseControls;
 // and running, and lets the player buy or select the current horse.
 //
 // The current horse (`currentBus`) is the ridden one until the player picks a horse
-// standing in the field (RayCastScript); from then on buying, confirming and selecting
-// work on the picked horse. The end dialog always names the horse that is ridden.
+// standing in the field (RayCastScript); from then on buying and selecting work on the
+// picked horse. The purchase dialog's confirmation buys the horse the dialog was opened
+// for. The end dialog always names the horse that is ridden.
 class FreeRideMode : public Component {
 public:
     static constexpr const char* TypeName = "FreeRideMode";
@@ -83,6 +84,9 @@ public:
 
     // A horse standing in the field was picked: it becomes the current horse.
     void HorsePicked(int busNumber);
+    // The purchase dialog was opened for a horse of the field: its confirmation buys that
+    // horse, whatever is picked in the meantime.
+    void PurchaseOffered(int busNumber);
 
     static void reflect(Reflect<FreeRideMode>& r);
 
@@ -98,7 +102,8 @@ private:
     [[nodiscard]] bool buyCurrentHorse();
     void leaveFreeRide();
 
-    int riddenBus_ = 1; // the horse of this ride, from "SelectedBus" at the scene start
+    int riddenBus_ = 1;  // the horse of this ride, from "SelectedBus" at the scene start
+    int offeredBus_ = 1; // the horse the purchase dialog was last opened for
 };
 
 } // namespace wm

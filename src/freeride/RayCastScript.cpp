@@ -85,7 +85,9 @@ void RayCastScript::BuyButtonClicked() {
         log("RayCastScript: horse " + std::to_string(currentBus) + " has no price");
         return;
     }
-    if (openPurchase(store(), *price, BuyDialog, NotEnoughCashDialog)) store().setInt(keys::SelectedBus, currentBus);
+    if (!openPurchase(store(), *price, BuyDialog, NotEnoughCashDialog)) return;
+    store().setInt(keys::SelectedBus, currentBus);
+    if (ride_) ride_->PurchaseOffered(currentBus);
 }
 
 // --- Registry ----------------------------------------------------------------------------------
