@@ -22,11 +22,13 @@
 #include "platform/world/Ground.h"
 #include "platform/world/InputListener.h"
 #include "platform/world/LocomotionController.h"
+#include "platform/world/Material.h"
 #include "platform/world/MeshRenderer.h"
 #include "platform/world/Mount.h"
 #include "platform/world/NavAgent.h"
 #include "platform/world/ProceduralGait.h"
 #include "platform/world/RigidBody.h"
+#include "platform/world/SkinnedMeshRenderer.h"
 #include "platform/world/SphereCollider.h"
 
 namespace wm {
@@ -46,6 +48,8 @@ void registerEngineComponents(ComponentRegistry& registry) {
     registry.add<InputListener>();
     registry.add<Mount>();
     registry.add<MeshRenderer>();
+    registry.add<Material>();
+    registry.add<SkinnedMeshRenderer>();
     registry.add<Environment>();
     registry.add<ProceduralGait>();
     registry.add<UiRect>();

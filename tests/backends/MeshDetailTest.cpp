@@ -51,7 +51,7 @@ TEST(MeshDetail, TheDrawListGivesFarShapesFewerSegments) {
         for (float z : {3.0f, 50.0f, 120.0f, 400.0f}) {
             auto& crown = s.createObject("Crown" + std::to_string(static_cast<int>(z)));
             crown.setPosition({0, 0, z});
-            crown.transform().localScale = {3, 3, 3};
+            crown.setLocalScale({3, 3, 3});
             crown.addComponent<MeshRenderer>().mesh = MeshShape::Sphere;
             auto& post = s.createObject("Post" + std::to_string(static_cast<int>(z)));
             post.setPosition({1, 0, z});
