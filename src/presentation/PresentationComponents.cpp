@@ -1,10 +1,14 @@
 #include "presentation/PresentationComponents.h"
 
 #include "platform/core/Registry.h"
+#include "presentation/CameraMove.h"
+#include "presentation/DragandDrop.h"
 #include "presentation/FloatUp.h"
 #include "presentation/PopBurst.h"
 #include "presentation/SimpleJoystick.h"
 #include "presentation/TextureChangeScript.h"
+#include "presentation/WindTurbine.h"
+#include "presentation/textureoffset.h"
 
 namespace wm {
 
@@ -13,6 +17,10 @@ void registerPresentationComponents(ComponentRegistry& registry) {
     registry.add<PopBurst>();
     registry.add<FloatUp>();
     registry.add<TextureChangeScript>();
+    registry.add<CameraMove>();
+    registry.add<DragandDrop>();
+    registry.add<textureoffset>();
+    registry.add<WindTurbine>();
 }
 
 } // namespace wm
