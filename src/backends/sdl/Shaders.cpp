@@ -30,6 +30,8 @@ layout(location = 2) in vec2 aUv;
 layout(location = 3) in mat4 aModel;
 layout(location = 7) in mat3 aNormalMatrix;
 layout(location = 10) in vec4 aColor;
+layout(location = 11) in vec4 aUvTransform;
+layout(location = 12) in vec3 aLook;
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
 out vec3 vWorld;
@@ -37,12 +39,14 @@ out vec3 vNormal;
 out vec2 vUv;
 out vec4 vLight;
 flat out vec4 vColor;
+flat out vec3 vLook;
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = aNormalMatrix * aNormal;
-    vUv = aUv;
+    vUv = aUv * aUvTransform.xy + aUvTransform.zw;
     vColor = aColor;
+    vLook = aLook;
     vLight = uLightViewProjection * world;
     gl_Position = uViewProjection * world;
 }
@@ -56,6 +60,7 @@ in vec3 vNormal;
 in vec2 vUv;
 in vec4 vLight;
 flat in vec4 vColor;
+flat in vec3 vLook; // fog start, fog end, lit
 uniform sampler2D uTexture;
 uniform float uTextured;
 uniform float uDetail;
@@ -65,7 +70,6 @@ uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
-uniform vec2 uFogRange;
 uniform int uShadowMode;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowTexel;
@@ -86,6 +90,12 @@ constexpr const char* kLitFragmentBody = R"(float sunlight() {
 void main() {
     vec4 base = vColor;
     if (uTextured > 0.5) base *= texture(uTexture, vUv);
+    float fog = clamp((length(vWorld - uCameraPosition) - vLook.x) / (vLook.y - vLook.x), 0.0, 1.0);
+    // Unlit shapes (clouds) show their colour as it is.
+    if (vLook.z < 0.5) {
+        fragColor = vec4(mix(base.rgb, uFogColor, fog * fog), base.a);
+        return;
+    }
     if (uDetail > 0.0) {
         float n = noise(vWorld.xz * 0.37) * 0.55 + noise(vWorld.xz * 2.1) * 0.3 + noise(vWorld.xz * 9.0) * 0.15;
         base.rgb *= 1.0 + (n - 0.5) * 0.45 * uDetail;
@@ -103,7 +113,6 @@ void main() {
     // Highlights roll off softly instead of clipping (nothing to do for most pixels).
     vec3 over = max(color - 0.8, 0.0);
     if (any(greaterThan(over, vec3(0.0)))) color = min(color, 0.8) + 0.2 * (1.0 - exp(-over / 0.2));
-    float fog = clamp((length(vWorld - uCameraPosition) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
     fragColor = vec4(mix(color, uFogColor, fog * fog), base.a);
 }
 )";
