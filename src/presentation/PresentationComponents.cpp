@@ -4,6 +4,7 @@
 #include "presentation/CameraMove.h"
 #include "presentation/DragandDrop.h"
 #include "presentation/FloatUp.h"
+#include "presentation/PhotoMode.h"
 #include "presentation/PopBurst.h"
 #include "presentation/SimpleJoystick.h"
 #include "presentation/TextureChangeScript.h"
@@ -21,6 +22,7 @@ void registerPresentationComponents(ComponentRegistry& registry) {
     registry.add<DragandDrop>();
     registry.add<textureoffset>();
     registry.add<WindTurbine>();
+    registry.add<PhotoMode>();
 }
 
 } // namespace wm
