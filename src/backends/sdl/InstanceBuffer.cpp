@@ -14,7 +14,7 @@ constexpr GLuint kMatrix = 3; // four columns: 3 to 6
 constexpr GLuint kNormal = 7; // three columns: 7 to 9
 constexpr GLuint kColor = 10;
 constexpr GLuint kUvTransform = 11;
-constexpr GLuint kLook = 12;
+constexpr GLuint kFog = 12;
 // Enough for the passes of several frames of a large scene before the first orphaning.
 constexpr std::size_t kFirstCapacity = 8192;
 
@@ -39,9 +39,8 @@ Instance Instance::lit(const Mat4& model, Color color, const Look& look) {
     instance.uvTransform[1] = look.textureScale.y;
     instance.uvTransform[2] = look.textureOffset.x - std::floor(look.textureOffset.x);
     instance.uvTransform[3] = look.textureOffset.y - std::floor(look.textureOffset.y);
-    instance.look[0] = look.fog.x;
-    instance.look[1] = look.fog.y;
-    instance.look[2] = look.lit ? 1.0f : 0.0f;
+    instance.fog[0] = look.fog.x;
+    instance.fog[1] = look.fog.y;
     return instance;
 }
 
@@ -92,7 +91,7 @@ void InstanceBuffer::draw(const Meshes::Mesh& mesh, std::size_t first, std::size
     for (GLuint c = 0; c < 3; ++c) pointAt(kNormal + c, 3, base + offsetof(Instance, normal) + c * 3 * sizeof(float));
     pointAt(kColor, 4, base + offsetof(Instance, color));
     pointAt(kUvTransform, 4, base + offsetof(Instance, uvTransform));
-    pointAt(kLook, 3, base + offsetof(Instance, look));
+    pointAt(kFog, 2, base + offsetof(Instance, fog));
     glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(count));
 }
 

@@ -16,7 +16,7 @@ struct Instance {
     float normal[9];  // column-major normal matrix
     float color[4];
     float uvTransform[4]; // of its texture coordinates: repeats (x, y), then offset (x, y) within one repeat
-    float look[3];        // where its fog starts and where it is whole, and 1 when the sun lights it (0: unlit)
+    float fog[2];         // how far from the eye its fog starts and where it is whole
 
     // How a shape of the lit pass looks besides its place and colour.
     struct Look {
@@ -24,7 +24,6 @@ struct Instance {
         Vec2 textureOffset; // any size: the texture repeats, so only its part within one repeat is kept,
                             // which holds its precision however far it has scrolled
         Vec2 fog{0, 1};     // distances from the eye
-        bool lit = true;
     };
     // A shape of the lit pass: its model matrix, the matching normal matrix, its colour and look.
     [[nodiscard]] static Instance lit(const Mat4& model, Color color, const Look& look);

@@ -6,6 +6,7 @@
 #include "backends/sdl/MeshDetail.h"
 #include "backends/sdl/Shaders.h"
 #include "backends/sdl/TextureCache.h"
+#include "platform/core/GameClock.h"
 #include "platform/core/Scene.h"
 #include "platform/world/Camera.h"
 #include "platform/world/Environment.h"
@@ -54,7 +55,7 @@ void Renderer::draw(const Scene* scene, int width, int height, GLuint target) {
     // Opaque shapes first, near to far, then the sky only where none was drawn, then
     // the see-through things over both.
     if (scene) opaquePass(*env, view, viewProjection, light);
-    skyPass(*env, view, viewProjection);
+    skyPass(*env, view, viewProjection, scene ? scene->clock().gameTime() : 0.0);
     if (scene) {
         if (!light.active) blobPass(*scene, viewProjection);
         transparentPass(*env, view, viewProjection, light);
@@ -116,7 +117,7 @@ Renderer::Light Renderer::shadowPass(const Environment& env, const ViewPoint& vi
     return light;
 }
 
-void Renderer::skyPass(const Environment& env, const ViewPoint& view, const Mat4& viewProjection) {
+void Renderer::skyPass(const Environment& env, const ViewPoint& view, const Mat4& viewProjection, double gameTime) {
     // At the far plane: it fills only what the opaque shapes left empty.
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -133,6 +134,7 @@ void Renderer::skyPass(const Environment& env, const ViewPoint& view, const Mat4
     program.set("uHorizon", rgb(env.horizonColor));
     program.set("uFogColor", rgb(env.horizonColor));
     program.set("uClouds", std::clamp(env.clouds, 0.0f, 1.0f));
+    program.set("uCloudOffset", env.cloudDrift * static_cast<float>(gameTime));
     glBindVertexArray(0);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++triangles_;
@@ -190,8 +192,8 @@ void Renderer::drawLit(const Environment& env, const ViewPoint& view, std::span<
     float drawDistance = std::min(quality_.drawDistance, view.farClip);
     for (const DrawList::Item* item : batches_.items()) {
         const MeshRenderer& r = *item->renderer;
-        Instance::Look look{r.mainTextureScale, r.mainTextureOffset, fogRange(env, std::max(item->reach, drawDistance)),
-                            r.lit};
+        Instance::Look look{r.mainTextureScale, r.mainTextureOffset,
+                            fogRange(env, std::max(item->reach, drawDistance))};
         instances_.push_back(Instance::lit(item->model, r.color, look));
     }
     instanceBuffer_.upload(instances_);

@@ -46,7 +46,8 @@ private:
         bool active = false;
     };
     [[nodiscard]] Light shadowPass(const Environment& env, const ViewPoint& view, const Scene& scene);
-    void skyPass(const Environment& env, const ViewPoint& view, const Mat4& viewProjection);
+    // The clouds stand where the wind has carried them by `gameTime`.
+    void skyPass(const Environment& env, const ViewPoint& view, const Mat4& viewProjection, double gameTime);
     void useLit(const Environment& env, const ViewPoint& view, const Mat4& viewProjection, const Light& light);
     void opaquePass(const Environment& env, const ViewPoint& view, const Mat4& viewProjection, const Light& light);
     void transparentPass(const Environment& env, const ViewPoint& view, const Mat4& viewProjection, const Light& light);

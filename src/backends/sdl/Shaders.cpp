@@ -31,7 +31,7 @@ layout(location = 3) in mat4 aModel;
 layout(location = 7) in mat3 aNormalMatrix;
 layout(location = 10) in vec4 aColor;
 layout(location = 11) in vec4 aUvTransform;
-layout(location = 12) in vec3 aLook;
+layout(location = 12) in vec2 aFog;
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
 out vec3 vWorld;
@@ -39,14 +39,14 @@ out vec3 vNormal;
 out vec2 vUv;
 out vec4 vLight;
 flat out vec4 vColor;
-flat out vec3 vLook;
+flat out vec2 vFog;
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = aNormalMatrix * aNormal;
     vUv = aUv * aUvTransform.xy + aUvTransform.zw;
     vColor = aColor;
-    vLook = aLook;
+    vFog = aFog;
     vLight = uLightViewProjection * world;
     gl_Position = uViewProjection * world;
 }
@@ -60,7 +60,7 @@ in vec3 vNormal;
 in vec2 vUv;
 in vec4 vLight;
 flat in vec4 vColor;
-flat in vec3 vLook; // fog start, fog end, lit
+flat in vec2 vFog; // where the fog starts and where it is whole
 uniform sampler2D uTexture;
 uniform float uTextured;
 uniform float uDetail;
@@ -90,12 +90,6 @@ constexpr const char* kLitFragmentBody = R"(float sunlight() {
 void main() {
     vec4 base = vColor;
     if (uTextured > 0.5) base *= texture(uTexture, vUv);
-    float fog = clamp((length(vWorld - uCameraPosition) - vLook.x) / (vLook.y - vLook.x), 0.0, 1.0);
-    // Unlit shapes (clouds) show their colour as it is.
-    if (vLook.z < 0.5) {
-        fragColor = vec4(mix(base.rgb, uFogColor, fog * fog), base.a);
-        return;
-    }
     if (uDetail > 0.0) {
         float n = noise(vWorld.xz * 0.37) * 0.55 + noise(vWorld.xz * 2.1) * 0.3 + noise(vWorld.xz * 9.0) * 0.15;
         base.rgb *= 1.0 + (n - 0.5) * 0.45 * uDetail;
@@ -113,6 +107,7 @@ void main() {
     // Highlights roll off softly instead of clipping (nothing to do for most pixels).
     vec3 over = max(color - 0.8, 0.0);
     if (any(greaterThan(over, vec3(0.0)))) color = min(color, 0.8) + 0.2 * (1.0 - exp(-over / 0.2));
+    float fog = clamp((length(vWorld - uCameraPosition) - vFog.x) / (vFog.y - vFog.x), 0.0, 1.0);
     fragColor = vec4(mix(color, uFogColor, fog * fog), base.a);
 }
 )";
@@ -137,6 +132,7 @@ uniform vec3 uZenith;
 uniform vec3 uHorizon;
 uniform vec3 uFogColor;
 uniform float uClouds;
+uniform vec2 uCloudOffset;
 out vec4 fragColor;
 
 )";
@@ -148,7 +144,7 @@ constexpr const char* kSkyFragmentBody = R"(void main() {
     if (h < 0.0) color = uFogColor;
     else if (h < 0.08) color = mix(uFogColor, color, h / 0.08);
     if (uClouds > 0.0 && h > 0.0) {
-        vec2 uv = dir.xz / (h + 0.12) * 1.3;
+        vec2 uv = dir.xz / (h + 0.12) * 1.3 + uCloudOffset;
         float c = noise(uv) * 0.5 + noise(uv * 2.03) * 0.3 + noise(uv * 4.1) * 0.2;
         c = smoothstep(0.52, 0.82, c) * smoothstep(0.0, 0.25, h) * uClouds;
         color = mix(color, vec3(1.0, 1.0, 0.98), c * 0.85);

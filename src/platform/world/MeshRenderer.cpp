@@ -9,7 +9,6 @@ void MeshRenderer::reflect(Reflect<MeshRenderer>& r) {
     WM_FIELD(r, color);
     WM_FILE_FIELD(r, texture, AssetPath);
     WM_FIELD(r, castShadows);
-    WM_FIELD(r, lit);
     WM_FIELD(r, material);
     WM_FIELD(r, skinSlot);
     WM_FIELD(r, mainTextureScale);

@@ -22,8 +22,6 @@ template <> struct EnumNames<MeshShape> {
 // renderer's own, so scrolling one moves no other object's.
 // `skinSlot` makes the shape a part of the skin of a model (SkinnedMeshRenderer): the
 // colour of that slot of the material the model wears; -1 keeps the shape's own look.
-// A shape that is not `lit` shows its colour as it is, neither lit by the sun nor shaded
-// (a sheet of clouds); the fog of the distance still covers it.
 class MeshRenderer : public Component {
 public:
     static constexpr const char* TypeName = "MeshRenderer";
@@ -32,7 +30,6 @@ public:
     Color color;
     std::string texture;
     bool castShadows = true;
-    bool lit = true;
     std::string material;
     int skinSlot = -1;
     Vec2 mainTextureScale{1, 1}; // repeats across the shape
