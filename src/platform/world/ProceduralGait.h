@@ -20,7 +20,14 @@ template <class C> class Reflect;
 // "Trot", and "Canter", "Gallop" or "Sprint" gallop); otherwise the measured speed does.
 // "Fighting" rears, "Dead" lies down, the states or parameters "Eat", "Bow", "Jump" and
 // "ShakeHead" have their own poses. A character carried by another posed one (a rider
-// on a horse), one whose "Mounted" is set (a Mount seats it), or one marked `seated`, sits.
+// on a horse), one whose "Mounted" is set (a Mount seats it), or one marked `seated`, sits
+// astride: legs spread down both flanks, hands forward on the reins, the body a little
+// lower, swaying.
+//
+// Hair moves with the gait: the `mane` ripples from side to side and streams back at a
+// gallop, the `tail` swishes from its root (the top of its shape) now and then while
+// standing, with every step when moving, and lifts behind at a gallop. What sits on the
+// body (`onBody`: the saddle, the seat) moves with it.
 class ProceduralGait : public Component {
 public:
     static constexpr const char* TypeName = "ProceduralGait";
@@ -34,11 +41,17 @@ public:
     GameObject* body = nullptr;    // bobs and rocks
     GameObject* neck = nullptr;    // nods, lowers to eat
     Animator* animator = nullptr;  // default: the one on this object
+    GameObject* mane = nullptr;    // ripples about its long axis
+    GameObject* tail = nullptr;    // swings from the top of its shape
+    // Objects beside the body that sit on it (a saddle, the seat a rider is mounted on):
+    // they bob and rock with it.
+    std::vector<GameObject*> onBody;
     bool quadruped = true;
     bool seated = false;
     float swingDegrees = 26.0f;
     float bobHeight = 0.05f;
     float strideLength = 1.5f; // units travelled per step cycle at a walk
+    float seatDrop = 0.1f;     // how far the body sits down while seated
 
     // Called once, when the object is first shown: remembers the rest pose.
     void awake() override;
@@ -64,10 +77,16 @@ private:
     [[nodiscard]] bool carried() const;
     void pose();
     void poseSeated();
+    void poseHair();
+    // Moves the objects on the body as the body moved from its rest pose.
+    void carryOnBody();
     void turn(std::size_t restIndex, Vec3 degrees, Vec3 offset = {});
+    // Turns a part about a point of its own shape (in the shape's unit space) instead of
+    // about its centre.
+    void swing(std::size_t restIndex, Vec3 degrees, Vec3 pivot);
     void restore();
 
-    std::vector<Rest> rest_; // legs, arms, body, neck in that order
+    std::vector<Rest> rest_; // legs, arms, body, neck, mane, tail, then those on the body
     Gait gait_ = Gait::Stand;
     float speed_ = 0;
     float phase_ = 0; // 0..1 through the step cycle
