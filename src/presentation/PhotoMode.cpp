@@ -29,13 +29,15 @@ void PhotoMode::PhotoBtnClicked() {
     hide(Saved);
 }
 
-// The photo camera starts as the ride's camera sees: from its place, along its view, as
-// wide and as far.
+// The photo camera starts from the ride camera's place, as wide and as far as it sees,
+// facing its way but level, so that flying forward keeps to the height it starts at.
 void PhotoMode::takeOverFrom(const Camera& ride) {
     GameObject& photo = PhotoCamera->gameObject();
     const GameObject& eye = ride.gameObject();
     photo.setPosition(eye.position());
-    PhotoCamera->lookAlong(eye.forward());
+    Vec3 ahead = eye.forward();
+    ahead.y = 0;
+    PhotoCamera->lookAlong(ahead.length() > 1e-3f ? ahead : eye.rotation().up());
     if (auto* lens = photo.getComponent<Camera>()) {
         lens->fieldOfView = ride.fieldOfView;
         lens->nearClip = ride.nearClip;

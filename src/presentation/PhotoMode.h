@@ -15,7 +15,7 @@ class CameraMove;
 // A photo mode: the ride holds still while the player flies a free camera about and takes
 // pictures into the data folder. PHOTO hides `Hidden` (the ride's screen, its riding
 // camera, and its controller, which holds the ride's clock meanwhile), puts `PhotoCamera`
-// where `RideCamera` is, looking where it looked and seeing as far, and shows `Controls`,
+// where `RideCamera` is, facing its way (level) and seeing as far, and shows `Controls`,
 // the photo mode's own. SHOT saves the next picture without those controls and shows
 // `Saved` for `savedSeconds` of real time; BACK shows again what PHOTO hid, so the ride
 // goes on as it was.

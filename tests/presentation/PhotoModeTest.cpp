@@ -52,7 +52,7 @@ TEST_F(PhotoModeTest, TheFreeCameraStartsAsTheRideCameraSawAndTheRideComesBackAs
     EXPECT_TRUE(photo->flying());
     EXPECT_EQ(Camera::active(h.scene()), camera().getComponent<Camera>());
     EXPECT_LT(distance(camera().position(), {4, 3, -6}), 1e-4f);
-    EXPECT_LT(distance(camera().forward(), ride->gameObject().forward()), 1e-4f);
+    EXPECT_LT(distance(camera().forward(), Vec3::right()), 1e-4f) << "the ride camera's way, level";
     const Camera& lens = *camera().getComponent<Camera>();
     EXPECT_EQ(lens.fieldOfView, 50);
     EXPECT_EQ(lens.cullDistance(7), 300);
