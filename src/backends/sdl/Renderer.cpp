@@ -200,9 +200,10 @@ void Renderer::drawLit(const Environment& env, const ViewPoint& view, std::span<
     auto& program = shaders_.lit;
     for (const auto& batch : batches_.batches()) {
         const MeshRenderer& mesh = *batch.lead->renderer;
-        // Flat ground gets more of the grass-like colour variation than objects.
-        program.set("uDetail", mesh.mesh == MeshShape::Plane ? 1.0f : 0.2f);
+        // Flat ground gets more of the grass-like colour variation than objects; a texture
+        // brings its own detail.
         const Texture* texture = textures_.get(mesh.texture);
+        program.set("uDetail", texture ? 0.0f : mesh.mesh == MeshShape::Plane ? 1.0f : 0.2f);
         program.set("uTextured", texture ? 1.0f : 0.0f);
         glBindTexture(GL_TEXTURE_2D, texture ? texture->id : 0);
         drawBatch(batch);
