@@ -94,6 +94,8 @@ struct Quat {
     [[nodiscard]] bool operator==(const Quat&) const = default;
 };
 
+// The rotation a fraction `t` (0 to 1) of the way from `a` to `b`, along the shorter arc.
+[[nodiscard]] Quat slerp(const Quat& a, const Quat& b, float t);
 // Turns `from` toward `to` by at most `maxDegrees`.
 [[nodiscard]] Quat rotateTowards(const Quat& from, const Quat& to, float maxDegrees);
 // Angle in degrees between two rotations.

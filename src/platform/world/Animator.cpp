@@ -2,15 +2,22 @@
 
 #include <algorithm>
 
+#include "platform/Format.h"
 #include "platform/core/GameClock.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
+#include "platform/world/AnimationClip.h"
+#include "platform/world/ClipTrack.h"
 
 namespace wm {
 
 namespace {
 bool contains(const std::vector<std::string>& names, std::string_view name) {
     return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+bool plays(const AnimationClip* clip, std::string_view state) {
+    return clip && !clip->destroyed() && clip->enabled() && clip->state == state;
 }
 } // namespace
 
@@ -43,11 +50,30 @@ void Animator::play(std::string_view state) {
 void Animator::enter(std::string_view state) {
     current_ = std::string(state);
     enteredAt_ = clock().gameTime();
+    ++entries_;
+    eventsDoneTo_ = -1; // an event at the clip's start is due at once
+    endPosed_ = false;
+    if (const AnimationClip* clip = currentClip()) poseClip(*clip, 0);
 }
 
 float Animator::stateTime() const { return static_cast<float>(clock().gameTime() - enteredAt_); }
 
+const AnimationClip* Animator::currentClip() const { return current_.empty() ? nullptr : clipOf(current_); }
+
+// The clips on its own object first, then those it names.
+const AnimationClip* Animator::clipOf(std::string_view state) const {
+    for (const auto& c : gameObject().components())
+        if (const auto* clip = dynamic_cast<const AnimationClip*>(c.get()); plays(clip, state)) return clip;
+    for (const AnimationClip* clip : clips)
+        if (plays(clip, state)) return clip;
+    return nullptr;
+}
+
 void Animator::awake() {
+    for (const auto& c : gameObject().components())
+        if (const auto* clip = dynamic_cast<const AnimationClip*>(c.get())) checkClip(*clip);
+    for (const AnimationClip* clip : clips)
+        if (clip) checkClip(*clip);
     if (!current_.empty()) return;
     if (defaultState.empty()) {
         if (!states.empty()) enter(states.front());
@@ -58,10 +84,63 @@ void Animator::awake() {
     }
 }
 
+void Animator::checkClip(const AnimationClip& clip) const {
+    std::string where = "Animator on " + gameObject().path() + ": clip of state '" + clip.state + "'";
+    if (!hasState(clip.state)) log(where + " is not one of its states");
+    if (clip.eventTimes.size() != clip.events.size())
+        log(where + " has " + std::to_string(clip.events.size()) + " events and " +
+            std::to_string(clip.eventTimes.size()) + " event times; the unmatched ones are never called");
+    for (const ClipTrack* track : clip.tracks) {
+        if (!track) continue;
+        std::string fault = track->fault();
+        const GameObject* moved = track->target;
+        for (const GameObject* o = moved; o && fault.empty(); o = o->parent())
+            if (o == &gameObject()) moved = nullptr;
+        if (fault.empty() && moved) fault = "it moves " + moved->path() + ", which is not this object or under it";
+        if (fault.empty() && !clip.loop && track->times.back() > clip.length)
+            fault = "its keys after the clip's length of " + formatGeneral(clip.length) + " s are never reached";
+        if (!fault.empty())
+            log(where + ": the track on " + track->gameObject().path() + " does not play as written: " + fault);
+    }
+}
+
+void Animator::onEnable() {
+    if (eventsDoneTo_ >= 0) eventsDoneTo_ = stateTime();
+}
+
+void Animator::update() {
+    const AnimationClip* clip = currentClip();
+    if (!clip) return;
+    double now = clock().gameTime() - enteredAt_;
+    poseClip(*clip, now);
+    callDueEvents(*clip, now);
+}
+
+// A clip that has ended poses its last moment once and then leaves its objects alone.
+void Animator::poseClip(const AnimationClip& clip, double seconds) {
+    if (endPosed_) return;
+    clip.pose(seconds, gameObject());
+    endPosed_ = !clip.loop && seconds >= clip.length;
+}
+
+// A call that enters another state (or the same one again) or hides the animator ends
+// the calls of this frame.
+void Animator::callDueEvents(const AnimationClip& clip, double seconds) {
+    double from = eventsDoneTo_;
+    eventsDoneTo_ = seconds;
+    int entry = entries_;
+    for (const Binding& event : clip.eventsBetween(from, seconds)) {
+        if (entries_ != entry || !isActiveAndEnabled()) return;
+        if (event.target && event.target->destroyed()) continue;
+        event.call();
+    }
+}
+
 void Animator::reflect(Reflect<Animator>& r) {
     WM_FIELD(r, parameters);
     WM_FIELD(r, states);
     WM_FIELD(r, defaultState);
+    WM_FIELD(r, clips);
 }
 
 } // namespace wm
