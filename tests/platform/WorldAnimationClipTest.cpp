@@ -17,7 +17,7 @@ float headingOf(const GameObject& o) { return o.transform().localRotation.euler(
 
 // A camera whose animator plays "Flight": a track on the camera itself and one on its
 // child Lens, and a stand-by state without a clip.
-class WorldAnimationClipTest : public WorldTest {
+class WorldClipTrackTest : public WorldTest {
 protected:
     void build(ClipCurve curve = ClipCurve::Linear) {
         load([this, curve](Scene& s) {
@@ -52,7 +52,7 @@ protected:
     ClipTrack* flight = nullptr;
 };
 
-TEST_F(WorldAnimationClipTest, PositionsAndRotationsMoveInAStraightBlendBetweenKeys) {
+TEST_F(WorldClipTrackTest, PositionsAndRotationsMoveInAStraightBlendBetweenKeys) {
     build();
     EXPECT_EQ(animator->currentClip(), nullptr) << "the stand-by state has no clip";
     camera->setPosition({50, 50, 50});
@@ -82,7 +82,7 @@ TEST_F(WorldAnimationClipTest, PositionsAndRotationsMoveInAStraightBlendBetweenK
     }
 }
 
-TEST_F(WorldAnimationClipTest, ASmoothTrackPassesThroughItsKeysWithoutCornersAndEndsAtRest) {
+TEST_F(WorldClipTrackTest, ASmoothTrackPassesThroughItsKeysWithoutCornersAndEndsAtRest) {
     build(ClipCurve::Smooth);
     animator->play("Flight");
     auto at = [this](float t) { return flight->positionAt(t); };
@@ -103,7 +103,7 @@ TEST_F(WorldAnimationClipTest, ASmoothTrackPassesThroughItsKeysWithoutCornersAnd
     EXPECT_NEAR((90 - headingBefore) / d, (headingAfter - 90) / d, 1.0f) << "turns without a jolt at the key";
 }
 
-TEST_F(WorldAnimationClipTest, AtItsEndTheClipHoldsItsLastPoseAndThenLeavesTheObjectAlone) {
+TEST_F(WorldClipTrackTest, AtItsEndTheClipHoldsItsLastPoseAndThenLeavesTheObjectAlone) {
     build();
     animator->play("Flight");
     run(5);
@@ -120,7 +120,7 @@ TEST_F(WorldAnimationClipTest, AtItsEndTheClipHoldsItsLastPoseAndThenLeavesTheOb
     EXPECT_TRUE(isNear(camera->position(), {5, 0, 0}, 0.05f));
 }
 
-TEST_F(WorldAnimationClipTest, TracksThatCannotPlayAsWrittenAreReportedWhenTheAnimatorWakes) {
+TEST_F(WorldClipTrackTest, TracksThatCannotPlayAsWrittenAreReportedWhenTheAnimatorWakes) {
     load([](Scene& s) {
         GameObject& horse = make(s, "Horse");
         GameObject& stranger = make(s, "Stranger");
@@ -153,7 +153,7 @@ TEST_F(WorldAnimationClipTest, TracksThatCannotPlayAsWrittenAreReportedWhenTheAn
     EXPECT_TRUE(logged(track + "it has no target"));
 }
 
-TEST_F(WorldAnimationClipTest, ATrackOutsideTheAnimatorsObjectDoesNotMoveIt) {
+TEST_F(WorldClipTrackTest, ATrackOutsideTheAnimatorsObjectDoesNotMoveIt) {
     build();
     GameObject& stranger = make(h.scene(), "Stranger", {7, 7, 7});
     flight->target = &stranger;

@@ -15,14 +15,18 @@ class ClipTrack;
 // What an Animator plays while it is in `state`: tracks that move its object and the
 // objects under it (a camera's flight over the level, a horse's trick), and events,
 // calls of operations by name made at moments of the clip: `events[i]` at
-// `eventTimes[i]` seconds into it. Events are bindings, checked when the scene loads.
-// The clip lasts `length` seconds; after that a clip that does not loop holds its last
-// pose, and one that loops runs again from its start, events and all.
+// `eventTimes[i]` seconds into it (an animal's strike). Events are bindings, checked
+// when the scene loads. A clip with a `parameter` also puts the animator in its state
+// while that boolean parameter is set; of several such clips the first wins (put a
+// death before a fight, and a dead animal never fights). The clip lasts `length`
+// seconds; after that a clip that does not loop holds its last pose, and one that loops
+// runs again from its start, events and all.
 class AnimationClip : public Component {
 public:
     static constexpr const char* TypeName = "AnimationClip";
 
     std::string state;
+    std::string parameter; // empty: only Animator::play enters the state
     float length = 1.0f;
     bool loop = false;
     std::vector<float> eventTimes;

@@ -16,9 +16,7 @@ bool contains(const std::vector<std::string>& names, std::string_view name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-bool plays(const AnimationClip* clip, std::string_view state) {
-    return clip && !clip->destroyed() && clip->enabled() && clip->state == state;
-}
+bool plays(const AnimationClip* clip) { return clip && !clip->destroyed() && clip->enabled(); }
 } // namespace
 
 bool Animator::hasParameter(std::string_view parameter) const { return contains(parameters, parameter); }
@@ -61,19 +59,28 @@ float Animator::stateTime() const { return static_cast<float>(clock().gameTime()
 const AnimationClip* Animator::currentClip() const { return current_.empty() ? nullptr : clipOf(current_); }
 
 // The clips on its own object first, then those it names.
-const AnimationClip* Animator::clipOf(std::string_view state) const {
+template <class Visit> bool Animator::anyClip(Visit visit) const {
     for (const auto& c : gameObject().components())
-        if (const auto* clip = dynamic_cast<const AnimationClip*>(c.get()); plays(clip, state)) return clip;
+        if (const auto* clip = dynamic_cast<const AnimationClip*>(c.get()); plays(clip) && visit(*clip)) return true;
     for (const AnimationClip* clip : clips)
-        if (plays(clip, state)) return clip;
-    return nullptr;
+        if (plays(clip) && visit(*clip)) return true;
+    return false;
+}
+
+const AnimationClip* Animator::clipOf(std::string_view state) const {
+    const AnimationClip* found = nullptr;
+    anyClip([&](const AnimationClip& clip) {
+        if (clip.state == state) found = &clip;
+        return found != nullptr;
+    });
+    return found;
 }
 
 void Animator::awake() {
-    for (const auto& c : gameObject().components())
-        if (const auto* clip = dynamic_cast<const AnimationClip*>(c.get())) checkClip(*clip);
-    for (const AnimationClip* clip : clips)
-        if (clip) checkClip(*clip);
+    anyClip([this](const AnimationClip& clip) {
+        checkClip(clip);
+        return false;
+    });
     if (!current_.empty()) return;
     if (defaultState.empty()) {
         if (!states.empty()) enter(states.front());
@@ -87,6 +94,8 @@ void Animator::awake() {
 void Animator::checkClip(const AnimationClip& clip) const {
     std::string where = "Animator on " + gameObject().path() + ": clip of state '" + clip.state + "'";
     if (!hasState(clip.state)) log(where + " is not one of its states");
+    if (!clip.parameter.empty() && !hasParameter(clip.parameter))
+        log(where + " follows '" + clip.parameter + "', which is not one of its parameters");
     if (clip.eventTimes.size() != clip.events.size())
         log(where + " has " + std::to_string(clip.events.size()) + " events and " +
             std::to_string(clip.eventTimes.size()) + " event times; the unmatched ones are never called");
@@ -109,11 +118,25 @@ void Animator::onEnable() {
 }
 
 void Animator::update() {
+    followParameters();
     const AnimationClip* clip = currentClip();
     if (!clip) return;
     double now = clock().gameTime() - enteredAt_;
     poseClip(*clip, now);
     callDueEvents(*clip, now);
+}
+
+void Animator::followParameters() {
+    const AnimationClip* leaving = currentClip();
+    bool held = anyClip([this](const AnimationClip& clip) {
+        if (clip.parameter.empty() || !getBool(clip.parameter)) return false;
+        if (current_ != clip.state && hasState(clip.state)) enter(clip.state);
+        return true;
+    });
+    // No parameter holds a state any more: back to the default one.
+    if (held || !leaving || leaving->parameter.empty()) return;
+    const std::string& fallback = defaultState.empty() && !states.empty() ? states.front() : defaultState;
+    if (hasState(fallback)) enter(fallback);
 }
 
 // A clip that has ended poses its last moment once and then leaves its objects alone.

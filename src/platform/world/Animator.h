@@ -18,10 +18,12 @@ class AnimationClip;
 // parameter or playing an undeclared state changes nothing and writes a diagnostic line.
 //
 // A state may have a clip (AnimationClip): the AnimationClips on the animator's object,
-// and those of `clips` (kept elsewhere, a level's cut scene beside its level). While the
+// then those of `clips` (kept elsewhere, a level's cut scene beside its level). While the
 // animator is in a clip's state its tracks move the animator's object and the objects
 // under it, and the clip's events are called as the time in the state passes their
-// moments; entering the state starts the clip from its beginning.
+// moments; entering the state starts the clip from its beginning. A clip's parameter
+// puts the animator in its state while it is set (the first such clip wins), and the
+// default state comes back when none is set.
 class Animator : public Component {
 public:
     static constexpr const char* TypeName = "Animator";
@@ -51,16 +53,20 @@ public:
     // Called each time it becomes shown and enabled again: the events of the time it was
     // away are not made up.
     void onEnable() override;
-    // Called every frame while shown and enabled: the current clip poses this moment of
-    // its state, then the events that came due are called.
+    // Called every frame while shown and enabled: enters the state its parameters pick,
+    // the current clip poses this moment of its state, then the events that came due are
+    // called.
     void update() override;
 
     static void reflect(Reflect<Animator>& r);
 
 private:
     void enter(std::string_view state);
+    // Calls `visit(const AnimationClip&)` on its clips that play, in order, until it returns true.
+    template <class Visit> bool anyClip(Visit visit) const;
     [[nodiscard]] const AnimationClip* clipOf(std::string_view state) const;
     void checkClip(const AnimationClip& clip) const;
+    void followParameters();
     void poseClip(const AnimationClip& clip, double seconds);
     void callDueEvents(const AnimationClip& clip, double seconds);
 
