@@ -1,32 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
-#include "GameComponents.h"
+#include "../gameplay/GameAssets.h"
 #include "gameplay/LevelRules.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
-#include "platform/scenefile/SceneLoader.h"
-#include "platform/scripted/ScriptedServices.h"
 #include "platform/ui/KeyboardNavigator.h"
 #include "platform/ui/Label.h"
 #include "platform/world/AnimationClip.h"
 #include "platform/world/Animator.h"
 #include "platform/world/ClipTrack.h"
 #include "progress/Keys.h"
-#include "progress/MemoryStore.h"
 
 namespace wm {
 namespace {
 
-// The game's scenes and an engine that knows the game's components.
-struct GameAssets {
-    SceneLoader loader{std::filesystem::path(WM_SOURCE_DIR) / "assets"};
-    ScriptedServices services{std::make_unique<MemoryStore>()};
-    Engine engine{services.services(), loader, registryOf(registerGameComponents)};
-};
+using test::GameAssets;
 
 // A dialogue line is one row of the dialogue box; a longer one would wrap and shrink
 // while it is typed.
