@@ -42,9 +42,6 @@ protected:
         });
     }
 
-    // Runs frames until `seconds` of game time have passed since now.
-    void run(float seconds) { h.seconds(seconds); }
-
     GameObject* camera = nullptr;
     GameObject* lens = nullptr;
     Animator* animator = nullptr;
@@ -73,7 +70,7 @@ TEST_F(WorldClipTrackTest, PositionsAndRotationsMoveInAStraightBlendBetweenKeys)
     float elapsed = 0;
     for (const Moment& m : moments) {
         SCOPED_TRACE(m.at);
-        run(m.at - elapsed);
+        h.seconds(m.at - elapsed);
         elapsed = m.at;
         EXPECT_TRUE(isNear(camera->position(), m.position, 0.05f));
         EXPECT_NEAR(headingOf(*camera), m.heading, 0.5f);
@@ -106,17 +103,17 @@ TEST_F(WorldClipTrackTest, ASmoothTrackPassesThroughItsKeysWithoutCornersAndEnds
 TEST_F(WorldClipTrackTest, AtItsEndTheClipHoldsItsLastPoseAndThenLeavesTheObjectAlone) {
     build();
     animator->play("Flight");
-    run(5);
+    h.seconds(5);
     EXPECT_TRUE(isNear(camera->position(), {10, 0, 10}));
     EXPECT_NEAR(headingOf(*camera), 180, 0.5f);
     EXPECT_EQ(animator->currentState(), "Flight") << "the state stays until another one is played";
     camera->setPosition({1, 2, 3});
-    run(1);
+    h.seconds(1);
     EXPECT_TRUE(isNear(camera->position(), {1, 2, 3})) << "an ended clip no longer moves its objects";
 
     animator->play("Flight");
     EXPECT_TRUE(isNear(camera->position(), {0, 0, 0})) << "played again: from the start";
-    run(1);
+    h.seconds(1);
     EXPECT_TRUE(isNear(camera->position(), {5, 0, 0}, 0.05f));
 }
 
@@ -158,7 +155,7 @@ TEST_F(WorldClipTrackTest, ATrackOutsideTheAnimatorsObjectDoesNotMoveIt) {
     GameObject& stranger = make(h.scene(), "Stranger", {7, 7, 7});
     flight->target = &stranger;
     animator->play("Flight");
-    run(1);
+    h.seconds(1);
     EXPECT_TRUE(isNear(stranger.position(), {7, 7, 7}));
 }
 

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
 #include "platform/world/ClipTrack.h"
 
@@ -17,12 +16,6 @@ constexpr double kShortestRun = 0.05;
 // A moment counts as reached within a microsecond, as delayed calls do.
 constexpr double kTolerance = 1e-6;
 
-bool isInTree(const GameObject* object, const GameObject& root) {
-    for (; object; object = object->parent())
-        if (object == &root) return true;
-    return false;
-}
-
 } // namespace
 
 float AnimationClip::runTime(double seconds) const {
@@ -34,7 +27,7 @@ float AnimationClip::runTime(double seconds) const {
 void AnimationClip::pose(double seconds, const GameObject& root) const {
     float moment = runTime(seconds);
     for (const ClipTrack* track : tracks)
-        if (track && isInTree(track->target, root)) track->pose(moment);
+        if (track && track->movesWithin(root)) track->pose(moment);
 }
 
 std::vector<Binding> AnimationClip::eventsBetween(double from, double to) const {

@@ -58,11 +58,8 @@ float Animator::stateTime() const { return static_cast<float>(clock().gameTime()
 
 const AnimationClip* Animator::currentClip() const { return current_.empty() ? nullptr : clipOf(current_); }
 
-// The clips on its own object first, then those it names.
 template <class Visit> bool Animator::anyClip(Visit visit) const {
-    for (const auto& c : gameObject().components())
-        if (const auto* clip = dynamic_cast<const AnimationClip*>(c.get()); plays(clip) && visit(*clip)) return true;
-    for (const AnimationClip* clip : clips)
+    for (const AnimationClip* clip : clips_)
         if (plays(clip) && visit(*clip)) return true;
     return false;
 }
@@ -76,11 +73,14 @@ const AnimationClip* Animator::clipOf(std::string_view state) const {
     return found;
 }
 
+// The clips on its own object first, then those it names.
 void Animator::awake() {
-    anyClip([this](const AnimationClip& clip) {
-        checkClip(clip);
-        return false;
-    });
+    clips_.clear();
+    for (const auto& c : gameObject().components())
+        if (const auto* clip = dynamic_cast<const AnimationClip*>(c.get())) clips_.push_back(clip);
+    for (const AnimationClip* clip : clips)
+        if (clip) clips_.push_back(clip);
+    for (const AnimationClip* clip : clips_) checkClip(*clip);
     if (!current_.empty()) return;
     if (defaultState.empty()) {
         if (!states.empty()) enter(states.front());
@@ -102,10 +102,8 @@ void Animator::checkClip(const AnimationClip& clip) const {
     for (const ClipTrack* track : clip.tracks) {
         if (!track) continue;
         std::string fault = track->fault();
-        const GameObject* moved = track->target;
-        for (const GameObject* o = moved; o && fault.empty(); o = o->parent())
-            if (o == &gameObject()) moved = nullptr;
-        if (fault.empty() && moved) fault = "it moves " + moved->path() + ", which is not this object or under it";
+        if (fault.empty() && !track->movesWithin(gameObject()))
+            fault = "it moves " + track->target->path() + ", which is not this object or under it";
         if (fault.empty() && !clip.loop && track->times.back() > clip.length)
             fault = "its keys after the clip's length of " + formatGeneral(clip.length) + " s are never reached";
         if (!fault.empty())

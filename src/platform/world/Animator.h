@@ -62,7 +62,7 @@ public:
 
 private:
     void enter(std::string_view state);
-    // Calls `visit(const AnimationClip&)` on its clips that play, in order, until it returns true.
+    // Calls `visit(const AnimationClip&)` on its clips that play, in order, until one returns true.
     template <class Visit> bool anyClip(Visit visit) const;
     [[nodiscard]] const AnimationClip* clipOf(std::string_view state) const;
     void checkClip(const AnimationClip& clip) const;
@@ -73,9 +73,10 @@ private:
     std::map<std::string, bool, std::less<>> values_;
     std::string current_;
     double enteredAt_ = 0;
-    int entries_ = 0;          // states entered so far: a clip's events stop at the next
-    double eventsDoneTo_ = -1; // seconds into the state whose events were called
-    bool endPosed_ = false;    // the clip has ended and its last pose is set
+    std::vector<const AnimationClip*> clips_; // the clips on its object, then those of `clips`
+    int entries_ = 0;                         // states entered so far: a clip's events stop at the next
+    double eventsDoneTo_ = -1;                // seconds into the state whose events were called
+    bool endPosed_ = false;                   // the clip has ended and its last pose is set
 };
 
 } // namespace wm

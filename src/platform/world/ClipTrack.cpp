@@ -102,6 +102,12 @@ void ClipTrack::pose(float seconds) const {
     if (!rotations.empty()) t.localRotation = rotationAt(seconds);
 }
 
+bool ClipTrack::movesWithin(const GameObject& root) const {
+    for (const GameObject* o = target; o; o = o->parent())
+        if (o == &root) return true;
+    return false;
+}
+
 void ClipTrack::reflect(Reflect<ClipTrack>& r) {
     WM_FIELD(r, target);
     WM_FIELD(r, times);

@@ -44,6 +44,8 @@ public:
     [[nodiscard]] Quat rotationAt(float seconds) const;
     // Puts the target where the track has it `seconds` into the clip.
     void pose(float seconds) const;
+    // Its target is `root` or an object under it.
+    [[nodiscard]] bool movesWithin(const GameObject& root) const;
 
     static void reflect(Reflect<ClipTrack>& r);
 };
