@@ -6,6 +6,7 @@
 #include "platform/EngineComponents.h"
 #include "platform/core/Registry.h"
 #include "presentation/PresentationComponents.h"
+#include "quests/QuestsComponents.h"
 
 namespace wm {
 
@@ -15,6 +16,7 @@ void registerGameComponents(ComponentRegistry& registry) {
     registerMenusComponents(registry);
     registerFreeRideComponents(registry);
     registerPresentationComponents(registry);
+    registerQuestsComponents(registry);
 }
 
 } // namespace wm
