@@ -49,40 +49,15 @@ struct QuestDay {
     std::array<DailyQuestScript::Reward, keys::kTaskSlots> rewards;
 };
 
+// clang-format off
 constexpr std::array<QuestDay, kLastDay> kQuestDays{{
-    {keys::RabbitsKilled,
-     10,
-     3000,
-     keys::FoxKilled,
-     10,
-     30,
-     5000,
-     {{{100, 10}, {120, 20}, {100, 10}, {120, 20}, {120, 20}}}},
-    {keys::FoxKilled,
-     10,
-     2500,
-     keys::IbexKilled,
-     10,
-     30,
-     5000,
-     {{{150, 30}, {200, 50}, {150, 30}, {200, 40}, {300, 60}}}},
-    {keys::FoxKilled,
-     12,
-     2500,
-     keys::DeerKilled,
-     15,
-     40,
-     6000,
-     {{{150, 30}, {200, 50}, {150, 30}, {200, 50}, {300, 60}}}},
-    {keys::RabbitsKilled,
-     15,
-     2000,
-     keys::PigsKilled,
-     10,
-     50,
-     5000,
-     {{{100, 10}, {120, 20}, {100, 10}, {200, 40}, {300, 50}}}},
+    // slot 1: kind, target  slot 2  slot 3: kind, target  slot 4  slot 5  the rewards of slots 1 to 5: coins, diamonds
+    {keys::RabbitsKilled, 10,  3000,   keys::FoxKilled,  10,  30,     5000,   {{{100, 10}, {120, 20}, {100, 10}, {120, 20}, {120, 20}}}},
+    {keys::FoxKilled,     10,  2500,   keys::IbexKilled, 10,  30,     5000,   {{{150, 30}, {200, 50}, {150, 30}, {200, 40}, {300, 60}}}},
+    {keys::FoxKilled,     12,  2500,   keys::DeerKilled, 15,  40,     6000,   {{{150, 30}, {200, 50}, {150, 30}, {200, 50}, {300, 60}}}},
+    {keys::RabbitsKilled, 15,  2000,   keys::PigsKilled, 10,  50,     5000,   {{{100, 10}, {120, 20}, {100, 10}, {200, 40}, {300, 50}}}},
 }};
+// clang-format on
 
 // The table of a day 1 to 4; nullptr for any other day number.
 const QuestDay* questDay(int day) {
@@ -163,12 +138,17 @@ void DailyQuestScript::loadDay(int day) {
     Task3Target = quests->secondTarget;
     Task4Target = quests->anyTarget;
     Task5Target = quests->longRideTarget;
-    const auto& r = quests->rewards;
-    RewardCoinsTask1 = r[0].coins, RewardDiamondTask1 = r[0].diamonds;
-    RewardCoinsTask2 = r[1].coins, RewardDiamondTask2 = r[1].diamonds;
-    RewardCoinsTask3 = r[2].coins, RewardDiamondTask3 = r[2].diamonds;
-    RewardCoinsTask4 = r[3].coins, RewardDiamondTask4 = r[3].diamonds;
-    RewardCoinsTask5 = r[4].coins, RewardDiamondTask5 = r[4].diamonds;
+    const auto& rewards = quests->rewards;
+    RewardCoinsTask1 = rewards[0].coins;
+    RewardCoinsTask2 = rewards[1].coins;
+    RewardCoinsTask3 = rewards[2].coins;
+    RewardCoinsTask4 = rewards[3].coins;
+    RewardCoinsTask5 = rewards[4].coins;
+    RewardDiamondTask1 = rewards[0].diamonds;
+    RewardDiamondTask2 = rewards[1].diamonds;
+    RewardDiamondTask3 = rewards[2].diamonds;
+    RewardDiamondTask4 = rewards[3].diamonds;
+    RewardDiamondTask5 = rewards[4].diamonds;
 }
 
 void DailyQuestScript::readProgress(int day) {
