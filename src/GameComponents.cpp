@@ -6,6 +6,7 @@
 #include "platform/EngineComponents.h"
 #include "platform/core/Registry.h"
 #include "presentation/PresentationComponents.h"
+#include "quests/QuestsComponents.h"
 #include "story/StoryComponents.h"
 
 namespace wm {
@@ -16,6 +17,7 @@ void registerGameComponents(ComponentRegistry& registry) {
     registerMenusComponents(registry);
     registerFreeRideComponents(registry);
     registerPresentationComponents(registry);
+    registerQuestsComponents(registry);
     registerStoryComponents(registry);
 }
 
