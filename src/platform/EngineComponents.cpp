@@ -11,6 +11,7 @@
 #include "platform/ui/TouchZone.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/Visibility.h"
+#include "platform/world/AnimationClip.h"
 #include "platform/world/Animator.h"
 #include "platform/world/AudioSource.h"
 #include "platform/world/BoxCollider.h"
@@ -38,6 +39,7 @@ void registerEngineComponents(ComponentRegistry& registry) {
     registry.add<Ground>();
     registry.add<NavAgent>();
     registry.add<Animator>();
+    registry.add<AnimationClip>();
     registry.add<AudioSource>();
     registry.add<Camera>();
     registry.add<FreeLookCamera>();

@@ -5,6 +5,7 @@
 #include "platform/core/GameClock.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
+#include "platform/world/AnimationClip.h"
 
 namespace wm {
 
@@ -43,11 +44,18 @@ void Animator::play(std::string_view state) {
 void Animator::enter(std::string_view state) {
     current_ = std::string(state);
     enteredAt_ = clock().gameTime();
+    eventsDoneTo_ = -1; // an event at the clip's start is due at once
 }
 
 float Animator::stateTime() const { return static_cast<float>(clock().gameTime() - enteredAt_); }
 
 void Animator::awake() {
+    clips_.clear();
+    for (const auto& c : gameObject().components())
+        if (const auto* clip = dynamic_cast<const AnimationClip*>(c.get())) {
+            checkClip(*clip);
+            clips_.push_back(clip);
+        }
     if (!current_.empty()) return;
     if (defaultState.empty()) {
         if (!states.empty()) enter(states.front());
@@ -56,6 +64,53 @@ void Animator::awake() {
     } else {
         log("Animator on " + gameObject().path() + ": default state '" + defaultState + "' is not one of its states");
     }
+}
+
+void Animator::checkClip(const AnimationClip& clip) const {
+    std::string where = "Animator on " + gameObject().path() + ": clip of state '" + clip.state + "'";
+    if (!hasState(clip.state)) log(where + " is not one of its states");
+    if (!clip.parameter.empty() && !hasParameter(clip.parameter))
+        log(where + " follows '" + clip.parameter + "', which is not one of its parameters");
+    if (clip.eventTimes.size() != clip.events.size())
+        log(where + " has " + std::to_string(clip.events.size()) + " events and " +
+            std::to_string(clip.eventTimes.size()) + " event times; the unmatched ones are never called");
+}
+
+void Animator::onEnable() {
+    if (eventsDoneTo_ >= 0) eventsDoneTo_ = stateTime();
+}
+
+void Animator::update() {
+    followParameters();
+    fireClipEvents();
+}
+
+void Animator::followParameters() {
+    const AnimationClip* leaving = clipOf(current_);
+    for (const AnimationClip* clip : clips_) {
+        if (clip->parameter.empty() || !getBool(clip->parameter)) continue;
+        if (current_ != clip->state && hasState(clip->state)) enter(clip->state);
+        return;
+    }
+    // No parameter holds a state any more: back to the default one.
+    if (leaving && !leaving->parameter.empty()) {
+        const std::string& fallback = defaultState.empty() && !states.empty() ? states.front() : defaultState;
+        if (hasState(fallback)) enter(fallback);
+    }
+}
+
+void Animator::fireClipEvents() {
+    const AnimationClip* clip = clipOf(current_);
+    double now = stateTime();
+    double from = eventsDoneTo_;
+    eventsDoneTo_ = now;
+    if (clip) clip->fireEventsBetween(from, now);
+}
+
+const AnimationClip* Animator::clipOf(std::string_view state) const {
+    for (const AnimationClip* clip : clips_)
+        if (clip->state == state && !clip->destroyed() && clip->enabled()) return clip;
+    return nullptr;
 }
 
 void Animator::reflect(Reflect<Animator>& r) {
