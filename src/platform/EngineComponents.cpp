@@ -11,6 +11,7 @@
 #include "platform/ui/TouchZone.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/Visibility.h"
+#include "platform/ui/WorldCanvas.h"
 #include "platform/world/AnimationClip.h"
 #include "platform/world/Animator.h"
 #include "platform/world/AudioSource.h"
@@ -59,6 +60,7 @@ void registerEngineComponents(ComponentRegistry& registry) {
     registry.add<EventTrigger>();
     registry.add<SceneLink>();
     registry.add<Visibility>();
+    registry.add<WorldCanvas>();
 }
 
 } // namespace wm
