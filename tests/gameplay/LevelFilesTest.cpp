@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../progress/TempFolder.h"
 #include "GameComponents.h"
@@ -14,9 +15,13 @@
 #include "platform/scenefile/SceneLoader.h"
 #include "platform/scripted/ScriptedServices.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/world/BoxCollider.h"
 #include "platform/world/Collider.h"
 #include "platform/world/RigidBody.h"
 #include "progress/MemoryStore.h"
+#include "wildlife/EnemyScript.h"
+#include "wildlife/HuntScript.h"
 
 namespace wm {
 namespace {
@@ -29,7 +34,7 @@ struct GameAssets {
 };
 
 // A level file placed alone into a scene that holds only what a level may name outside
-// itself: the controller, the rider and the tutorial panel's text.
+// itself: the controller, the rider, the tutorial panel's text and the hunt's count.
 std::unique_ptr<Scene> loadLevelAlone(GameAssets& game, const test::TempFolder& folder, int level, std::string& error) {
     std::filesystem::path host = folder.path() / ("Level" + std::to_string(level) + "Alone.yaml");
     std::ofstream(host) << "format: 1\n"
@@ -40,6 +45,8 @@ std::unique_ptr<Scene> loadLevelAlone(GameAssets& game, const test::TempFolder& 
                            "    children:\n"
                            "      - name: TutorialPanel\n"
                            "        children: [{name: Text, components: [{type: Label}]}]\n"
+                           "      - name: HUD\n"
+                           "        children: [{name: Hunt, components: [{type: Label}]}]\n"
                            "  - name: Levels\n"
                            "    children: [{prefab: levels/Level"
                         << level << ".yaml}]\n";
@@ -140,6 +147,53 @@ TEST(LevelFiles, EachHoldsWhatItsLevelRulesActOn) {
             ASSERT_NE(rider, nullptr) << "the enemy rider of the countdown race";
             EXPECT_EQ(rider->name(), "RiderFigure");
         }
+    }
+}
+
+// What an animal finds by position when it is set up: the waypoints at its parent's child
+// 1, the health bar image at child 3 (child 1 for an ibex), first child, first child.
+void expectAnimalSetUp(const EnemyScript& animal) {
+    const GameObject& o = animal.gameObject();
+    SCOPED_TRACE(o.path());
+    const GameObject* points = childOf(o.parent(), 1);
+    ASSERT_NE(points, nullptr);
+    EXPECT_FALSE(points->children().empty()) << "at least one waypoint";
+    for (const GameObject* point : points->children()) EXPECT_EQ(point->getComponent<EnemyScript>(), nullptr);
+    std::size_t bar = animal.AnimalTyp == EnemyScript::AnimalType::Ibex ? 1 : 3;
+    const GameObject* image = childOf(childOf(childOf(&o, bar), 0), 0);
+    EXPECT_TRUE(image && image->getComponent<Image>()) << "the health bar";
+    const auto* box = o.getComponent<BoxCollider>();
+    EXPECT_TRUE(box && box->isTrigger) << "the box the horse runs into";
+}
+
+// Levels 5, 12 and 13 are won by hunting: the hunt names animals of the level that can be
+// hunted and a finish that ends the level. Animals outside a hunt are set up as well.
+TEST(LevelFiles, EachHuntNamesAnimalsThatCanBeHuntedAndAFinishThatEndsTheLevel) {
+    GameAssets game;
+    test::TempFolder folder;
+    for (int number = 1; number <= kLevelCount; ++number) {
+        SCOPED_TRACE("level " + std::to_string(number));
+        std::string error;
+        auto scene = loadLevelAlone(game, folder, number, error);
+        ASSERT_NE(scene, nullptr) << error;
+        GameObject& level = *scene->find("/Levels/0");
+        std::vector<const HuntScript*> hunts;
+        forEachObjectIn(level, [&](GameObject& o) {
+            if (const auto* hunt = o.getComponent<HuntScript>()) hunts.push_back(hunt);
+            if (const auto* animal = o.getComponent<EnemyScript>()) expectAnimalSetUp(*animal);
+        });
+        bool hunting = number == 5 || number == 12 || number == 13;
+        ASSERT_EQ(hunts.size(), hunting ? 1u : 0u);
+        if (!hunting) continue;
+        const HuntScript& hunt = *hunts.front();
+        EXPECT_FALSE(hunt.Animals.empty());
+        for (const EnemyScript* animal : hunt.Animals) {
+            ASSERT_NE(animal, nullptr);
+            EXPECT_TRUE(animal->gameObject().path().starts_with(level.path() + "/"));
+        }
+        ASSERT_NE(hunt.Finish, nullptr);
+        EXPECT_TRUE(hunt.Finish->tag == "END" || hunt.Finish->tag == "CMP") << hunt.Finish->tag;
+        EXPECT_FALSE(hunt.Finish->activeSelf()) << "closed until the animals are down";
     }
 }
 
