@@ -38,12 +38,6 @@ void HuntScript::openFinish() {
     playSound(OpenSound);
 }
 
-std::vector<EnemyScript*> HuntScript::liveAnimals() const {
-    std::vector<EnemyScript*> live;
-    std::copy_if(Animals.begin(), Animals.end(), std::back_inserter(live), [](auto* a) { return !down(a); });
-    return live;
-}
-
 int HuntScript::hunted() const { return static_cast<int>(std::count_if(Animals.begin(), Animals.end(), down)); }
 
 void HuntScript::reflect(Reflect<HuntScript>& r) {

@@ -33,14 +33,10 @@ public:
     // Called each time the course stops being shown: the count leaves the HUD.
     void onDisable() override;
 
-    // The animals not yet down, in list order (what the player still has to find).
-    [[nodiscard]] std::vector<EnemyScript*> liveAnimals() const;
-    [[nodiscard]] int hunted() const;
-    [[nodiscard]] bool open() const { return open_; }
-
     static void reflect(Reflect<HuntScript>& r);
 
 private:
+    [[nodiscard]] int hunted() const;
     void showCount();
     void openFinish();
 
