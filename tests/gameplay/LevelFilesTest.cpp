@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "platform/ui/Image.h"
 #include "platform/world/BoxCollider.h"
 #include "platform/world/Collider.h"
+#include "platform/world/Ground.h"
 #include "platform/world/RigidBody.h"
 #include "progress/MemoryStore.h"
 #include "wildlife/EnemyScript.h"
@@ -150,6 +152,17 @@ TEST(LevelFiles, EachHoldsWhatItsLevelRulesActOn) {
     }
 }
 
+// The height of the level's own ground under (x, z), or of the meadow's (0) where it has none.
+float groundUnder(GameObject& level, float x, float z) {
+    float height = 0;
+    forEachObjectIn(level, [&](GameObject& o) {
+        float h = 0;
+        if (const auto* ground = o.getComponent<Ground>(); ground && ground->heightAt(x, z, h))
+            height = std::max(height, h);
+    });
+    return height;
+}
+
 // What an animal finds by position when it is set up: the waypoints at its parent's child
 // 1, the health bar image at child 3 (child 1 for an ibex), first child, first child.
 void expectAnimalSetUp(const EnemyScript& animal) {
@@ -180,7 +193,12 @@ TEST(LevelFiles, EachHuntNamesAnimalsThatCanBeHuntedAndAFinishThatEndsTheLevel) 
         std::vector<const HuntScript*> hunts;
         forEachObjectIn(level, [&](GameObject& o) {
             if (const auto* hunt = o.getComponent<HuntScript>()) hunts.push_back(hunt);
-            if (const auto* animal = o.getComponent<EnemyScript>()) expectAnimalSetUp(*animal);
+            if (const auto* animal = o.getComponent<EnemyScript>()) {
+                expectAnimalSetUp(*animal);
+                // It walks up no more than half a unit at a step: placed deeper, it stays inside a hill.
+                Vec3 at = o.position();
+                EXPECT_NEAR(at.y, groundUnder(level, at.x, at.z), 0.5f) << o.path() << " stands on the ground";
+            }
         });
         bool hunting = number == 5 || number == 12 || number == 13;
         ASSERT_EQ(hunts.size(), hunting ? 1u : 0u);
