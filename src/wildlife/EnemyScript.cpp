@@ -24,8 +24,6 @@ namespace wm {
 
 namespace {
 
-using enum EnemyScript::AnimalType;
-
 constexpr float kFullHealth = 100;
 constexpr float kAttackPower = 5;
 constexpr float kRestDistance = 15;   // the player at this distance or more: the animal rests
@@ -42,22 +40,24 @@ constexpr int kKillCash = 50;
 struct Kind {
     const char* tag;              // given to the animal's object
     float defense;                // health one hit takes off: 100 / hits to kill
-    std::size_t healthBarChild;   // the child the health bar hangs from
+    bool fights;                  // turns and fights a player closer than 2 units
+    bool chases;                  // chases a player closer than 6 units instead of wandering
+    const char* attackerName;     // what the controller is told attacks it; nullptr: nothing
     std::string_view killCounter; // the saved count of this kind's kills; empty: none
     bool refreshesQuests;         // the daily quests count this kind's kills
-    const char* attackerName;     // what the controller is told attacks it; nullptr: nothing
+    std::size_t healthBarChild;   // the child the health bar hangs from
 };
 
-// In AnimalType order. Every kind but the rabbit fights at close range, and the bear chases.
+// In AnimalType order.
 constexpr std::array<Kind, 8> kKinds{{
-    {"Rabbits", 100, 3, keys::RabbitsKilled, true, nullptr}, // Rabbit, 1 hit
-    {"Fox", 50, 3, keys::FoxKilled, true, nullptr},          // Fox, 2 hits
-    {"Deer", 50, 3, keys::DeerKilled, true, "Deer"},         // Deer, 2 hits
-    {"Ibex", 50, 1, keys::IbexKilled, true, nullptr},        // Ibex, 2 hits
-    {"Sheep", 50, 3, {}, false, nullptr},                    // Sheep, 2 hits
-    {"Bear", 20, 3, keys::BearKilled, false, "Bear"},        // Bear, 5 hits
-    {"Moose", 50, 3, {}, false, nullptr},                    // Moose, 2 hits
-    {"Pig", 50, 3, keys::PigsKilled, true, nullptr},         // Pig, 2 hits
+    {"Rabbits", 100, false, false, nullptr, keys::RabbitsKilled, true, 3}, // Rabbit, 1 hit
+    {"Fox", 50, true, false, nullptr, keys::FoxKilled, true, 3},           // Fox, 2 hits
+    {"Deer", 50, true, false, "Deer", keys::DeerKilled, true, 3},          // Deer, 2 hits
+    {"Ibex", 50, true, false, nullptr, keys::IbexKilled, true, 1},         // Ibex, 2 hits
+    {"Sheep", 50, true, false, nullptr, {}, false, 3},                     // Sheep, 2 hits
+    {"Bear", 20, true, true, "Bear", keys::BearKilled, false, 3},          // Bear, 5 hits
+    {"Moose", 50, true, false, nullptr, {}, false, 3},                     // Moose, 2 hits
+    {"Pig", 50, true, false, nullptr, keys::PigsKilled, true, 3},          // Pig, 2 hits
 }};
 
 const Kind& kindOf(EnemyScript::AnimalType type) { return kKinds[static_cast<std::size_t>(type)]; }
@@ -135,10 +135,10 @@ void EnemyScript::rest() {
     islook = false;
 }
 
-// A bear chases a player who comes closer than 6 units and otherwise stays; every other
+// The bear chases a player who comes closer than 6 units and otherwise stays; every other
 // kind heads for its waypoint, and picks another one once it is near.
 void EnemyScript::wander(float toPlayer) {
-    if (AnimalTyp == Bear) {
+    if (kindOf(AnimalTyp).chases) {
         if (toPlayer < kChaseDistance) {
             headFor(playerPosition());
             setParameter("Moving", true);
@@ -158,17 +158,17 @@ void EnemyScript::wander(float toPlayer) {
     if (DisPoint < kWaypointReached) currentPoint = randomWaypoint();
 }
 
-// Closer than 2 units every kind but the rabbit stands and fights; from 2 units on, every
-// kind but the bear goes back to its waypoint.
+// Closer than 2 units every kind that fights stands and fights; from 2 units on, every
+// kind but the one that chases goes back to its waypoint.
 void EnemyScript::closeRange(float toPlayer) {
-    if (toPlayer < kFightDistance && AnimalTyp != Rabbit) {
+    const Kind& kind = kindOf(AnimalTyp);
+    if (toPlayer < kFightDistance && kind.fights) {
         setParameter("Moving", false);
         setParameter("Fighting", true);
         islook = true;
         headFor(gameObject().position());
-        if (const char* attacker = kindOf(AnimalTyp).attackerName; attacker && Handler)
-            Handler->AttackingAnimal = attacker;
-    } else if (toPlayer >= kFightDistance && AnimalTyp != Bear) {
+        if (kind.attackerName && Handler) Handler->AttackingAnimal = kind.attackerName;
+    } else if (toPlayer >= kFightDistance && !kind.chases) {
         setParameter("Fighting", false);
         setParameter("Moving", true);
         islook = false;

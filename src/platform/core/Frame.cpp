@@ -11,8 +11,8 @@ namespace wm {
 //                         UI keys and typed text (focus, button presses, text fields)
 //   2. physics step       bodies, agents and locomotion move; trigger contacts are delivered
 //   3. updates            start (once) for newly shown components, then update (an
-//                         animator's enters the state its parameters pick and calls the
-//                         events of its clip that came due)
+//                         animator then enters the state its parameters pick and calls
+//                         the events of its clip that came due)
 //   4. delayed calls      calls by method name whose time has come, earliest due first
 //   5. timed sequences    sequences whose wait is over resume, earliest due first
 //   6. late updates       cameras follow what moved

@@ -36,12 +36,6 @@ UiRect::Box WorldCanvas::project() const {
     return {centre.x - width / 2, centre.y - height / 2, width, height};
 }
 
-const WorldCanvas* worldCanvasOf(const GameObject& object) {
-    for (const GameObject* o = &object; o; o = o->parent())
-        if (const auto* canvas = o->getComponent<WorldCanvas>()) return canvas;
-    return nullptr;
-}
-
 void WorldCanvas::reflect(Reflect<WorldCanvas>& r) {
     WM_FIELD(r, size);
     WM_FIELD(r, maxDistance);

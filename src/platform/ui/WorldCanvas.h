@@ -34,8 +34,4 @@ private:
     mutable UiRect::Box box_;
 };
 
-// The world canvas that `object` or one of its parents stands on, or nullptr for the
-// screen's own canvas.
-[[nodiscard]] const WorldCanvas* worldCanvasOf(const GameObject& object);
-
 } // namespace wm
