@@ -6,6 +6,9 @@
 #include "platform/EngineComponents.h"
 #include "platform/core/Registry.h"
 #include "presentation/PresentationComponents.h"
+#include "quests/QuestsComponents.h"
+#include "story/StoryComponents.h"
+#include "wildlife/WildlifeComponents.h"
 
 namespace wm {
 
@@ -15,6 +18,9 @@ void registerGameComponents(ComponentRegistry& registry) {
     registerMenusComponents(registry);
     registerFreeRideComponents(registry);
     registerPresentationComponents(registry);
+    registerQuestsComponents(registry);
+    registerStoryComponents(registry);
+    registerWildlifeComponents(registry);
 }
 
 } // namespace wm

@@ -1,9 +1,7 @@
 #include "menus/MainMenuScript.h"
 
-#include <algorithm>
 #include <string>
 
-#include "progress/StoredInt.h"
 #include "menus/Upgrades.h"
 #include "platform/Format.h"
 #include "platform/SceneRefs.h"
@@ -12,6 +10,7 @@
 #include "platform/core/Store.h"
 #include "platform/ui/Button.h"
 #include "progress/Keys.h"
+#include "progress/StoredInt.h"
 #include "progress/TimeStamp.h"
 
 namespace wm {
@@ -21,18 +20,6 @@ namespace {
 constexpr int kSmallestGift = 80;
 constexpr int kGiftsAbove = 100; // the gift is below this
 constexpr float kMillisecondsPerMinute = 60000;
-// Longer than any countdown a scene sets; keeps the whole seconds inside a long long.
-constexpr float kLongestCountdownSeconds = 1e15f;
-
-// The time left on the chest as hours, minutes and seconds ("23:59:59", "1:02:05",
-// "0:00:07"). The seconds are cut toward zero: a countdown never shows ":60".
-std::string countdownText(float remainingSeconds) {
-    auto whole = static_cast<long long>(std::min(remainingSeconds, kLongestCountdownSeconds));
-    long long hours = whole / 3600;
-    long minutes = static_cast<long>(whole % 3600 / 60);
-    long seconds = static_cast<long>(whole % 60);
-    return std::to_string(hours) + ":" + formatPadded(minutes, 2) + ":" + formatPadded(seconds, 2);
-}
 
 void setUsable(GameObject* object, bool usable) {
     if (auto* button = object ? object->getComponent<Button>() : nullptr) button->interactable = usable;
@@ -109,7 +96,7 @@ bool MainMenuScript::isChestReady() {
         return true;
     }
     showChestReady(false);
-    showText(chestTimer, countdownText(remaining));
+    showText(chestTimer, formatCountdown(remaining));
     return false;
 }
 

@@ -12,11 +12,14 @@
 #include "platform/ui/UiPulse.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/Visibility.h"
+#include "platform/ui/WorldCanvas.h"
+#include "platform/world/AnimationClip.h"
 #include "platform/world/Animator.h"
 #include "platform/world/AudioSource.h"
 #include "platform/world/BoxCollider.h"
 #include "platform/world/Camera.h"
 #include "platform/world/CapsuleCollider.h"
+#include "platform/world/ClipTrack.h"
 #include "platform/world/Environment.h"
 #include "platform/world/FreeLookCamera.h"
 #include "platform/world/Ground.h"
@@ -41,6 +44,8 @@ void registerEngineComponents(ComponentRegistry& registry) {
     registry.add<Ground>();
     registry.add<NavAgent>();
     registry.add<Animator>();
+    registry.add<AnimationClip>();
+    registry.add<ClipTrack>();
     registry.add<AudioSource>();
     registry.add<Camera>();
     registry.add<FreeLookCamera>();
@@ -63,6 +68,7 @@ void registerEngineComponents(ComponentRegistry& registry) {
     registry.add<SceneLink>();
     registry.add<Visibility>();
     registry.add<UiPulse>();
+    registry.add<WorldCanvas>();
 }
 
 } // namespace wm

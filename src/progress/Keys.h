@@ -146,12 +146,32 @@ inline constexpr float kDefaultTotalCompleteQuest = 0.0f;
 inline constexpr std::string_view Distance2 = "Distance2";                   // float, 0.0: progress of the distance task in slot 2 (written every frame)
 inline constexpr std::string_view Distance5 = "Distance5";                   // float, 0.0: progress of the distance task in slot 5 (written every frame)
 inline constexpr float kDefaultDistance = 0.0f;                              // shared by Distance2 and Distance5
+inline constexpr std::string_view Task1Collected = "Task1Collected"; // int, 0: flag, the reward of quest task 1 was collected this quest day
+inline constexpr std::string_view Task2Collected = "Task2Collected"; // int, 0: flag, the reward of quest task 2 was collected this quest day
+inline constexpr std::string_view Task3Collected = "Task3Collected"; // int, 0: flag, the reward of quest task 3 was collected this quest day
+inline constexpr std::string_view Task4Collected = "Task4Collected"; // int, 0: flag, the reward of quest task 4 was collected this quest day
+inline constexpr std::string_view Task5Collected = "Task5Collected"; // int, 0: flag, the reward of quest task 5 was collected this quest day
+inline constexpr int kDefaultTaskCollected = 0;
+// The kill counter of a hunting task (slots 1, 3 and 4) as its quest day began; the
+// task counts the kills since. A save from before these keys reads 0: lifetime totals.
+inline constexpr std::string_view Task1KillsAtDayStart = "Task1KillsAtDayStart"; // int, 0: slot 1's kill counter when the day began
+inline constexpr std::string_view Task3KillsAtDayStart = "Task3KillsAtDayStart"; // int, 0: slot 3's kill counter when the day began
+inline constexpr std::string_view Task4KillsAtDayStart = "Task4KillsAtDayStart"; // int, 0: "AnimalsKilled" when the day began
+inline constexpr int kDefaultKillsAtDayStart = 0;
 
 // "Task1Completed" .. "Task5Completed" for slot 1..5; an empty view for any other slot.
 [[nodiscard]] constexpr std::string_view taskCompletedKey(int slot) noexcept
 {
     constexpr std::array<std::string_view, kTaskSlots> names{
         Task1Completed, Task2Completed, Task3Completed, Task4Completed, Task5Completed};
+    return slot >= 1 && slot <= kTaskSlots ? names[static_cast<std::size_t>(slot - 1)] : std::string_view{};
+}
+
+// "Task1Collected" .. "Task5Collected" for slot 1..5; an empty view for any other slot.
+[[nodiscard]] constexpr std::string_view taskCollectedKey(int slot) noexcept
+{
+    constexpr std::array<std::string_view, kTaskSlots> names{
+        Task1Collected, Task2Collected, Task3Collected, Task4Collected, Task5Collected};
     return slot >= 1 && slot <= kTaskSlots ? names[static_cast<std::size_t>(slot - 1)] : std::string_view{};
 }
 
@@ -242,6 +262,14 @@ inline constexpr std::array kFixedKeys{
     detail::floatKey(TotalCompleteQuest, kDefaultTotalCompleteQuest),
     detail::floatKey(Distance2, kDefaultDistance),
     detail::floatKey(Distance5, kDefaultDistance),
+    detail::intKey(Task1Collected, kDefaultTaskCollected),
+    detail::intKey(Task2Collected, kDefaultTaskCollected),
+    detail::intKey(Task3Collected, kDefaultTaskCollected),
+    detail::intKey(Task4Collected, kDefaultTaskCollected),
+    detail::intKey(Task5Collected, kDefaultTaskCollected),
+    detail::intKey(Task1KillsAtDayStart, kDefaultKillsAtDayStart),
+    detail::intKey(Task3KillsAtDayStart, kDefaultKillsAtDayStart),
+    detail::intKey(Task4KillsAtDayStart, kDefaultKillsAtDayStart),
     detail::textKey(LastChestOpen1, kDefaultTimeStamp),
     detail::intKey(FreeModeBackup, kDefaultFreeModeBackup),
     detail::intKey(FreeRideFromMainMenu, kDefaultFreeRideFrom),

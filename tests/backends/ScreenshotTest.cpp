@@ -112,10 +112,13 @@ std::vector<std::string> analyticsTexts(const fs::path& folder) {
     return texts;
 }
 
-// Plays `level` for 200 frames, pressing the objective's OK after 1.5 s, and saves the last frame.
-fs::path screenshotOfLevel(int level) {
-    return playLevel(level, "none", "--tap 90:/Canvas/ObjectiveDialog/Panel/OkBtn", 200) / "shot.png";
-}
+// Taps that skip the cut scene after 1 s and press the objective's OK after 1.5 s.
+const std::string kSkipAndOk =
+    "--tap 60:/CutSceneCamera/CutScenes/SkipBtn --tap 90:/Canvas/ObjectiveDialog/Panel/OkBtn";
+
+// Plays `level` for 200 frames, skipping its cut scene and confirming its objective, and
+// saves the last frame.
+fs::path screenshotOfLevel(int level) { return playLevel(level, "none", kSkipAndOk, 200) / "shot.png"; }
 
 void expectMeadowFrame(int level) {
     fs::path shot = screenshotOfLevel(level);
@@ -156,14 +159,33 @@ TEST(Screenshot, ATapAtNoObjectSaysSoAndTheGamePlaysOn) {
     fs::remove_all(folder);
 }
 
-// A player's way through a level in the window: OK, the tutorial's POWER, the full-screen ad
+// A level opens on its cut scene, flying over the meadow: its very first frame, and
+// those of the first seconds, show the sunlit meadow, nothing black.
+TEST(Screenshot, TheFirstFramesOfALevelShowTheLevel) {
+    for (int frames : {1, 2, 30, 60, 120}) {
+        SCOPED_TRACE(frames);
+        fs::path folder = playLevel(7, "none", "", frames);
+        Picture p(folder / "shot.png");
+        ASSERT_TRUE(p.loaded());
+        EXPECT_GT(p.distinctColours(), 200u) << "a real frame has many colours";
+        Rgb whole = p.mean(0, 0, 1280, 720);
+        EXPECT_GT(whole.g, 130) << "bright, not black";
+        Rgb middle = p.mean(0, 250, 1280, 500);
+        EXPECT_GT(middle.g, middle.r + 15) << "green grass";
+        EXPECT_GT(middle.g, middle.b + 15);
+        fs::remove_all(folder);
+    }
+}
+
+// A player's way through a level in the window: Skip, OK, the tutorial's POWER, the full-screen ad
 // that the completion brings (a click on the level's NEXT under it does nothing), its close
 // button, then NEXT starts the next level.
 TEST(Screenshot, ALevelPlaysToItsEndAndNextStartsTheNextOne) {
     fs::path folder = playLevel(1, "demo",
-                                "--tap 90:/Canvas/ObjectiveDialog/Panel/OkBtn --tap 150:/Canvas/TutorialPanel/PowerBtn "
-                                "--tap 360:/Canvas/CompleteDialog/Panel/NextBtn --tap 380:1224,56 "
-                                "--tap 420:/Canvas/CompleteDialog/Panel/NextBtn",
+                                kSkipAndOk +
+                                    " --tap 150:/Canvas/TutorialPanel/PowerBtn "
+                                    "--tap 360:/Canvas/CompleteDialog/Panel/NextBtn --tap 380:1224,56 "
+                                    "--tap 420:/Canvas/CompleteDialog/Panel/NextBtn",
                                 480);
     EXPECT_EQ(analyticsTexts(folder),
               (std::vector<std::string>{"\"text\":\" Level Start 1\"}", "\"text\":\" Level Complete 1\"}",

@@ -10,7 +10,8 @@ namespace wm {
 //   1. input events       pointer presses, drags and releases reach their targets, then
 //                         UI keys and typed text (focus, button presses, text fields)
 //   2. physics step       bodies, agents and locomotion move; trigger contacts are delivered
-//   3. updates            start (once) for newly shown components, then update
+//   3. updates            start (once) for newly shown components, then update (an
+//                         animator's poses its clip and calls the clip's events that came due)
 //   4. delayed calls      calls by method name whose time has come, earliest due first
 //   5. timed sequences    sequences whose wait is over resume, earliest due first
 //   6. late updates       cameras follow what moved

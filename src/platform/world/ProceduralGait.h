@@ -18,11 +18,13 @@ template <class C> class Reflect;
 // then the front legs, with the body rocking and the neck stretching). With an animator
 // that declares "Moving", the locomotion controller's gait parameters pick it ("Walk",
 // "Trot", and "Canter", "Gallop" or "Sprint" gallop); otherwise the measured speed does.
-// "Fighting" rears, "Dead" lies down, the states or parameters "Eat", "Bow", "Jump" and
-// "ShakeHead" have their own poses. A character carried by another posed one (a rider
-// on a horse), one whose "Mounted" is set (a Mount seats it), or one marked `seated`, sits
-// astride: legs spread down both flanks, hands forward on the reins, the body a little
-// lower, swaying.
+// "Fighting" rears, "Dead" falls over and lies down (a dead character no longer rears),
+// the states or parameters "Eat", "Bow", "Jump" and "ShakeHead" have their own poses. A
+// character that `hops` (a rabbit) moves its front legs together and its hind legs
+// together, and its body leaps at every step. A character carried by another posed one
+// (a rider on a horse), one whose "Mounted" is set (a Mount seats it), or one marked
+// `seated`, sits astride: legs spread down both flanks, hands forward on the reins, the
+// body a little lower, swaying.
 //
 // Hair moves with the gait: the `mane` ripples from side to side and streams back at a
 // gallop, the `tail` swishes from its root (the top of its shape) now and then while
@@ -52,6 +54,8 @@ public:
     float bobHeight = 0.05f;
     float strideLength = 1.5f; // units travelled per step cycle at a walk
     float seatDrop = 0.1f;     // how far the body sits down while seated
+    bool hops = false;
+    float lieDrop = 0.35f; // how far the body sinks as it lies down dead
 
     // Called once, when the object is first shown: remembers the rest pose.
     void awake() override;
@@ -89,8 +93,9 @@ private:
     std::vector<Rest> rest_; // legs, arms, body, neck, mane, tail, then those on the body
     Gait gait_ = Gait::Stand;
     float speed_ = 0;
-    float phase_ = 0; // 0..1 through the step cycle
-    float clock_ = 0; // game seconds posed, for idle and special poses
+    float phase_ = 0;  // 0..1 through the step cycle
+    float clock_ = 0;  // game seconds posed, for idle and special poses
+    float fallen_ = 0; // game seconds since "Dead" was set, for the fall
     Vec3 lastPosition_;
     bool measured_ = false;
 };
