@@ -4,6 +4,7 @@
 #include "platform/EngineComponents.h"
 #include "platform/core/Registry.h"
 #include "presentation/PresentationComponents.h"
+#include "story/StoryComponents.h"
 
 namespace wm {
 
@@ -11,6 +12,7 @@ void registerGameComponents(ComponentRegistry& registry) {
     registerEngineComponents(registry);
     registerGameplayComponents(registry);
     registerPresentationComponents(registry);
+    registerStoryComponents(registry);
 }
 
 } // namespace wm
