@@ -34,6 +34,11 @@ public:
     static void reflect(Reflect<Collider>& r);
 };
 
+// Where a player aims to press an object of the world: the middle of its first enabled
+// solid collider (presses pass through trigger volumes), else of its first enabled
+// trigger volume, else its position.
+[[nodiscard]] Vec3 aimPointOf(const GameObject& object);
+
 // Every axis made positive: shapes keep their size on mirrored objects.
 [[nodiscard]] Vec3 absolute(Vec3 v);
 
