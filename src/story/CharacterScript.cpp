@@ -292,51 +292,30 @@ void CharacterScript::FadeImgEnd() { hide(FadeIMG); }
 
 // --- The trick sequence ----------------------------------------------------------------------------
 
-void CharacterScript::showTrick(const char* parameter, bool shown) const {
-    if (Animator* animator = animatorOf(TrainingHorse)) animator->setBool(parameter, shown);
+// The training horse performs the trick of `parameter`; `next` comes when it is done.
+void CharacterScript::startTrick(const char* parameter, const char* next, float seconds) {
+    if (Animator* animator = animatorOf(TrainingHorse)) animator->setBool(parameter, true);
+    invoke(next, seconds);
 }
 
-void CharacterScript::JumpBtnClicked() {
-    showTrick("Jump", true);
-    invoke("shakeheadtrue", kJumpSeconds);
+// The trick of `parameter` is done: its button goes and the next trick's comes.
+void CharacterScript::endTrick(const char* parameter, GameObject* button, GameObject* nextButton) {
+    if (Animator* animator = animatorOf(TrainingHorse)) animator->setBool(parameter, false);
+    hide(button);
+    show(nextButton);
 }
 
-void CharacterScript::ShakeHeadBtnClicked() {
-    showTrick("ShakeHead", true);
-    invoke("bowtrue", kShakeHeadSeconds);
-}
+void CharacterScript::JumpBtnClicked() { startTrick("Jump", "shakeheadtrue", kJumpSeconds); }
+void CharacterScript::ShakeHeadBtnClicked() { startTrick("ShakeHead", "bowtrue", kShakeHeadSeconds); }
+void CharacterScript::bowBtnClicked() { startTrick("Bow", "Circletrue", kBowSeconds); }
+void CharacterScript::CircleBtnClicked() { startTrick("Circle", "Completetrue", kCircleSeconds); }
 
-void CharacterScript::bowBtnClicked() {
-    showTrick("Bow", true);
-    invoke("Circletrue", kBowSeconds);
-}
-
-void CharacterScript::CircleBtnClicked() {
-    showTrick("Circle", true);
-    invoke("Completetrue", kCircleSeconds);
-}
-
-void CharacterScript::shakeheadtrue() {
-    showTrick("Jump", false);
-    hide(Jump);
-    show(ShakeHead);
-}
-
-void CharacterScript::bowtrue() {
-    showTrick("ShakeHead", false);
-    hide(ShakeHead);
-    show(Bow);
-}
-
-void CharacterScript::Circletrue() {
-    showTrick("Bow", false);
-    hide(Bow);
-    show(Circle);
-}
+void CharacterScript::shakeheadtrue() { endTrick("Jump", Jump, ShakeHead); }
+void CharacterScript::bowtrue() { endTrick("ShakeHead", ShakeHead, Bow); }
+void CharacterScript::Circletrue() { endTrick("Bow", Bow, Circle); }
 
 void CharacterScript::Completetrue() {
-    showTrick("Circle", false);
-    hide(Circle);
+    endTrick("Circle", Circle, nullptr);
     if (Handler) Handler->Comp();
 }
 

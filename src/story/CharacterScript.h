@@ -100,7 +100,8 @@ private:
     // The listeners now steering this character: its own and those lent to its controller
     // (a rider in the saddle), switched off; each is returned to be switched on again.
     [[nodiscard]] std::vector<InputListener*> stopSteering();
-    void showTrick(const char* parameter, bool shown) const;
+    void startTrick(const char* parameter, const char* next, float seconds);
+    void endTrick(const char* parameter, GameObject* button, GameObject* nextButton);
 };
 
 } // namespace wm

@@ -3,30 +3,26 @@
 #include "gameplay/GameplayHandlerScript.h"
 #include "gameplay/LevelRules.h"
 #include "gameplay/SceneRefs.h"
-#include "platform/core/GameClock.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Services.h"
 #include "platform/core/Store.h"
-#include "platform/world/Animator.h"
 #include "platform/world/Camera.h"
 #include "progress/Keys.h"
+#include "story/CareFrame.h"
 #include "story/PlayerScript.h"
 #include "story/SpawnEffect.h"
 
 namespace wm {
 
 namespace {
-constexpr float kFillPerSecond = 0.25f; // a full bar takes 4 s of washing
 constexpr float kFillAfterwards = 0.9f; // what the bar shows once the horse is clean
 } // namespace
 
 void HorseBathing::onPointerHold(const PointerEvent& /*event*/) {
     if (!Handler || Handler->isGameComplete) return;
-    setFill(StaminaImage, (StaminaImage ? StaminaImage->fillAmount() : 0) + clock().deltaTime() * kFillPerSecond);
-    if (Handler2) hide(Handler2->HandIMG2);
-    if (auto* animator = gameObject().getComponent<Animator>()) animator->play("Idle 02");
+    bool clean = careFrame(*this, StaminaImage, Handler2 ? Handler2->HandIMG2 : nullptr);
     spawnEffect(scene(), Bubbles, gameObject().position() + bubbleOffset());
-    if (!StaminaImage || StaminaImage->fillAmount() != 1) return;
+    if (!clean) return;
     setEnabled(false);
     Handler->Comp();
     StaminaImage->setFillAmount(kFillAfterwards);
