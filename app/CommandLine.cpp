@@ -128,7 +128,8 @@ std::unique_ptr<CLI::App> declare(Values& v) {
     app->add_option("--seed", v.seed, "seed of the random numbers (default: from the clock)")
         ->type_name("N")
         ->check(kSeed);
-    app->add_option("--benchmark", v.benchmark, "run N frames, print frame-time percentiles and peak memory")
+    app->add_option("--benchmark", v.benchmark,
+                    "run N frames, print frame-time percentiles, triangles,\nstart-up times and peak memory")
         ->type_name("N")
         ->check(CLI::Range(1, kMostFrames))
         ->excludes(screenshot);

@@ -18,6 +18,7 @@ DesktopGame wildmaneGame(const CommandLine& commandLine) {
                      commandLine.scene,
                      commandLine.startsInGameplay() ? kGameplayBuildIndex : kLaunchBuildIndex,
                      {},
+                     {},
                      {}};
     // --level tries that level: the gameplay scene plays the stored current level, and
     // the levels up to it are unlocked, so that NEXT after it moves on to the next one.
@@ -31,6 +32,8 @@ DesktopGame wildmaneGame(const CommandLine& commandLine) {
     game.startQuality = [quality = commandLine.quality](const Store& store) {
         return quality ? *quality : store.getInt(keys::Quality, keys::kDefaultQuality);
     };
+    // Sound switched off in the main menu stays off from the first sound of the next launch.
+    game.startMuted = [](const Store& store) { return store.getInt(keys::Sound, keys::kDefaultSound) != 0; };
     return game;
 }
 

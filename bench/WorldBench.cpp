@@ -1,14 +1,17 @@
 // The world's physics step must fit easily in a frame: a meadow of about 200 colliders
 // (trigger volumes, fences, walking animals, falling crates), the ray tests that
 // pointer presses and horse picking make every frame, and a character's step with and
-// without stopping at the solid colliders.
+// without stopping at the solid colliders. Trigger contacts must cost the same whatever
+// the layout: many moving volumes spread over a plane, or strung along a line in x or in z.
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
 #include "GameComponents.h"
+#include "TimedFrame.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
@@ -130,5 +133,58 @@ BENCHMARK(BM_LocomotionStepAmong200Colliders)
     ->Arg(static_cast<int>(Walk::WithoutSolids))
     ->Arg(static_cast<int>(Walk::SolidInTheOpen))
     ->Arg(static_cast<int>(Walk::SolidAlongAFence));
+
+// Swings its object to and fro around where it started, so that neighbours touch and part.
+class Swinger : public Component {
+public:
+    static constexpr const char* TypeName = "BenchSwinger";
+    // Called once before the first update: remembers where the object started.
+    void start() override { home_ = gameObject().position(); }
+    // Called every frame while shown and enabled: the next point of the swing.
+    void update() override {
+        phase += 0.05f;
+        gameObject().setPosition(home_ + Vec3{std::sin(phase), 0, std::cos(phase)} * 0.6f);
+    }
+    float phase = 0;
+
+private:
+    Vec3 home_;
+};
+
+enum Layout { Plane, LineX, LineZ };
+
+// `count` unit trigger boxes two units apart: a square, or a line along x or z.
+void BM_MovingTriggers(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const auto layout = static_cast<Layout>(state.range(1));
+    CodeSceneSource scenes;
+    scenes.add("Triggers", [count, layout](Scene& s) {
+        const int side = static_cast<int>(std::sqrt(static_cast<float>(count)));
+        for (int i = 0; i < count; ++i) {
+            Vec3 at = layout == Plane   ? Vec3{(i % side) * 2.0f, 0, (i / side) * 2.0f}
+                      : layout == LineX ? Vec3{i * 2.0f, 0, 0}
+                                        : Vec3{0, 0, i * 2.0f};
+            auto& volume = s.createObject("Volume" + std::to_string(i));
+            volume.setPosition(at);
+            volume.addComponent<BoxCollider>().isTrigger = true;
+            volume.addComponent<Swinger>().phase = static_cast<float>(i % 7);
+        }
+    });
+    ScriptedServices services(std::make_unique<MemoryStore>());
+    Engine engine(services.services(), scenes, registryOf([](ComponentRegistry& registry) {
+                      registerGameComponents(registry);
+                      registry.add<Swinger>();
+                  }));
+    if (!engine.loadSceneNow("Triggers")) state.SkipWithError("scene did not load");
+    bench::warmUp(engine, kFrame);
+    for (auto _ : state) bench::timedFrame(engine, kFrame);
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_MovingTriggers)
+    ->ArgNames({"triggers", "layout"})
+    ->Args({10000, Plane})
+    ->Args({10000, LineX})
+    ->Args({10000, LineZ})
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "gameplay/Cash.h"
 #include "gameplay/LevelRules.h"
 #include "gameplay/SceneRefs.h"
+#include "gameplay/SceneryLayers.h"
 #include "platform/Format.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Registry.h"
@@ -28,18 +29,6 @@ constexpr int kCompletionReward = 1000;
 constexpr int kVideoReward = 500;
 constexpr int kDoubleReward = 1000;
 constexpr std::string_view kVideoClosedEarly = "Watch to the end to earn the reward";
-
-// Draw distances of the gameplay camera by layer; 0 leaves a layer to the far plane.
-std::vector<float> cullDistances() {
-    std::vector<float> distances(Camera::kLayers, 0.0f);
-    distances[6] = 50;
-    distances[7] = 300;
-    distances[8] = 300;
-    distances[9] = 100;
-    distances[10] = 100;
-    distances[11] = 50;
-    return distances;
-}
 
 std::string ratioText(float value, float maximum) { return formatGeneral(value) + " / " + formatGeneral(maximum); }
 
@@ -80,7 +69,7 @@ void GameplayHandlerScript::start() {
 void GameplayHandlerScript::setUpCamera() {
     if (!MainCamera) return;
     MainCamera->fieldOfView = 60;
-    MainCamera->setLayerCullDistances(cullDistances());
+    MainCamera->setLayerCullDistances(sceneryCullDistances());
 }
 
 void GameplayHandlerScript::showStartCash() {
@@ -418,18 +407,14 @@ void GameplayHandlerScript::HomeBtnClicked() {
 
 // --- Ads -------------------------------------------------------------------------------------------------
 
-void GameplayHandlerScript::Adcall() {
-    if (services().ads->interstitialReady()) services().ads->showInterstitial();
-}
+void GameplayHandlerScript::Adcall() { showInterstitialIfReady(*services().ads); }
 
 void GameplayHandlerScript::showAdaptiveBanner() {
-    services().ads->hideBanner();
-    services().ads->showBanner(BannerPosition::Top, BannerType::Adaptive);
+    replaceBanner(*services().ads, BannerPosition::Top, BannerType::Adaptive);
 }
 
 void GameplayHandlerScript::showSimpleBanner() {
-    services().ads->hideBanner();
-    services().ads->showBanner(BannerPosition::Top, BannerType::Standard);
+    replaceBanner(*services().ads, BannerPosition::Top, BannerType::Standard);
 }
 
 void GameplayHandlerScript::VideoButtonClicked() {

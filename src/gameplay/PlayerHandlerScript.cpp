@@ -21,17 +21,11 @@ constexpr int kPickUpCash = 100;
 
 } // namespace
 
-// The fade belongs to the level's start: a character first shown later (the horse at
-// the mount of an on-foot level) starts without it.
+// The level opens on its cut scene, not on a fade to black: the black fade belongs to
+// the completions and the model swap.
 void PlayerHandlerScript::start() {
     coincount = 0;
-    if (scene().inFirstFrame()) fade();
     curentLevel = services().store->getInt(keys::CurrentLevel, keys::kDefaultCurrentLevel);
-}
-
-void PlayerHandlerScript::fade() {
-    show(BlackImg);
-    invoke("BlackImgFalse", 2.0f);
 }
 
 void PlayerHandlerScript::BlackImgFalse() { hide(BlackImg); }

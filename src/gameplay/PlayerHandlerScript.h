@@ -26,7 +26,7 @@ public:
     std::vector<Label*> cashText;
 
     // Called once, before its first update (every shown object has woken): reads the
-    // level number, and fades in when the character is there as the scene starts.
+    // level number.
     void start() override;
     // Called when the character's collider meets a trigger volume: reacts to its tag.
     void onTriggerEnter(Collider& other) override;
@@ -52,7 +52,6 @@ private:
     void collectCheckpoint(GameObject& volume);
     [[nodiscard]] bool checkpointsCompleteLevel() const;
     void handStickTo(GameObject* player);
-    void fade();
 };
 
 } // namespace wm

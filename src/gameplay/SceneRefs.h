@@ -1,58 +1,15 @@
 #pragma once
 
-#include <algorithm>
-#include <cstddef>
-#include <string>
-#include <vector>
-
+#include "platform/SceneRefs.h"
 #include "platform/core/GameObject.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
-#include "platform/world/AudioSource.h"
 #include "platform/world/InputListener.h"
 #include "platform/world/LocomotionController.h"
 #include "platform/world/RigidBody.h"
 
 namespace wm {
 
-// Null-safe helpers for the scene references of the mission components: a broken scene
-// may leave any of them empty, and an empty reference is simply skipped.
-
-// --- Lists ---------------------------------------------------------------------------
-
-// Entry `index` of a list of references, or nullptr when the list has no such entry.
-template <class T> [[nodiscard]] T* entryAt(const std::vector<T*>& list, long index) {
-    if (index < 0 || index >= static_cast<long>(list.size())) return nullptr;
-    return list[static_cast<std::size_t>(index)];
-}
-
-// Entry `index` of a list of values, or nullptr when the list has no such entry.
-template <class T> [[nodiscard]] const T* valueAt(const std::vector<T>& list, long index) {
-    if (index < 0 || index >= static_cast<long>(list.size())) return nullptr;
-    return &list[static_cast<std::size_t>(index)];
-}
-
-// A position taken from saved data, brought into a list of `size` entries: below the
-// list gives the first entry, beyond it the last (0 for an empty list, which has none).
-[[nodiscard]] inline long clampedIndex(long position, std::size_t size) {
-    if (size == 0) return 0;
-    return std::clamp(position, 0L, static_cast<long>(size) - 1);
-}
-
-// --- Widgets and sounds ----------------------------------------------------------------
-
-inline void showText(Label* label, std::string text) {
-    if (label) label->text = std::move(text);
-}
-inline void setFill(Image* image, float amount) {
-    if (image) image->setFillAmount(amount);
-}
-inline void playSound(AudioSource* sound) {
-    if (sound) sound->play();
-}
-// Shows or hides the object a widget or sound is on.
-inline void showObjectOf(const Component* c) { show(objectOf(c)); }
-inline void hideObjectOf(const Component* c) { hide(objectOf(c)); }
+// Null-safe helpers for the characters of the mission components, beside the list,
+// widget and sound helpers that every game folder shares (platform/SceneRefs.h).
 
 // --- Characters ----------------------------------------------------------------------
 
@@ -65,9 +22,6 @@ inline void hideObjectOf(const Component* c) { hide(objectOf(c)); }
 }
 [[nodiscard]] inline RigidBody* bodyOf(const GameObject* object) {
     return object ? object->getComponent<RigidBody>() : nullptr;
-}
-inline void setComponentEnabled(Component* component, bool enabled) {
-    if (component) component->setEnabled(enabled);
 }
 inline void setSpeedIndex(const GameObject* character, int index) {
     if (auto* locomotion = locomotionOf(character)) locomotion->speedIndex = index;

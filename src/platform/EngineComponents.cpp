@@ -9,23 +9,28 @@
 #include "platform/ui/SceneLink.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/TouchZone.h"
+#include "platform/ui/UiPulse.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/Visibility.h"
+#include "platform/world/AnimationClip.h"
 #include "platform/world/Animator.h"
 #include "platform/world/AudioSource.h"
 #include "platform/world/BoxCollider.h"
 #include "platform/world/Camera.h"
 #include "platform/world/CapsuleCollider.h"
+#include "platform/world/ClipTrack.h"
 #include "platform/world/Environment.h"
 #include "platform/world/FreeLookCamera.h"
 #include "platform/world/Ground.h"
 #include "platform/world/InputListener.h"
 #include "platform/world/LocomotionController.h"
+#include "platform/world/Material.h"
 #include "platform/world/MeshRenderer.h"
 #include "platform/world/Mount.h"
 #include "platform/world/NavAgent.h"
 #include "platform/world/ProceduralGait.h"
 #include "platform/world/RigidBody.h"
+#include "platform/world/SkinnedMeshRenderer.h"
 #include "platform/world/SphereCollider.h"
 
 namespace wm {
@@ -38,6 +43,8 @@ void registerEngineComponents(ComponentRegistry& registry) {
     registry.add<Ground>();
     registry.add<NavAgent>();
     registry.add<Animator>();
+    registry.add<AnimationClip>();
+    registry.add<ClipTrack>();
     registry.add<AudioSource>();
     registry.add<Camera>();
     registry.add<FreeLookCamera>();
@@ -45,6 +52,8 @@ void registerEngineComponents(ComponentRegistry& registry) {
     registry.add<InputListener>();
     registry.add<Mount>();
     registry.add<MeshRenderer>();
+    registry.add<Material>();
+    registry.add<SkinnedMeshRenderer>();
     registry.add<Environment>();
     registry.add<ProceduralGait>();
     registry.add<UiRect>();
@@ -57,6 +66,7 @@ void registerEngineComponents(ComponentRegistry& registry) {
     registry.add<EventTrigger>();
     registry.add<SceneLink>();
     registry.add<Visibility>();
+    registry.add<UiPulse>();
 }
 
 } // namespace wm

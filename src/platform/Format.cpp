@@ -1,5 +1,6 @@
 #include "platform/Format.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -80,6 +81,26 @@ std::string formatPadded(long value, int digits) {
     std::string s = std::to_string(value < 0 ? -value : value);
     if (static_cast<int>(s.size()) < digits) s.insert(0, static_cast<std::size_t>(digits) - s.size(), '0');
     return value < 0 ? "-" + s : s;
+}
+
+namespace {
+// Past this a float no longer converts to a long long.
+constexpr float kLargestWhole = 9.2e18f;
+// Longer than any countdown a scene sets; keeps the whole seconds inside a long long.
+constexpr float kLongestCountdownSeconds = 1e15f;
+} // namespace
+
+std::string formatWhole(float value) {
+    if (std::isnan(value)) return "0";
+    return std::to_string(static_cast<long long>(std::clamp(value, -kLargestWhole, kLargestWhole)));
+}
+
+std::string formatCountdown(float remainingSeconds) {
+    // Written so that NaN, like no time left, shows as 0.
+    float seconds = remainingSeconds > 0 ? std::min(remainingSeconds, kLongestCountdownSeconds) : 0.0f;
+    auto whole = static_cast<long long>(seconds);
+    return std::to_string(whole / 3600) + ":" + formatPadded(static_cast<long>(whole % 3600 / 60), 2) + ":" +
+           formatPadded(static_cast<long>(whole % 60), 2);
 }
 
 } // namespace wm

@@ -19,9 +19,8 @@ void PopBurst::update() {
     float done = lifetime > 0 ? std::min(1.0f, age_ / lifetime) : 1.0f;
     float out = 1 - (1 - done) * (1 - done); // fast at first, then slowing
     for (const Spark& spark : sparks_) {
-        Transform& t = spark.object->transform();
-        t.localPosition = spark.start * (1 + spread * out) + Vec3::up() * (rise * age_);
-        t.localScale = spark.scale * (1 - done);
+        spark.object->setLocalPosition(spark.start * (1 + spread * out) + Vec3::up() * (rise * age_));
+        spark.object->setLocalScale(spark.scale * (1 - done));
     }
 }
 

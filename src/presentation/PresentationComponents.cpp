@@ -4,6 +4,7 @@
 #include "presentation/FloatUp.h"
 #include "presentation/PopBurst.h"
 #include "presentation/SimpleJoystick.h"
+#include "presentation/TextureChangeScript.h"
 
 namespace wm {
 
@@ -11,6 +12,7 @@ void registerPresentationComponents(ComponentRegistry& registry) {
     registry.add<SimpleJoystick>();
     registry.add<PopBurst>();
     registry.add<FloatUp>();
+    registry.add<TextureChangeScript>();
 }
 
 } // namespace wm

@@ -1,6 +1,7 @@
 #include "presentation/SimpleJoystick.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "gameplay/LevelRules.h"
 #include "platform/Format.h"
@@ -57,8 +58,27 @@ void SimpleJoystick::onEnable() {
 // is let go here, so no axis value and no `IsDis` outlive the stick's showing.
 void SimpleJoystick::onDisable() {
     if (finger_) release();
+    stopKeySteering();
     scene().axes().unregisterAxis(*HorizintalAxis);
     scene().axes().unregisterAxis(*VerticalAxis);
+}
+
+// A finger on the stick keeps `IsDis` as its drags and release set it.
+void SimpleJoystick::physicsUpdate(float /*dt*/) {
+    const InputAxes& axes = scene().axes();
+    bool keysHeld = std::abs(axes.engineAxis(HorizontalAxisName)) > InputAxes::kDeadZone ||
+                    std::abs(axes.engineAxis(VerticalAxisName)) > InputAxes::kDeadZone;
+    if (keysHeld) {
+        steeredByKeys_ = true;
+        IsDis = true;
+    } else {
+        stopKeySteering();
+    }
+}
+
+void SimpleJoystick::stopKeySteering() {
+    if (steeredByKeys_ && !finger_) IsDis = false;
+    steeredByKeys_ = false;
 }
 
 // Our pointer events bring no camera, so `CurrentEventCamera` keeps its value.

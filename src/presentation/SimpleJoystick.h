@@ -34,9 +34,10 @@ template <> struct EnumNames<AxisOption> {
 // (forward, away from the camera), dragging right gives horizontal +1.
 //
 // The static flags are shared by the whole game: `IsDis` is true from the first drag
-// movement of a stick until its finger lifts (the daily quests count riding distance only
-// then); `walk`, `run` and `DoubleDis` are never read here. Every scene starts with them
-// reset, and so does every stick that wakes.
+// movement of a stick until its finger lifts, and while a movement key steers the same
+// axes as a shown stick (the daily quests count riding distance only then); `walk`, `run`
+// and `DoubleDis` are never read here. Every scene starts with them reset, and so does
+// every stick that wakes.
 class SimpleJoystick : public Component {
 public:
     static constexpr const char* TypeName = "SimpleJoystick";
@@ -77,8 +78,12 @@ public:
     // Called each time the stick becomes shown and enabled: publishes its axes and reads
     // the level and mode.
     void onEnable() override;
+    // Called at the physics step of every frame while shown and enabled, before any update
+    // reads `IsDis`: a movement key held counts as dragging the stick, its release as lifting.
+    void physicsUpdate(float dt) override;
     // Called each time the stick stops being shown or enabled (also when the scene ends):
-    // a finger still down is let go, then the axes are withdrawn.
+    // a finger still down is let go, keys stop counting as steering, then the axes are
+    // withdrawn.
     void onDisable() override;
     // Called when a finger goes down on the touch zone; while one holds the stick, other
     // fingers on the zone are ignored.
@@ -100,6 +105,7 @@ private:
     void publishStickOffset();
     void setAxes(float horizontal, float vertical);
     void release();
+    void stopKeySteering();
     void removeTutorialTrigger();
     // `walk` on, the other shared flags off.
     static void resetSharedFlags();
@@ -112,7 +118,8 @@ private:
     float _oneOverMovementRange = 0;
     std::optional<VirtualAxis> HorizintalAxis;
     std::optional<VirtualAxis> VerticalAxis;
-    std::optional<int> finger_; // the pointer that went down on the stick and has not lifted
+    std::optional<int> finger_;  // the pointer that went down on the stick and has not lifted
+    bool steeredByKeys_ = false; // a movement key held at the last physics step
 };
 
 } // namespace wm

@@ -29,7 +29,8 @@ inline constexpr std::string_view Name = "Name";                 // text, "abc":
 inline constexpr std::string_view kDefaultName = "abc";
 inline constexpr std::string_view Flag = "Flag";                 // int, 0: chosen flag, 0-based position in the main menu's flag list
 inline constexpr int kDefaultFlag = 0;
-inline constexpr std::string_view Tutorial = "Tutorial";         // int, -: set to 1 when name and flag are confirmed
+inline constexpr std::string_view Tutorial = "Tutorial";         // int, 0: set to 1 when name and flag are confirmed; until then the menu asks for them
+inline constexpr int kDefaultTutorial = 0;
 inline constexpr std::string_view HorseName = "HorseName";       // text, -: the name typed in the horse-naming dialog
 inline constexpr std::string_view NameSelected = "NameSelected"; // int, -: set to 1 when a horse name is confirmed
 
@@ -145,12 +146,32 @@ inline constexpr float kDefaultTotalCompleteQuest = 0.0f;
 inline constexpr std::string_view Distance2 = "Distance2";                   // float, 0.0: progress of the distance task in slot 2 (written every frame)
 inline constexpr std::string_view Distance5 = "Distance5";                   // float, 0.0: progress of the distance task in slot 5 (written every frame)
 inline constexpr float kDefaultDistance = 0.0f;                              // shared by Distance2 and Distance5
+inline constexpr std::string_view Task1Collected = "Task1Collected"; // int, 0: flag, the reward of quest task 1 was collected this quest day
+inline constexpr std::string_view Task2Collected = "Task2Collected"; // int, 0: flag, the reward of quest task 2 was collected this quest day
+inline constexpr std::string_view Task3Collected = "Task3Collected"; // int, 0: flag, the reward of quest task 3 was collected this quest day
+inline constexpr std::string_view Task4Collected = "Task4Collected"; // int, 0: flag, the reward of quest task 4 was collected this quest day
+inline constexpr std::string_view Task5Collected = "Task5Collected"; // int, 0: flag, the reward of quest task 5 was collected this quest day
+inline constexpr int kDefaultTaskCollected = 0;
+// The kill counter of a hunting task (slots 1, 3 and 4) as its quest day began; the
+// task counts the kills since. A save from before these keys reads 0: lifetime totals.
+inline constexpr std::string_view Task1KillsAtDayStart = "Task1KillsAtDayStart"; // int, 0: slot 1's kill counter when the day began
+inline constexpr std::string_view Task3KillsAtDayStart = "Task3KillsAtDayStart"; // int, 0: slot 3's kill counter when the day began
+inline constexpr std::string_view Task4KillsAtDayStart = "Task4KillsAtDayStart"; // int, 0: "AnimalsKilled" when the day began
+inline constexpr int kDefaultKillsAtDayStart = 0;
 
 // "Task1Completed" .. "Task5Completed" for slot 1..5; an empty view for any other slot.
 [[nodiscard]] constexpr std::string_view taskCompletedKey(int slot) noexcept
 {
     constexpr std::array<std::string_view, kTaskSlots> names{
         Task1Completed, Task2Completed, Task3Completed, Task4Completed, Task5Completed};
+    return slot >= 1 && slot <= kTaskSlots ? names[static_cast<std::size_t>(slot - 1)] : std::string_view{};
+}
+
+// "Task1Collected" .. "Task5Collected" for slot 1..5; an empty view for any other slot.
+[[nodiscard]] constexpr std::string_view taskCollectedKey(int slot) noexcept
+{
+    constexpr std::array<std::string_view, kTaskSlots> names{
+        Task1Collected, Task2Collected, Task3Collected, Task4Collected, Task5Collected};
     return slot >= 1 && slot <= kTaskSlots ? names[static_cast<std::size_t>(slot - 1)] : std::string_view{};
 }
 
@@ -167,8 +188,8 @@ inline constexpr std::string_view kDefaultTimeStamp = "0";
 // ---------------------------------------------------------------------------
 inline constexpr std::string_view FreeModeBackup = "FreeModeBackup";             // int, 0: flag, just left free ride for the main menu
 inline constexpr int kDefaultFreeModeBackup = 0;
-inline constexpr std::string_view FreeRideFromMainMenu = "FreeRideFromMainMenu"; // int, 0: flag read by free ride; never written
-inline constexpr std::string_view FreeRideFromGamePlay = "FreeRideFromGamePlay"; // int, 0: flag read by free ride; never written
+inline constexpr std::string_view FreeRideFromMainMenu = "FreeRideFromMainMenu"; // int, 0: flag read by free ride; 1 when the main menu's button opened it
+inline constexpr std::string_view FreeRideFromGamePlay = "FreeRideFromGamePlay"; // int, 0: flag read by free ride; 1 when a level opened it
 inline constexpr int kDefaultFreeRideFrom = 0;                                   // shared by the two FreeRideFrom flags
 inline constexpr std::string_view SelectedMode = "SelectedMode";                 // int, 1: game mode number read by wild animals; never written
 inline constexpr int kDefaultSelectedMode = 1;
@@ -201,7 +222,7 @@ inline constexpr std::array kFixedKeys{
     detail::intKey(Diamond, kDefaultDiamond),
     detail::textKey(Name, kDefaultName),
     detail::intKey(Flag, kDefaultFlag),
-    detail::writeOnly(Tutorial, Kind::Int),
+    detail::intKey(Tutorial, kDefaultTutorial),
     detail::writeOnly(HorseName, Kind::Text),
     detail::writeOnly(NameSelected, Kind::Int),
     detail::intKey(Quality, kDefaultQuality),
@@ -241,6 +262,14 @@ inline constexpr std::array kFixedKeys{
     detail::floatKey(TotalCompleteQuest, kDefaultTotalCompleteQuest),
     detail::floatKey(Distance2, kDefaultDistance),
     detail::floatKey(Distance5, kDefaultDistance),
+    detail::intKey(Task1Collected, kDefaultTaskCollected),
+    detail::intKey(Task2Collected, kDefaultTaskCollected),
+    detail::intKey(Task3Collected, kDefaultTaskCollected),
+    detail::intKey(Task4Collected, kDefaultTaskCollected),
+    detail::intKey(Task5Collected, kDefaultTaskCollected),
+    detail::intKey(Task1KillsAtDayStart, kDefaultKillsAtDayStart),
+    detail::intKey(Task3KillsAtDayStart, kDefaultKillsAtDayStart),
+    detail::intKey(Task4KillsAtDayStart, kDefaultKillsAtDayStart),
     detail::textKey(LastChestOpen1, kDefaultTimeStamp),
     detail::intKey(FreeModeBackup, kDefaultFreeModeBackup),
     detail::intKey(FreeRideFromMainMenu, kDefaultFreeRideFrom),

@@ -7,19 +7,15 @@
 
 namespace wm {
 
-namespace {
-
-int saturatingSum(int a, int b) {
+int saturatingAdd(int a, int b) noexcept {
     std::int64_t sum = std::int64_t{a} + b;
     if (sum > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
     if (sum < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
     return static_cast<int>(sum);
 }
 
-} // namespace
-
 int addToInt(Store& store, std::string_view key, int fallback, int amount) {
-    int total = saturatingSum(store.getInt(key, fallback), amount);
+    int total = saturatingAdd(store.getInt(key, fallback), amount);
     store.setInt(key, total);
     return total;
 }

@@ -2,17 +2,20 @@
 
 #include "platform/core/Registry.h"
 #include "story/CharacterScript.h"
+#include "story/CutSceneManager.h"
 #include "story/HeartParticlesScript.h"
 #include "story/HorseBathing.h"
 #include "story/HorseCuddling.h"
 #include "story/HorseName.h"
 #include "story/PlayerScript.h"
-#include "story/TrickMotion.h"
+#include "story/TextTyper.h"
 #include "story/TutorialLevelScript.h"
 
 namespace wm {
 
 void registerStoryComponents(ComponentRegistry& registry) {
+    registry.add<CutSceneManager>();
+    registry.add<TextTyper>();
     registry.add<CharacterScript>();
     registry.add<TutorialLevelScript>();
     registry.add<PlayerScript>();
@@ -20,7 +23,6 @@ void registerStoryComponents(ComponentRegistry& registry) {
     registry.add<HorseCuddling>();
     registry.add<HeartParticlesScript>();
     registry.add<HorseName>();
-    registry.add<TrickMotion>();
 }
 
 } // namespace wm

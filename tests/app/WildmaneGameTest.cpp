@@ -84,5 +84,19 @@ TEST(WildmaneGame, WithoutASavedQualityTheDefaultOneIsUsed) {
     EXPECT_EQ(gameFor({}).startQuality(store), keys::kDefaultQuality);
 }
 
+// The menu's settings are what the next launch starts with: a quality level as stored
+// (the renderer draws a level it does not have as the nearest one it has) and the sound.
+TEST(WildmaneGame, TheNextLaunchStartsWithTheSavedQualityAndSound) {
+    MemoryStore store;
+    DesktopGame game = gameFor({});
+    EXPECT_FALSE(game.startMuted(store));
+    store.setInt(keys::Quality, 4);
+    store.setInt(keys::Sound, 1);
+    EXPECT_EQ(game.startQuality(store), 4);
+    EXPECT_TRUE(game.startMuted(store));
+    store.setInt(keys::Sound, 0);
+    EXPECT_FALSE(game.startMuted(store));
+}
+
 } // namespace
 } // namespace wm

@@ -66,8 +66,11 @@ const std::vector<std::string> kHud{
     "/Canvas/HUD/Cash",       "/Canvas/HUD/Guide/Way",      "/Canvas/HUD/Guide/Counter",
 };
 // What else may stand on the screen while playing: controls, hints, the tutorial panel,
-// the countdown, the story's bars, captions and buttons.
+// the countdown, the story's bars, captions and buttons; and before play, a line of the
+// cut scene's dialogue and its Skip.
 const std::vector<std::string> kBesideTheHud{
+    "/CutSceneCamera/CutScenes/CutScene1/Line1",
+    "/CutSceneCamera/CutScenes/SkipBtn",
     "/Canvas/GameplayButtons/PauseBtn",
     "/Canvas/GameplayButtons/GirlBtns/Stick",
     "/Canvas/GameplayButtons/GirlBtns/ResetBtn",

@@ -82,11 +82,10 @@ private:
     SDL_Surface* surface_ = nullptr;
 };
 
-// Plays `level` for `frames` frames with the given ads service and taps, in a data folder of
-// its own, and saves the last frame as shot.png there. Returns the folder.
-fs::path playLevel(int level, const std::string& ads, const std::string& taps, int frames) {
-    fs::path folder =
-        fs::temp_directory_path() / ("wm-shot-" + std::to_string(::getpid()) + "-" + std::to_string(level));
+// Runs the game with `arguments` for `frames` frames in a data folder of its own named
+// after `run`, and saves the last frame as shot.png there. Returns the folder.
+fs::path playGame(const std::string& run, const std::string& arguments, int frames) {
+    fs::path folder = fs::temp_directory_path() / ("wm-shot-" + std::to_string(::getpid()) + "-" + run);
     fs::remove_all(folder);
     fs::create_directories(folder);
     // Under the sanitizers, the software GL driver is unloaded at exit with allocations of its
@@ -94,17 +93,32 @@ fs::path playLevel(int level, const std::string& ads, const std::string& taps, i
     std::string command =
         "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" "
         "\"" WM_GAME_BIN "\" --assets \"" WM_SOURCE_DIR "/assets\" --data \"" +
-        folder.string() + "\" --ads " + ads + " --seed 1 --level " + std::to_string(level) + " " + taps +
-        " --screenshot \"" + (folder / "shot.png").string() + "\" --frames " + std::to_string(frames) + " > \"" +
-        (folder / "log.txt").string() + "\" 2>&1";
+        folder.string() + "\" --seed 1 " + arguments + " --screenshot \"" + (folder / "shot.png").string() +
+        "\" --frames " + std::to_string(frames) + " > \"" + (folder / "log.txt").string() + "\" 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     return folder;
 }
 
-// Plays `level` for 200 frames, pressing the objective's OK after 1.5 s, and saves the last frame.
-fs::path screenshotOfLevel(int level) {
-    return playLevel(level, "none", "--tap 90:/Canvas/ObjectiveDialog/Panel/OkBtn", 200) / "shot.png";
+// Plays `level` for `frames` frames with the given ads service and taps.
+fs::path playLevel(int level, const std::string& ads, const std::string& taps, int frames) {
+    return playGame(std::to_string(level), "--ads " + ads + " --level " + std::to_string(level) + " " + taps, frames);
 }
+
+// The progression texts of the run's analytics, in order.
+std::vector<std::string> analyticsTexts(const fs::path& folder) {
+    std::ifstream file(folder / "analytics.jsonl");
+    std::vector<std::string> texts;
+    for (std::string line; std::getline(file, line);) texts.push_back(line.substr(line.find("\"text\":")));
+    return texts;
+}
+
+// Taps that skip the cut scene after 1 s and press the objective's OK after 1.5 s.
+const std::string kSkipAndOk =
+    "--tap 60:/CutSceneCamera/CutScenes/SkipBtn --tap 90:/Canvas/ObjectiveDialog/Panel/OkBtn";
+
+// Plays `level` for 200 frames, skipping its cut scene and confirming its objective, and
+// saves the last frame.
+fs::path screenshotOfLevel(int level) { return playLevel(level, "none", kSkipAndOk, 200) / "shot.png"; }
 
 void expectMeadowFrame(int level) {
     fs::path shot = screenshotOfLevel(level);
@@ -145,23 +159,53 @@ TEST(Screenshot, ATapAtNoObjectSaysSoAndTheGamePlaysOn) {
     fs::remove_all(folder);
 }
 
-// A player's way through a level in the window: OK, WHISTLE, a finger held on the horse
-// as it comes (the level completes 4 s of cuddling later), the full-screen ad that the
-// completion brings (a click on the level's NEXT under it does nothing), its close button,
-// then NEXT starts the next level.
+// A level opens on its cut scene, flying over the meadow: its very first frame, and
+// those of the first seconds, show the sunlit meadow, nothing black.
+TEST(Screenshot, TheFirstFramesOfALevelShowTheLevel) {
+    for (int frames : {1, 2, 30, 60, 120}) {
+        SCOPED_TRACE(frames);
+        fs::path folder = playLevel(7, "none", "", frames);
+        Picture p(folder / "shot.png");
+        ASSERT_TRUE(p.loaded());
+        EXPECT_GT(p.distinctColours(), 200u) << "a real frame has many colours";
+        Rgb whole = p.mean(0, 0, 1280, 720);
+        EXPECT_GT(whole.g, 130) << "bright, not black";
+        Rgb middle = p.mean(0, 250, 1280, 500);
+        EXPECT_GT(middle.g, middle.r + 15) << "green grass";
+        EXPECT_GT(middle.g, middle.b + 15);
+        fs::remove_all(folder);
+    }
+}
+
+// A player's way through a level in the window: Skip, OK, WHISTLE, a finger held on the
+// horse as it comes (the level completes 4 s of cuddling later), the full-screen ad that
+// the completion brings (a click on the level's NEXT under it does nothing), its close
+// button, then NEXT starts the next level.
 TEST(Screenshot, ALevelPlaysToItsEndAndNextStartsTheNextOne) {
-    fs::path folder =
-        playLevel(3, "demo",
-                  "--tap 90:/Canvas/ObjectiveDialog/Panel/OkBtn --tap 100:/Canvas/GameplayButtons/WhistleBtn "
-                  "--hold 580:/Levels/Level3/Course/CallHorse/CuddleView/Horse "
-                  "--tap 960:/Canvas/CompleteDialog/Panel/NextBtn --tap 980:1224,56 "
-                  "--tap 1020:/Canvas/CompleteDialog/Panel/NextBtn",
-                  1080);
-    std::ifstream file(folder / "analytics.jsonl");
-    std::vector<std::string> texts;
-    for (std::string line; std::getline(file, line);) texts.push_back(line.substr(line.find("\"text\":")));
-    EXPECT_EQ(texts, (std::vector<std::string>{"\"text\":\" Level Start 3\"}", "\"text\":\" Level Complete 3\"}",
-                                               "\"text\":\" Level Start 4\"}"}));
+    fs::path folder = playLevel(3, "demo",
+                                kSkipAndOk +
+                                    " --tap 100:/Canvas/GameplayButtons/WhistleBtn "
+                                    "--hold 580:/Levels/Level3/Course/CallHorse/CuddleView/Horse "
+                                    "--tap 960:/Canvas/CompleteDialog/Panel/NextBtn --tap 980:1224,56 "
+                                    "--tap 1020:/Canvas/CompleteDialog/Panel/NextBtn",
+                                1080);
+    EXPECT_EQ(analyticsTexts(folder),
+              (std::vector<std::string>{"\"text\":\" Level Start 3\"}", "\"text\":\" Level Complete 3\"}",
+                                        "\"text\":\" Level Start 4\"}"}));
+    fs::remove_all(folder);
+}
+
+// A first launch as a player goes through it: the loading screen opens the main menu by
+// itself; the profile question put aside, the horses, select, level 1, and the level starts.
+TEST(Screenshot, TheLaunchLeadsThroughTheMenusIntoALevel) {
+    fs::path folder = playGame("launch",
+                               "--ads none --tap 400:/Canvas/ProfileDialog/Panel/CloseBtn "
+                               "--tap 410:/Canvas/MainPanel/HorsesBtn --tap 430:/Canvas/HorseSelection/SelectBtn "
+                               "--tap 450:/Canvas/LevelSelection/Levels/Level1",
+                               620);
+    EXPECT_EQ(analyticsTexts(folder), (std::vector<std::string>{"\"text\":\" Screen 1 Main Menu Start \"}",
+                                                                "\"text\":\" Screen 3 Level Selection Start \"}",
+                                                                "\"text\":\" Level Start 1\"}"}));
     fs::remove_all(folder);
 }
 

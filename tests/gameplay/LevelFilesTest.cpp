@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../progress/TempFolder.h"
+#include "GameAssets.h"
 #include "GameComponents.h"
 #include "gameplay/CourseTargets.h"
 #include "gameplay/GameplayHandlerScript.h"
@@ -31,12 +32,7 @@
 namespace wm {
 namespace {
 
-// The game's scenes and an engine that knows the game's components.
-struct GameAssets {
-    SceneLoader loader{std::filesystem::path(WM_SOURCE_DIR) / "assets"};
-    ScriptedServices services{std::make_unique<MemoryStore>()};
-    Engine engine{services.services(), loader, registryOf(registerGameComponents)};
-};
+using test::GameAssets;
 
 // A level file placed alone into a scene that holds only what a level may name outside
 // itself: the controller with the care levels' hints, the rider with her story events,

@@ -25,10 +25,10 @@ Value sampleArgument(ValueKind kind) {
 // still wakes, starts, takes every trigger tag it knows and runs every operation by name,
 // as buttons and delayed calls reach them, without a fault.
 TEST(MissingReferences, EveryMissionComponentRunsWithNothingAssigned) {
-    const std::vector<std::string> types{"GameplayHandlerScript", "PlayerHandlerScript", "checkpointscript",
-                                         "CircleRaceScript",      "EndScript",           "EnemyEndingScript",
-                                         "NewObjectiveTxt",       "CountdownScript",     "AgainActiveScript",
-                                         "DisabledParticals",     "DestroyScript"};
+    const std::vector<std::string> types{
+        "GameplayHandlerScript", "PlayerHandlerScript", "checkpointscript", "CircleRaceScript",  "EndScript",
+        "EnemyEndingScript",     "NewObjectiveTxt",     "CountdownScript",  "AgainActiveScript", "DisabledParticals",
+        "DestroyScript",         "CutSceneManager",     "TextTyper"};
     const std::vector<std::string> tags{"Complete", "map",    "Checkpoint", "Fail",  "END",
                                         "CMP",      "Animal", "Enemy",      "Level1"};
     test::EngineHarness h;

@@ -14,6 +14,16 @@
 
 namespace wm::test {
 
+// Runs `n` frames of `dt` seconds of real time.
+inline void runFrames(Engine& engine, int n, float dt = 1.0f / 60) {
+    for (int i = 0; i < n; ++i) engine.step(dt);
+}
+// Runs frames of `dt` until at least `s` seconds of real time have passed.
+inline void runSeconds(Engine& engine, float s, float dt = 1.0f / 60) {
+    double end = engine.clock().realTime() + s - 1e-9;
+    while (engine.clock().realTime() < end) engine.step(dt);
+}
+
 // An engine with scripted services and scenes built in code.
 struct EngineHarness {
     EngineHarness()
@@ -23,13 +33,8 @@ struct EngineHarness {
     // Adds a component of a registered class to an object.
     template <class T> static T& add(GameObject& object) { return object.addComponent<T>(); }
 
-    void frames(int n, float dt = 1.0f / 60) {
-        for (int i = 0; i < n; ++i) engine.step(dt);
-    }
-    void seconds(float s, float dt = 1.0f / 60) {
-        double end = engine.clock().realTime() + s - 1e-9;
-        while (engine.clock().realTime() < end) engine.step(dt);
-    }
+    void frames(int n, float dt = 1.0f / 60) { runFrames(engine, n, dt); }
+    void seconds(float s, float dt = 1.0f / 60) { runSeconds(engine, s, dt); }
     [[nodiscard]] Scene& scene() { return *engine.scene(); }
 
     CodeSceneSource scenes;

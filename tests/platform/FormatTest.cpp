@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,31 @@ TEST(EscapeControls, EscapesControlCharactersAndBytesThatAreNotUtf8) {
          "\\xc0\\xaf \\xed\\xa0\\x80 \\xf4\\x90\\x80\\x80"}, // overlong, surrogate, too high
     };
     for (const auto& c : cases) EXPECT_EQ(escapeControls(c.text), c.shown) << c.shown;
+}
+
+// Labels of progress and countdowns: numbers are cut toward zero, never rounded up, and
+// values a broken save may hold (NaN, endless) still give a short text.
+TEST(FormatNumbers, WholeNumbersAndCountdownsAreCutTowardZero) {
+    const struct {
+        float value;
+        const char* whole;
+        const char* countdown;
+    } cases[]{
+        {0.0f, "0", "0:00:00"},
+        {2999.9f, "2999", "0:49:59"},
+        {-0.5f, "0", "0:00:00"},
+        {-12.7f, "-12", "0:00:00"},
+        {59.99f, "59", "0:00:59"},
+        {3725.5f, "3725", "1:02:05"},
+        {86399.98f, "86399", "23:59:59"},
+        {360000.0f, "360000", "100:00:00"},
+        {std::numeric_limits<float>::quiet_NaN(), "0", "0:00:00"},
+        {std::numeric_limits<float>::infinity(), "9200000267938955264", "277777774164:11:44"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(formatWhole(c.value), c.whole) << c.value;
+        EXPECT_EQ(formatCountdown(c.value), c.countdown) << c.value;
+    }
 }
 
 } // namespace

@@ -85,6 +85,22 @@ TEST(WorldGeometry, HeadingTurnsTheShorterWayByAtMostTheStep) {
         << "across the back, not the long way round";
 }
 
+// The shop camera's turn: a share of the way, along the shorter arc, always a unit rotation.
+TEST(WorldGeometry, NlerpTurnsAShareOfTheWayAlongTheShorterArc) {
+    Quat north = Quat::identity();
+    Quat east = Quat::axisAngle(Vec3::up(), 90);
+    EXPECT_NEAR(angleBetween(nlerp(north, east, 0), north), 0, 0.01f);
+    EXPECT_NEAR(angleBetween(nlerp(north, east, 1), east), 0, 0.01f);
+    EXPECT_NEAR(angleBetween(nlerp(north, east, 5), east), 0, 0.01f) << "t is limited to 1";
+    EXPECT_NEAR(angleBetween(nlerp(north, east, -1), north), 0, 0.01f) << "and to 0";
+    EXPECT_NEAR(headingOf(nlerp(north, east, 0.5f).forward()), 45, 0.01f);
+    // The same rotation with the other sign takes the short way too.
+    Quat eastNegated{-east.x, -east.y, -east.z, -east.w};
+    EXPECT_NEAR(headingOf(nlerp(north, eastNegated, 0.5f).forward()), 45, 0.01f);
+    Quat q = nlerp(north, Quat::fromEuler({30, 200, 10}), 0.3f);
+    EXPECT_NEAR(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w, 1, 1e-5f);
+}
+
 class WorldRaycastTest : public WorldTest {};
 
 TEST_F(WorldRaycastTest, MeetsTheNearestOfTwoCollidersWithItsObjectTagAndDistance) {

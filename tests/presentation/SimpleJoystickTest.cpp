@@ -299,5 +299,45 @@ TEST_F(SimpleJoystickTest, ARangeOfZeroIsReportedAndReadsAsNoInput) {
     EXPECT_EQ(axis("Vertical"), 0);
 }
 
+// Keys that steer the stick's axes count as dragging it, on desktops: from the physics
+// step of the frame they are held in, until they are released or the stick goes.
+TEST_F(SimpleJoystickTest, AMovementKeyHeldCountsAsDraggingUntilItIsReleasedOrTheStickGoes) {
+    load();
+    h.frames(1);
+    EXPECT_FALSE(SimpleJoystick::IsDis);
+    h.scene().axes().setEngineAxis("Vertical", 1);
+    h.frames(1);
+    EXPECT_TRUE(SimpleJoystick::IsDis);
+    h.scene().axes().setEngineAxis("Vertical", 0);
+    h.scene().axes().setEngineAxis("Horizontal", -0.5f);
+    h.frames(1);
+    EXPECT_TRUE(SimpleJoystick::IsDis);
+    h.scene().axes().setEngineAxis("Horizontal", 0);
+    h.frames(1);
+    EXPECT_FALSE(SimpleJoystick::IsDis);
+
+    // A finger dragging keeps steering when the key is let go; its release ends it.
+    press(kCentre);
+    drag({0, -30});
+    h.scene().axes().setEngineAxis("Vertical", 1);
+    h.frames(1);
+    h.scene().axes().setEngineAxis("Vertical", 0);
+    h.frames(1);
+    EXPECT_TRUE(SimpleJoystick::IsDis);
+    lift();
+    EXPECT_FALSE(SimpleJoystick::IsDis);
+
+    // Keys of other axes do not steer; a stick hidden while a key is held stops counting.
+    h.scene().axes().setEngineAxis("Mouse X", 1);
+    h.frames(1);
+    EXPECT_FALSE(SimpleJoystick::IsDis);
+    h.scene().axes().setEngineAxis("Vertical", 1);
+    h.frames(1);
+    zone->setActive(false);
+    EXPECT_FALSE(SimpleJoystick::IsDis);
+    h.frames(1);
+    EXPECT_FALSE(SimpleJoystick::IsDis);
+}
+
 } // namespace
 } // namespace wm

@@ -38,6 +38,10 @@ TEST(ProgressKeys, TaskFlags) {
     EXPECT_TRUE(keys::taskCompletedKey(0).empty());
     EXPECT_TRUE(keys::taskCompletedKey(6).empty());
     static_assert(keys::taskCompletedKey(3) == keys::Task3Completed);
+    EXPECT_EQ(keys::taskCollectedKey(1), "Task1Collected");
+    EXPECT_EQ(keys::taskCollectedKey(5), "Task5Collected");
+    EXPECT_TRUE(keys::taskCollectedKey(0).empty());
+    EXPECT_TRUE(keys::taskCollectedKey(6).empty());
 }
 
 // Every fixed key as saved games hold it. The texts are a file format: renaming one
@@ -53,7 +57,7 @@ const Expected kSavedKeys[] = {
     {"Diamond", Kind::Int, "0"},
     {"Name", Kind::Text, "abc"},
     {"Flag", Kind::Int, "0"},
-    {"Tutorial", Kind::Int, nullptr},
+    {"Tutorial", Kind::Int, "0"},
     {"HorseName", Kind::Text, nullptr},
     {"NameSelected", Kind::Int, nullptr},
     {"Quality", Kind::Int, "1"},
@@ -93,6 +97,14 @@ const Expected kSavedKeys[] = {
     {"TotalCompleteQuest", Kind::Float, "0"},
     {"Distance2", Kind::Float, "0"},
     {"Distance5", Kind::Float, "0"},
+    {"Task1Collected", Kind::Int, "0"},
+    {"Task2Collected", Kind::Int, "0"},
+    {"Task3Collected", Kind::Int, "0"},
+    {"Task4Collected", Kind::Int, "0"},
+    {"Task5Collected", Kind::Int, "0"},
+    {"Task1KillsAtDayStart", Kind::Int, "0"},
+    {"Task3KillsAtDayStart", Kind::Int, "0"},
+    {"Task4KillsAtDayStart", Kind::Int, "0"},
     {"LastChestOpen1", Kind::Text, "0"},
     {"FreeModeBackup", Kind::Int, "0"},
     {"FreeRideFromMainMenu", Kind::Int, "0"},

@@ -238,7 +238,8 @@ TEST(SqliteStore, ClearReachesTheFile) {
     EXPECT_EQ(store->keys(), std::vector<std::string>{"c"});
 }
 
-TEST(SqliteStore, SixtyDirtyKeysInOneTransaction) {
+// Every key of the game (and extras up to sixty at least) is written in one transaction.
+TEST(SqliteStore, EveryKeyDirtyAtOnceInOneTransaction) {
     TempFolder folder;
     std::ostringstream log;
     auto store = SqliteStore::open(folder.path(), log);
@@ -257,14 +258,15 @@ TEST(SqliteStore, SixtyDirtyKeysInOneTransaction) {
     for (int i = 0; store->dirtyCount() < 60; ++i) {
         store->setInt("Extra" + std::to_string(i), i);
     }
-    ASSERT_EQ(store->dirtyCount(), 60u);
+    const std::size_t dirty = store->dirtyCount();
+    ASSERT_GE(dirty, 60u);
 
     const auto before = store->committedFlushes();
     store->flush();
     EXPECT_EQ(store->committedFlushes(), before + 1);
     EXPECT_EQ(store->dirtyCount(), 0u);
     EXPECT_TRUE(store->lastFlushSucceeded());
-    EXPECT_EQ(rowsOnDisk(dbFile(folder)), 60);
+    EXPECT_EQ(rowsOnDisk(dbFile(folder)), static_cast<int>(dirty));
 
     store->flush(); // nothing dirty: no transaction at all
     EXPECT_EQ(store->committedFlushes(), before + 1);
@@ -272,7 +274,7 @@ TEST(SqliteStore, SixtyDirtyKeysInOneTransaction) {
 
     store.reset();
     auto reopened = SqliteStore::open(folder.path(), log);
-    EXPECT_EQ(reopened->keys().size(), 60u);
+    EXPECT_EQ(reopened->keys().size(), dirty);
     EXPECT_EQ(reopened->getInt(keys::Cash), 1);
     EXPECT_EQ(reopened->getInt("Bus6Status"), 1);
     EXPECT_EQ(reopened->getInt("SkillLocked2"), 1);

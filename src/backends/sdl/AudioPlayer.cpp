@@ -105,7 +105,7 @@ void AudioPlayer::haltAll() {
     voices_.clear();
 }
 
-void AudioPlayer::sync(const Scene* scene) {
+void AudioPlayer::sync(const Scene* scene, bool muted) {
     if (!open_) return;
     // A new scene is made while the old one still exists, so its address differs.
     if (scene != scene_) {
@@ -113,10 +113,11 @@ void AudioPlayer::sync(const Scene* scene) {
         scene_ = scene;
     }
     if (!scene) return;
+    // Sources on hidden objects or disabled are not live: their voices stop below.
     std::set<const AudioSource*> present;
-    for (const AudioSource* source : scene->findAll<AudioSource>()) {
+    for (const AudioSource* source : scene->active<AudioSource>()) {
         present.insert(source);
-        bool playing = source->isActiveAndEnabled() && source->isPlaying();
+        bool playing = source->isPlaying();
         auto it = voices_.find(source);
         if (!playing) {
             if (it != voices_.end()) {
@@ -134,8 +135,10 @@ void AudioPlayer::sync(const Scene* scene) {
             it->second.playCount = source->playCount();
             start(*source, it->second);
         }
-        if (it->second.channel >= 0)
-            Mix_Volume(it->second.channel, static_cast<int>(std::clamp(source->volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+        if (it->second.channel >= 0) {
+            float volume = muted ? 0.0f : std::clamp(source->volume, 0.0f, 1.0f);
+            Mix_Volume(it->second.channel, static_cast<int>(volume * MIX_MAX_VOLUME));
+        }
     }
     for (auto it = voices_.begin(); it != voices_.end();) {
         if (present.count(it->first)) {

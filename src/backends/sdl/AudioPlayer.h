@@ -38,7 +38,8 @@ public:
 
     [[nodiscard]] bool available() const { return open_; }
     // Brings the sound in line with the scene's sources; call once a frame after it ran.
-    void sync(const Scene* scene);
+    // While `muted`, every source plays on in silence.
+    void sync(const Scene* scene, bool muted);
 
 private:
     struct Clip {

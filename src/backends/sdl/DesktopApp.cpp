@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <iostream>
 
@@ -16,6 +17,7 @@
 #include "backends/sdl/Input.h"
 #include "backends/sdl/JsonlAnalytics.h"
 #include "backends/sdl/NoAds.h"
+#include "backends/sdl/ProgramCache.h"
 #include "backends/sdl/RenderTarget.h"
 #include "backends/sdl/Renderer.h"
 #include "backends/sdl/ScreenCapture.h"
@@ -79,6 +81,7 @@ struct DesktopApp::Parts {
     StderrLog log;
     std::filesystem::path data;
     std::unique_ptr<Window> window;
+    std::unique_ptr<ProgramCache> programs;
     std::unique_ptr<Shaders> shaders;
     std::unique_ptr<TextureCache> textures;
     std::unique_ptr<TextRenderer> text;
@@ -101,6 +104,8 @@ struct DesktopApp::Parts {
     std::unique_ptr<Input> input;
     Clock::time_point started = Clock::now();
     FrameTimes times;
+    // Start-up, for the benchmark's report, in milliseconds.
+    double shaderTime = 0, firstSceneTime = 0, firstFrameTime = 0;
     bool demo = false;
 };
 
@@ -172,12 +177,16 @@ int DesktopApp::openWindow(Parts& p) {
     return kFailed;
 }
 
-// The GPU side and the sound: shaders, textures, text, the painters of the world, the
-// UI and the demo ads, the screenshot's framebuffer.
+// The GPU side and the sound: shaders (from the binaries that an earlier start kept in
+// the data folder, where the driver offers them), textures, text, the painters of the
+// world, the UI and the demo ads, the screenshot's framebuffer.
 int DesktopApp::makeDrawing(Parts& p) {
     std::filesystem::path assets = assetsFolder();
     try {
-        p.shaders = std::make_unique<Shaders>();
+        Clock::time_point begin = Clock::now();
+        p.programs = ProgramCache::forCurrentDriver(p.data / "shader-cache", p.log);
+        p.shaders = std::make_unique<Shaders>(p.programs.get());
+        p.shaderTime = secondsSince(begin) * 1000.0;
     } catch (const std::exception& e) {
         std::cerr << "wildmane: " << e.what() << '\n';
         return kFailed;
@@ -209,7 +218,8 @@ int DesktopApp::makeServices(Parts& p) {
     p.analytics = std::make_unique<JsonlAnalytics>(p.data, p.log);
     p.links = std::make_unique<SdlLinks>(p.log);
     p.control =
-        std::make_unique<DesktopControl>(game_.startQuality ? game_.startQuality(*p.store) : GraphicsQuality{}.level);
+        std::make_unique<DesktopControl>(game_.startQuality ? game_.startQuality(*p.store) : GraphicsQuality{}.level,
+                                         game_.startMuted && game_.startMuted(*p.store));
     Services services{
         p.store.get(),     &p.clock,      &p.random, p.demo ? static_cast<AdsService*>(&p.demoAds) : &p.noAds,
         p.analytics.get(), p.links.get(), &p.log,    p.control.get()};
@@ -228,7 +238,10 @@ int DesktopApp::startFirstScene(Parts& p) {
         return kFailed;
     }
     std::string error;
-    if (p.engine->loadSceneNow(first, &error)) return kOk;
+    Clock::time_point begin = Clock::now();
+    bool loaded = p.engine->loadSceneNow(first, &error);
+    p.firstSceneTime = secondsSince(begin) * 1000.0;
+    if (loaded) return kOk;
     p.log.write(error);
     return game_.firstSceneName ? kBadArguments : kFailed;
 }
@@ -248,6 +261,7 @@ void DesktopApp::runFrames(Parts& p) {
             if (tap.frame == n) click(p, tap);
         if (options_.hold && options_.hold->frame == n) hold(p, *options_.hold);
         frame(p, seconds);
+        if (n == 0) p.firstFrameTime = secondsSince(p.started) * 1000.0;
         if (options_.benchmarkFrames) p.times.add(secondsBetween(begin, Clock::now()) * 1000.0);
     }
 }
@@ -270,11 +284,18 @@ int DesktopApp::saveAndClose(Parts& p) {
 }
 
 void DesktopApp::report(Parts& p) const {
+    char startup[200];
+    std::snprintf(startup, sizeof startup,
+                  "start-up: first frame after %.0f ms (shaders %.0f ms, %d of %d from stored binaries; first scene "
+                  "loaded in %.1f ms)",
+                  p.firstFrameTime, p.shaderTime, p.shaders->fromCache(), Shaders::kPrograms, p.firstSceneTime);
     std::cout << "benchmark: scene " << p.engine->scene()->name() << ", " << p.window->pixelWidth() << "x"
               << p.window->pixelHeight() << ", quality " << p.renderer->quality().level << ", " << p.window->describe()
               << "\n"
+              << startup << "\n"
               << p.times.summary() << "\n"
-              << "last frame: " << p.renderer->drawnItems() << " shapes in " << p.renderer->drawCalls() << " draws\n"
+              << "last frame: " << p.renderer->drawnItems() << " shapes, " << p.renderer->triangles()
+              << " triangles in " << p.renderer->drawCalls() << " draws\n"
               << "peak memory: " << static_cast<int>(peakMemoryMegabytes()) << " MB\n";
 }
 
@@ -314,7 +335,7 @@ void DesktopApp::frame(Parts& p, float seconds) {
     p.input->beginFrame(seconds);
     if (p.demo) p.demoAds.advance(seconds);
     if (!(p.demo && p.demoAds.fullScreen())) p.engine->step(seconds);
-    p.audio->sync(p.engine->scene());
+    p.audio->sync(p.engine->scene(), p.control->muted());
     p.store->maybeFlush(secondsSince(p.started));
     present(p);
 }

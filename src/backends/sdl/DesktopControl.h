@@ -5,17 +5,21 @@
 namespace wm {
 
 // What the game asks of the desktop app: the graphics quality level that the renderer
-// draws with from the next frame, and quitting after the current frame.
+// draws with from the next frame, silence for every sound from the next frame, and
+// quitting after the current frame.
 class DesktopControl final : public AppControl {
 public:
-    explicit DesktopControl(int quality) : quality_(quality) {}
+    DesktopControl(int quality, bool muted) : quality_(quality), muted_(muted) {}
     void setQuality(int level) override { quality_ = level; }
     [[nodiscard]] int quality() const override { return quality_; }
+    void setMuted(bool muted) override { muted_ = muted; }
+    [[nodiscard]] bool muted() const override { return muted_; }
     void quit() override { quit_ = true; }
     [[nodiscard]] bool quitRequested() const { return quit_; }
 
 private:
     int quality_;
+    bool muted_;
     bool quit_ = false;
 };
 

@@ -22,6 +22,8 @@ struct DesktopGame {
     std::function<void(Store&)> prepareStore;
     // The graphics quality level to start with, from the prepared progress.
     std::function<int(const Store&)> startQuality;
+    // Whether the game starts silent, from the prepared progress.
+    std::function<bool(const Store&)> startMuted;
 };
 
 } // namespace wm

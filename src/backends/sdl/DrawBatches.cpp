@@ -9,7 +9,7 @@ void DrawBatches::build(std::span<const DrawList::Item> items, Order order, bool
     batches_.clear();
     keys_.clear();
     for (const auto& item : items)
-        keys_.push_back({Meshes::keyOf(item.renderer->mesh, item.heightRatio), item.mirrored,
+        keys_.push_back({Meshes::keyOf(item.renderer->mesh, item.heightRatio, item.segments), item.mirrored,
                          textured ? std::string_view(item.renderer->texture) : std::string_view()});
     if (order == Order::Grouped) group(items);
     else keep(items);

@@ -10,7 +10,7 @@
 namespace wm {
 
 // The items of a pass gathered into batches that one instanced draw each can make:
-// the same mesh, the same winding and (when it matters) the same texture. Built
+// the same mesh (shape and detail), the same winding and (when it matters) the same texture. Built
 // without touching the GPU.
 class DrawBatches {
 public:

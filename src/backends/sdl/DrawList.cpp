@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "backends/sdl/MeshDetail.h"
 #include "platform/core/Scene.h"
 #include "platform/world/Camera.h"
 #include "platform/world/LocomotionController.h"
@@ -39,6 +40,11 @@ ViewPoint ViewPoint::of(const Camera* camera, float aspect) {
     v.nearClip = std::max(0.01f, camera->nearClip);
     v.farClip = std::max(v.nearClip + 0.1f, camera->farClip);
     return v;
+}
+
+float ViewPoint::pixelsPerUnit(float distance) const {
+    float halfHeight = std::tan(fieldOfView * kDegToRad * 0.5f) * std::max(distance, nearClip);
+    return pixelsHigh * 0.5f / halfHeight;
 }
 
 bool isCharacter(const GameObject& object) {
@@ -102,6 +108,8 @@ void DrawList::visit(const GameObject& object, const Mat4& parent, int character
                   mesh->color.a < kOpaque,
                   mirrored(world)};
         item.distance = std::max(0.0f, distance(item.centre, view_.eye) - item.radius);
+        item.outline = MeshDetail::outlineRadius(mesh->mesh, {sx.length(), sy.length(), sz.length()});
+        item.segments = MeshDetail::segmentsFor(mesh->mesh, item.outline * view_.pixelsPerUnit(item.distance));
         if (!item.transparent && mesh->castShadows) casters_.push_back(item);
         if (character >= 0) {
             Vec3 d = item.centre - characters_[static_cast<std::size_t>(character)].feet;

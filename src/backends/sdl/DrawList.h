@@ -20,6 +20,10 @@ struct ViewPoint {
     float nearClip = 0.3f;
     float farClip = 1000;
     float aspect = 16.0f / 9.0f;
+    float pixelsHigh = 720; // of the picture, for the detail of round shapes
+
+    // How many pixels one unit spans on screen at `distance` in front of the eye.
+    [[nodiscard]] float pixelsPerUnit(float distance) const;
 
     [[nodiscard]] Mat4 viewMatrix() const { return wm::viewMatrix(eye, up, forward); }
     [[nodiscard]] Mat4 projection() const {
@@ -31,8 +35,8 @@ struct ViewPoint {
 };
 
 // What a frame draws of a scene: the shown, enabled mesh renderers inside the view and
-// their draw distance, with world matrices, and the characters that stand on the ground
-// (for blob shadows). Built without touching the GPU.
+// their draw distance, with world matrices and the detail of round shapes, and the
+// characters that stand on the ground (for blob shadows). Built without touching the GPU.
 class DrawList {
 public:
     struct Item {
@@ -43,7 +47,9 @@ public:
         float distance;    // from the eye to the sphere's surface
         float heightRatio; // height over width, for capsules
         bool transparent;
-        bool mirrored; // the model matrix turns the shape inside out: its winding flips
+        bool mirrored;     // the model matrix turns the shape inside out: its winding flips
+        float outline = 0; // radius of the round outline, world space (0: not a round shape)
+        int segments = 0;  // around, for round shapes: by the outline's size on screen
     };
     struct Character {
         Vec3 feet;

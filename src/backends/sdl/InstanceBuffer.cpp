@@ -1,5 +1,6 @@
 #include "backends/sdl/InstanceBuffer.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -11,6 +12,8 @@ namespace {
 constexpr GLuint kMatrix = 3; // four columns: 3 to 6
 constexpr GLuint kNormal = 7; // three columns: 7 to 9
 constexpr GLuint kColor = 10;
+// Enough for the passes of several frames of a large scene before the first orphaning.
+constexpr std::size_t kFirstCapacity = 8192;
 
 void pointAt(GLuint location, GLint size, std::size_t byteOffset) {
     glEnableVertexAttribArray(location);
@@ -42,17 +45,39 @@ InstanceBuffer::~InstanceBuffer() {
     if (buffer_) glDeleteBuffers(1, &buffer_);
 }
 
-void InstanceBuffer::upload(const std::vector<Instance>& instances) {
+void InstanceBuffer::reserve(std::size_t instances) {
     if (!buffer_) glGenBuffers(1, &buffer_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)), instances.data(),
-                 GL_STREAM_DRAW);
+    capacity_ = std::max(capacity_, instances);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_ * sizeof(Instance)), nullptr, GL_STREAM_DRAW);
+    next_ = 0;
+}
+
+void InstanceBuffer::upload(const std::vector<Instance>& instances) {
+    std::size_t count = instances.size();
+    if (count > capacity_) reserve(std::max<std::size_t>(kFirstCapacity, 2 * count));
+    else if (next_ + count > capacity_) reserve(capacity_); // orphan: the draws before keep the old storage
+    else glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    base_ = next_;
+    next_ += count;
+    if (count == 0) return;
+    auto offset = static_cast<GLintptr>(base_ * sizeof(Instance));
+    auto bytes = static_cast<GLsizeiptr>(count * sizeof(Instance));
+    // Nothing drawn so far reads this stretch: no need to wait for the GPU.
+    void* target = glMapBufferRange(GL_ARRAY_BUFFER, offset, bytes,
+                                    GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
+    if (target) {
+        std::memcpy(target, instances.data(), static_cast<std::size_t>(bytes));
+        if (glUnmapBuffer(GL_ARRAY_BUFFER)) return;
+    }
+    // A driver that cannot map the buffer (or lost the mapping) takes a copy instead.
+    glBufferSubData(GL_ARRAY_BUFFER, offset, bytes, instances.data());
 }
 
 void InstanceBuffer::draw(const Meshes::Mesh& mesh, std::size_t first, std::size_t count) const {
     glBindVertexArray(mesh.vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    std::size_t base = first * sizeof(Instance);
+    std::size_t base = (base_ + first) * sizeof(Instance);
     for (GLuint c = 0; c < 4; ++c) pointAt(kMatrix + c, 4, base + offsetof(Instance, matrix) + c * 4 * sizeof(float));
     for (GLuint c = 0; c < 3; ++c) pointAt(kNormal + c, 3, base + offsetof(Instance, normal) + c * 3 * sizeof(float));
     pointAt(kColor, 4, base + offsetof(Instance, color));

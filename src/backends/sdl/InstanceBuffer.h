@@ -22,8 +22,13 @@ struct Instance {
     [[nodiscard]] static Instance depthOnly(const Mat4& modelViewProjection);
 };
 
-// The per-instance data of a pass in one GPU buffer, refilled every pass, and the
-// instanced draws that read stretches of it.
+// The per-instance data of every pass in one GPU buffer that lives as long as the
+// renderer, and the instanced draws that read stretches of it. Each upload is written
+// after the one before; when it would run past the end, the buffer's storage is
+// orphaned (the driver keeps the old storage for the draws that still read it) and
+// writing starts again at the front, so nothing waits for the GPU and nothing is
+// allocated in a frame, except when a pass needs more than the buffer holds: then it
+// grows to twice that.
 class InstanceBuffer {
 public:
     InstanceBuffer() = default;
@@ -31,12 +36,18 @@ public:
     InstanceBuffer(const InstanceBuffer&) = delete;
     InstanceBuffer& operator=(const InstanceBuffer&) = delete;
 
+    // Writes the instances of a pass; the draws that follow read them.
     void upload(const std::vector<Instance>& instances);
-    // Draws `count` copies of the mesh, with the uploaded instances from `first` on.
+    // Draws `count` copies of the mesh, with the last upload's instances from `first` on.
     void draw(const Meshes::Mesh& mesh, std::size_t first, std::size_t count) const;
 
 private:
+    void reserve(std::size_t instances);
+
     GLuint buffer_ = 0;
+    std::size_t capacity_ = 0; // instances
+    std::size_t next_ = 0;     // where the next upload starts
+    std::size_t base_ = 0;     // where the last upload starts
 };
 
 } // namespace wm

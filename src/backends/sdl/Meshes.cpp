@@ -4,13 +4,16 @@
 #include <cmath>
 #include <cstddef>
 
+#include "backends/sdl/MeshDetail.h"
 #include "backends/sdl/ShapeGeometry.h"
 
 namespace wm {
 
 namespace {
 constexpr float kMaxCapsuleRatio = 12.0f;
-constexpr int kShapeStride = 1000; // a key is shape * stride + capsule ratio in tenths
+// A key is (shape * kSegmentStride + segments) * kShapeStride + capsule ratio in tenths.
+constexpr int kShapeStride = 1000;
+constexpr int kSegmentStride = MeshDetail::kFinest + 1;
 
 Meshes::Mesh upload(const ShapeGeometry& g) {
     Meshes::Mesh m;
@@ -45,18 +48,24 @@ Meshes::~Meshes() {
     }
 }
 
-int Meshes::keyOf(MeshShape shape, float heightRatio) {
+int Meshes::keyOf(MeshShape shape, float heightRatio, int segments) {
     int tenths = 0;
     if (shape == MeshShape::Capsule)
         tenths = static_cast<int>(std::lround(std::clamp(heightRatio, 1.0f, kMaxCapsuleRatio) * 10));
-    return static_cast<int>(shape) * kShapeStride + tenths;
+    int around = 0;
+    if (MeshDetail::isRound(shape))
+        around = segments <= 0 || segments > MeshDetail::kFinest ? MeshDetail::kFinest : segments;
+    return (static_cast<int>(shape) * kSegmentStride + around) * kShapeStride + tenths;
 }
 
-const Meshes::Mesh& Meshes::get(MeshShape shape, float heightRatio) {
-    int key = keyOf(shape, heightRatio);
+const Meshes::Mesh& Meshes::get(MeshShape shape, float heightRatio, int segments) {
+    int key = keyOf(shape, heightRatio, segments);
     auto it = meshes_.find(key);
-    if (it == meshes_.end())
-        it = meshes_.emplace(key, upload(buildShape(shape, static_cast<float>(key % kShapeStride) / 10))).first;
+    if (it == meshes_.end()) {
+        float ratio = static_cast<float>(key % kShapeStride) / 10;
+        int around = key / kShapeStride % kSegmentStride;
+        it = meshes_.emplace(key, upload(buildShape(shape, ratio, around))).first;
+    }
     return it->second;
 }
 

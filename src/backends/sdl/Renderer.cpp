@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "backends/sdl/MeshDetail.h"
 #include "backends/sdl/Shaders.h"
 #include "backends/sdl/TextureCache.h"
 #include "platform/core/Scene.h"
@@ -31,11 +32,13 @@ void Renderer::draw(const Scene* scene, int width, int height, GLuint target) {
     if (!env) env = &kDefaults;
     const Camera* camera = scene ? Camera::active(*scene) : nullptr;
     ViewPoint view = ViewPoint::of(camera, height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f);
+    view.pixelsHigh = static_cast<float>(std::max(height, 1));
     Mat4 viewProjection = view.projection() * view.viewMatrix();
 
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW); // see Matrices.h: the world is left-handed
     drawCalls_ = 0;
+    triangles_ = 0;
     Light light;
     if (scene) {
         list_.build(*scene, camera, view, quality_.drawDistance);
@@ -90,8 +93,13 @@ Renderer::Light Renderer::shadowPass(const Environment& env, const ViewPoint& vi
     shaders_.depth.use();
     float reach = range * 1.5f;
     nearCasters_.clear();
-    for (const auto& item : list_.casters())
-        if (distance(item.centre, snapped) - item.radius <= reach) nearCasters_.push_back(item);
+    // Round casters get the detail of their outline's size in shadow texels.
+    float texelsPerUnit = static_cast<float>(quality_.shadowMapSize) / (2 * range);
+    for (const auto& item : list_.casters()) {
+        if (distance(item.centre, snapped) - item.radius > reach) continue;
+        DrawList::Item& near = nearCasters_.emplace_back(item);
+        near.segments = MeshDetail::segmentsFor(item.renderer->mesh, item.outline * texelsPerUnit);
+    }
     // Depth alone does not care about order or texture.
     batches_.build(nearCasters_, DrawBatches::Order::Grouped, false);
     instances_.clear();
@@ -124,6 +132,7 @@ void Renderer::skyPass(const Environment& env, const ViewPoint& view, const Mat4
     program.set("uClouds", std::clamp(env.clouds, 0.0f, 1.0f));
     glBindVertexArray(0);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++triangles_;
 }
 
 void Renderer::useLit(const Environment& env, const ViewPoint& view, const Mat4& viewProjection, const Light& light) {
@@ -193,8 +202,10 @@ void Renderer::drawLit(std::span<const DrawList::Item> items, DrawBatches::Order
 
 void Renderer::drawBatch(const DrawBatches::Batch& batch) {
     glFrontFace(batch.lead->mirrored ? GL_CCW : GL_CW);
-    instanceBuffer_.draw(meshes_.get(batch.lead->renderer->mesh, batch.lead->heightRatio), batch.first, batch.count);
+    const Meshes::Mesh& mesh = meshes_.get(batch.lead->renderer->mesh, batch.lead->heightRatio, batch.lead->segments);
+    instanceBuffer_.draw(mesh, batch.first, batch.count);
     ++drawCalls_;
+    triangles_ += static_cast<std::size_t>(mesh.indexCount / 3) * batch.count;
 }
 
 void Renderer::blobPass(const Scene& scene, const Mat4& viewProjection) {
@@ -215,6 +226,7 @@ void Renderer::blobPass(const Scene& scene, const Mat4& viewProjection) {
         float size = c.radius * 2.2f;
         program.set("uModelViewProjection", viewProjection * trs(at, Quat::identity(), {size, 1, size}));
         Meshes::draw(plane);
+        triangles_ += static_cast<std::size_t>(plane.indexCount / 3);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDepthMask(GL_TRUE);

@@ -34,10 +34,11 @@ public:
     // with no scene, just the sky.
     void draw(const Scene* scene, int width, int height, GLuint target);
 
-    // How many shapes the last frame drew, and in how many draws of the lit and shadow
-    // passes (for the benchmark's report).
+    // How many shapes the last frame drew, in how many draws of the lit and shadow
+    // passes, and how many triangles all its passes drew (for the benchmark's report).
     [[nodiscard]] std::size_t drawnItems() const { return list_.opaque().size() + list_.transparent().size(); }
     [[nodiscard]] std::size_t drawCalls() const { return drawCalls_; }
+    [[nodiscard]] std::size_t triangles() const { return triangles_; }
 
 private:
     struct Light {
@@ -66,6 +67,7 @@ private:
     std::vector<Instance> instances_;
     InstanceBuffer instanceBuffer_;
     std::size_t drawCalls_ = 0;
+    std::size_t triangles_ = 0;
     GraphicsQuality quality_ = GraphicsQuality::forLevel(1);
 };
 

@@ -12,17 +12,24 @@
 
 namespace wm {
 
+class ProgramCache;
+
 // One linked GLSL ES 3.00 program with its uniform locations looked up once by name.
 class ShaderProgram {
 public:
     // Compiles and links; throws std::runtime_error with the driver's log on failure
-    // (a fault of the game's own shader text).
-    ShaderProgram(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource);
+    // (a fault of the game's own shader text). With a cache, the driver's binary stored
+    // by an earlier start is taken instead when the driver accepts it, and a freshly
+    // linked program is stored for the next start.
+    ShaderProgram(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource,
+                  const ProgramCache* cache = nullptr);
     ~ShaderProgram();
     ShaderProgram(const ShaderProgram&) = delete;
     ShaderProgram& operator=(const ShaderProgram&) = delete;
 
     void use() const { glUseProgram(program_); }
+    // Whether the program came from the cache rather than from compiling.
+    [[nodiscard]] bool fromCache() const { return fromCache_; }
     [[nodiscard]] GLint location(const char* uniform);
 
     void set(const char* uniform, float v) { glUniform1f(location(uniform), v); }
@@ -36,7 +43,13 @@ public:
     }
 
 private:
+    [[nodiscard]] bool loadBinary(std::string_view name, const std::string& sources, const ProgramCache& cache);
+    void compileAndLink(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource,
+                        bool retrievable);
+    void keepBinary(std::string_view name, const std::string& sources, const ProgramCache& cache) const;
+
     GLuint program_ = 0;
+    bool fromCache_ = false;
     std::map<std::string, GLint, std::less<>> locations_;
 };
 

@@ -94,11 +94,15 @@ void main() {
     float light = max(dot(n, uSunDirection), 0.0) * sunlight();
     vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
     vec3 view = normalize(uCameraPosition - vWorld);
-    float shine = pow(max(dot(n, normalize(view + uSunDirection)), 0.0), 24.0) * 0.06 * light;
+    // The highlight's power of 24 by squaring: x^3, ^6, ^12, ^24.
+    float h = max(dot(n, normalize(view + uSunDirection)), 0.0);
+    float h3 = h * h * h;
+    float h12 = (h3 * h3) * (h3 * h3);
+    float shine = h12 * h12 * 0.06 * light;
     vec3 color = base.rgb * (ambient + uSunColor * light) + uSunColor * shine;
-    // Highlights roll off softly instead of clipping.
+    // Highlights roll off softly instead of clipping (nothing to do for most pixels).
     vec3 over = max(color - 0.8, 0.0);
-    color = min(color, 0.8) + 0.2 * (1.0 - exp(-over / 0.2));
+    if (any(greaterThan(over, vec3(0.0)))) color = min(color, 0.8) + 0.2 * (1.0 - exp(-over / 0.2));
     float fog = clamp((length(vWorld - uCameraPosition) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
     fragColor = vec4(mix(color, uFogColor, fog * fog), base.a);
 }
@@ -234,10 +238,16 @@ void main() {
 
 } // namespace
 
-Shaders::Shaders()
-    : lit("lit", kLitVertex, withNoise(kLitFragmentHead, kLitFragmentBody)),
-      sky("sky", kSkyVertex, withNoise(kSkyFragmentHead, kSkyFragmentBody)),
-      depth("depth", kDepthVertex, kDepthFragment), blob("blob", kBlobVertex, kBlobFragment),
-      ui("ui", kUiVertex, kUiFragment) {}
+Shaders::Shaders(const ProgramCache* cache)
+    : lit("lit", kLitVertex, withNoise(kLitFragmentHead, kLitFragmentBody), cache),
+      sky("sky", kSkyVertex, withNoise(kSkyFragmentHead, kSkyFragmentBody), cache),
+      depth("depth", kDepthVertex, kDepthFragment, cache), blob("blob", kBlobVertex, kBlobFragment, cache),
+      ui("ui", kUiVertex, kUiFragment, cache) {}
+
+int Shaders::fromCache() const {
+    int count = 0;
+    for (const ShaderProgram* program : {&lit, &sky, &depth, &blob, &ui}) count += program->fromCache() ? 1 : 0;
+    return count;
+}
 
 } // namespace wm

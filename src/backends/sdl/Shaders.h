@@ -4,7 +4,10 @@
 
 namespace wm {
 
-// The game's shader programs, compiled once when the GL context exists.
+class ProgramCache;
+
+// The game's shader programs, made once when the GL context exists: from the binaries of
+// `cache` where it has them, compiled otherwise.
 //   lit     shapes in sunlight with ambient light, fog and the sun's shadow map, instanced
 //           (each instance's model and normal matrix and colour: see InstanceBuffer)
 //   sky     the sky dome: gradient, sun and clouds, drawn behind everything
@@ -12,7 +15,11 @@ namespace wm {
 //   blob    soft round shadows under characters
 //   ui      canvas rectangles: colour or texture, rounded corners, borders, fill amounts
 struct Shaders {
-    Shaders();
+    explicit Shaders(const ProgramCache* cache = nullptr);
+
+    static constexpr int kPrograms = 5;
+    // How many of the programs came from the cache.
+    [[nodiscard]] int fromCache() const;
 
     ShaderProgram lit;
     ShaderProgram sky;

@@ -7,11 +7,10 @@ namespace wm {
 
 namespace {
 
-constexpr int kSlices = 24;
-constexpr int kStacks = 12;
-
 struct Builder {
     ShapeGeometry g;
+    int slices = 24; // segments around
+    int stacks = 12; // rows from pole to pole
 
     std::uint16_t vertex(Vec3 p, Vec3 n, float u, float v) {
         g.vertices.push_back({p, n.normalized(), u, v});
@@ -23,43 +22,51 @@ struct Builder {
         triangle(a, c, d);
     }
 
-    // A ring grid: `rows` rings of kSlices + 1 vertices from `point(row, angle)`.
+    // A ring grid: `rows` rings of slices + 1 vertices from `point(row, angle)`.
     template <class Point> void rings(int rows, Point point) {
         auto first = static_cast<std::uint16_t>(g.vertices.size());
         for (int row = 0; row <= rows; ++row)
-            for (int s = 0; s <= kSlices; ++s) {
-                float a = 2 * kPi * static_cast<float>(s) / kSlices;
+            for (int s = 0; s <= slices; ++s) {
+                float a = 2 * kPi * static_cast<float>(s) / static_cast<float>(slices);
                 auto [p, n] = point(row, a);
-                vertex(p, n, static_cast<float>(s) / kSlices, static_cast<float>(row) / static_cast<float>(rows));
+                vertex(p, n, static_cast<float>(s) / static_cast<float>(slices),
+                       static_cast<float>(row) / static_cast<float>(rows));
             }
-        auto at = [&](int row, int s) { return static_cast<std::uint16_t>(first + row * (kSlices + 1) + s); };
+        auto at = [&](int row, int s) { return static_cast<std::uint16_t>(first + row * (slices + 1) + s); };
         for (int row = 0; row < rows; ++row)
-            for (int s = 0; s < kSlices; ++s) quad(at(row, s), at(row + 1, s), at(row + 1, s + 1), at(row, s + 1));
+            for (int s = 0; s < slices; ++s) quad(at(row, s), at(row + 1, s), at(row + 1, s + 1), at(row, s + 1));
     }
 
     // A flat disc at height y facing up (+1) or down (-1).
     void disc(float y, float radius, float facing) {
         auto centre = vertex({0, y, 0}, {0, facing, 0}, 0.5f, 0.5f);
         auto first = static_cast<std::uint16_t>(g.vertices.size());
-        for (int s = 0; s <= kSlices; ++s) {
-            float a = 2 * kPi * static_cast<float>(s) / kSlices;
+        for (int s = 0; s <= slices; ++s) {
+            float a = 2 * kPi * static_cast<float>(s) / static_cast<float>(slices);
             vertex({std::cos(a) * radius, y, std::sin(a) * radius}, {0, facing, 0}, 0.5f + std::cos(a) * 0.5f,
                    0.5f + std::sin(a) * 0.5f);
         }
-        for (int s = 0; s < kSlices; ++s)
+        for (int s = 0; s < slices; ++s)
             triangle(centre, static_cast<std::uint16_t>(first + s), static_cast<std::uint16_t>(first + s + 1));
     }
 
     // Turns every triangle so that it is counter-clockwise seen from the side its vertex
-    // normals point to (outside), whatever order the loops above produced.
+    // normals point to (outside), whatever order the loops above produced, and drops
+    // the ones without area (where a ring grid closes in on a pole or a tip).
     ShapeGeometry finish() {
+        std::vector<std::uint16_t> kept;
+        kept.reserve(g.indices.size());
         for (std::size_t i = 0; i + 2 < g.indices.size(); i += 3) {
-            const auto& a = g.vertices[g.indices[i]];
-            const auto& b = g.vertices[g.indices[i + 1]];
-            const auto& c = g.vertices[g.indices[i + 2]];
+            std::uint16_t ia = g.indices[i], ib = g.indices[i + 1], ic = g.indices[i + 2];
+            const auto& a = g.vertices[ia];
+            const auto& b = g.vertices[ib];
+            const auto& c = g.vertices[ic];
             Vec3 face = (b.position - a.position).cross(c.position - a.position);
-            if (face.dot(a.normal + b.normal + c.normal) < 0) std::swap(g.indices[i + 1], g.indices[i + 2]);
+            if (face.length() < 1e-6f) continue;
+            if (face.dot(a.normal + b.normal + c.normal) < 0) std::swap(ib, ic);
+            kept.insert(kept.end(), {ia, ib, ic});
         }
+        g.indices = std::move(kept);
         return std::move(g);
     }
 };
@@ -79,8 +86,8 @@ void box(Builder& b) {
 }
 
 void sphere(Builder& b) {
-    b.rings(kStacks, [](int row, float a) {
-        float t = kPi * static_cast<float>(row) / kStacks;
+    b.rings(b.stacks, [&b](int row, float a) {
+        float t = kPi * static_cast<float>(row) / static_cast<float>(b.stacks);
         Vec3 n{std::sin(t) * std::cos(a), std::cos(t), std::sin(t) * std::sin(a)};
         return std::pair{n * 0.5f, n};
     });
@@ -111,11 +118,11 @@ void capsule(Builder& b, float ratio) {
     // taller than wide.
     float capHeight = 0.5f / ratio;
     float straight = 0.5f - capHeight;
-    int half = kStacks / 2;
-    b.rings(kStacks + 1, [&](int row, float a) {
+    int half = b.stacks / 2;
+    b.rings(b.stacks + 1, [&](int row, float a) {
         bool top = row <= half;
         int capRow = top ? row : row - 1;
-        float t = kPi * static_cast<float>(capRow) / kStacks;
+        float t = kPi * static_cast<float>(capRow) / static_cast<float>(b.stacks);
         Vec3 unit{std::sin(t) * std::cos(a), std::cos(t), std::sin(t) * std::sin(a)};
         Vec3 p{unit.x * 0.5f, unit.y * capHeight + (top ? straight : -straight), unit.z * 0.5f};
         Vec3 n{unit.x / 0.5f, unit.y / capHeight, unit.z / 0.5f};
@@ -134,8 +141,10 @@ void plane(Builder& b) {
 
 } // namespace
 
-ShapeGeometry buildShape(MeshShape shape, float heightRatio) {
+ShapeGeometry buildShape(MeshShape shape, float heightRatio, int segments) {
     Builder b;
+    b.slices = std::max(3, segments);
+    b.stacks = std::max(4, (b.slices + 3) / 4 * 2);
     switch (shape) {
     case MeshShape::Box: box(b); break;
     case MeshShape::Sphere: sphere(b); break;

@@ -105,6 +105,7 @@ private:
     friend class Scene;
     friend class ObjectCopier;
     friend class ComponentType;
+    friend class ComponentLists;
 
     GameObject* object_ = nullptr;
     const ComponentType* type_ = nullptr;

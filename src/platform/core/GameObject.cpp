@@ -65,24 +65,75 @@ std::string GameObject::path() const {
     return p;
 }
 
-Vec3 GameObject::position() const {
-    return parent_ ? parent_->transformPoint(transform_.localPosition) : transform_.localPosition;
+void GameObject::setLocalPosition(Vec3 local) {
+    transform_.localPosition = local;
+    partsChanged(kPosition);
 }
 
-void GameObject::setPosition(Vec3 world) {
-    transform_.localPosition = parent_ ? parent_->inverseTransformPoint(world) : world;
+void GameObject::setLocalRotation(Quat local) {
+    transform_.localRotation = local;
+    ownPartChanged(kRotation);
 }
 
-Quat GameObject::rotation() const {
-    return parent_ ? (parent_->rotation() * transform_.localRotation).normalized() : transform_.localRotation;
+void GameObject::setLocalScale(Vec3 local) {
+    transform_.localScale = local;
+    ownPartChanged(kScale);
 }
+
+void GameObject::partsChanged(std::uint8_t parts) {
+    auto fresh = static_cast<std::uint8_t>(parts & ~stale_);
+    if (!fresh) return;
+    stale_ |= fresh;
+    reportMove();
+    for (GameObject* child : children_) child->partsChanged(fresh);
+}
+
+void GameObject::ownPartChanged(std::uint8_t part) {
+    if (!(stale_ & part)) {
+        stale_ |= part;
+        reportMove();
+    }
+    for (GameObject* child : children_) child->partsChanged(static_cast<std::uint8_t>(part | kPosition));
+}
+
+void GameObject::reportMove() {
+    if (moveWatchers_ > 0 && !moveReported_) {
+        moveReported_ = true;
+        scene_->objectMoved(*this);
+    }
+}
+
+// The same sums as walking up the parents at every read, so a kept value equals a fresh one.
+void GameObject::updatePosition() const {
+    if (parent_) {
+        (void)parent_->position();
+        worldPosition_ = parent_->transformPoint(transform_.localPosition);
+    } else {
+        worldPosition_ = transform_.localPosition;
+    }
+    stale_ &= static_cast<std::uint8_t>(~kPosition);
+}
+
+void GameObject::updateRotation() const {
+    worldRotation_ = parent_ ? (parent_->rotation() * transform_.localRotation).normalized() : transform_.localRotation;
+    stale_ &= static_cast<std::uint8_t>(~kRotation);
+}
+
+void GameObject::updateScale() const {
+    worldScale_ = parent_ ? parent_->lossyScale().scaled(transform_.localScale) : transform_.localScale;
+    stale_ &= static_cast<std::uint8_t>(~kScale);
+}
+
+void GameObject::updateWorld() const {
+    (void)position();
+    (void)rotation();
+    (void)lossyScale();
+}
+
+void GameObject::setPosition(Vec3 world) { setLocalPosition(parent_ ? parent_->inverseTransformPoint(world) : world); }
 
 void GameObject::setRotation(Quat world) {
-    transform_.localRotation = parent_ ? (parent_->rotation().inverse() * world).normalized() : world.normalized();
-}
-
-Vec3 GameObject::lossyScale() const {
-    return parent_ ? parent_->lossyScale().scaled(transform_.localScale) : transform_.localScale;
+    setLocalRotation(parent_ ? (parent_->rotation().inverse() * world).normalized() : world.normalized());
 }
 
 Vec3 GameObject::transformPoint(Vec3 local) const {

@@ -62,14 +62,27 @@ public:
     // Path from the scene root, "/A/B/C".
     [[nodiscard]] std::string path() const;
 
-    // Transform.
-    [[nodiscard]] Transform& transform() { return transform_; }
+    // Transform. The world position, rotation and scale are each kept from one read to
+    // the next and worked out again only after something they depend on changed: this
+    // object's or a parent's transform (a move of a parent leaves rotations as they are).
     [[nodiscard]] const Transform& transform() const { return transform_; }
-    [[nodiscard]] Vec3 position() const;
+    void setLocalPosition(Vec3 local);
+    void setLocalRotation(Quat local);
+    void setLocalScale(Vec3 local);
+    [[nodiscard]] Vec3 position() const {
+        if (stale_ & kPosition) updatePosition();
+        return worldPosition_;
+    }
     void setPosition(Vec3 world);
-    [[nodiscard]] Quat rotation() const;
+    [[nodiscard]] Quat rotation() const {
+        if (stale_ & kRotation) updateRotation();
+        return worldRotation_;
+    }
     void setRotation(Quat world);
-    [[nodiscard]] Vec3 lossyScale() const;
+    [[nodiscard]] Vec3 lossyScale() const {
+        if (stale_ & kScale) updateScale();
+        return worldScale_;
+    }
     [[nodiscard]] Vec3 forward() const { return rotation().forward(); }
     [[nodiscard]] Vec3 right() const { return rotation().right(); }
     [[nodiscard]] Vec3 transformPoint(Vec3 local) const;
@@ -97,6 +110,9 @@ public:
     // is not registered is a programming error (std::logic_error).
     template <class T> T& addComponent() { return static_cast<T&>(addRegisteredComponent(typeid(T))); }
 
+    // A watched object whose move was reported and not yet taken (Scene::watchMoves).
+    [[nodiscard]] bool moveReported() const { return moveReported_; }
+
     // The template this object was copied from, when it is a copy.
     [[nodiscard]] GameObject* copiedFrom() const { return copiedFrom_; }
 
@@ -105,9 +121,28 @@ private:
     friend class ObjectTree;
     friend class ObjectCopier;
 
+    // The parts of the world transform, as bits of stale_.
+    static constexpr std::uint8_t kPosition = 1, kRotation = 2, kScale = 4, kWholeTransform = 7;
+
     Component& addRegisteredComponent(const std::type_info& cls);
     // Tells the scene when the object was shown before a change and is not now, or the other way round.
     void shownChanged(bool wasShown);
+    // Work out one part of the world transform, from the parent's part brought up to
+    // date first (so a part that is up to date has its parents' up to date).
+    void updatePosition() const;
+    void updateRotation() const;
+    void updateScale() const;
+    // Brings every part up to date.
+    void updateWorld() const;
+    // These parts of this object's world transform and of everything under it are out of
+    // date. A part out of date here is out of date in every descendant too, so the walk
+    // stops where they all already are. A watched object reports the change.
+    void partsChanged(std::uint8_t parts);
+    // A local rotation or scale changed: that part here, that part and the position below.
+    void ownPartChanged(std::uint8_t part);
+    // The whole world transform changed (the object moved to another parent).
+    void worldChanged() { partsChanged(kWholeTransform); }
+    void reportMove();
 
     Scene* scene_;
     std::string name_;
@@ -117,7 +152,14 @@ private:
     GameObject* parent_ = nullptr;
     GameObject* copiedFrom_ = nullptr;
     std::vector<GameObject*> children_;
+    std::size_t siblingIndex_ = 0; // position among the parent's children (or the roots)
     Transform transform_;
+    mutable Vec3 worldPosition_;
+    mutable Quat worldRotation_;
+    mutable Vec3 worldScale_ = Vec3::one();
+    mutable std::uint8_t stale_ = kWholeTransform; // parts of the world transform out of date
+    int moveWatchers_ = 0;                         // see Scene::watchMoves
+    bool moveReported_ = false;                    // a change was reported and not yet taken
     std::vector<std::unique_ptr<Component>> components_;
 };
 

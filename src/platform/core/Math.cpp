@@ -91,23 +91,36 @@ float angleBetween(const Quat& a, const Quat& b) {
     return 2.0f * std::acos(std::min(d, 1.0f)) * kRadToDeg;
 }
 
-Quat rotateTowards(const Quat& from, const Quat& to, float maxDegrees) {
-    float angle = angleBetween(from, to);
-    if (angle < 1e-4f || angle <= maxDegrees) return to;
-    float t = maxDegrees / angle;
-    // Spherical interpolation along the shorter arc.
+Quat nlerp(const Quat& from, const Quat& to, float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
     float d = from.x * to.x + from.y * to.y + from.z * to.z + from.w * to.w;
-    Quat target = to;
-    if (d < 0) {
+    float wb = d < 0 ? -t : t; // the other sign of `to` is the same rotation, the shorter way
+    float wa = 1 - t;
+    return Quat{from.x * wa + to.x * wb, from.y * wa + to.y * wb, from.z * wa + to.z * wb, from.w * wa + to.w * wb}
+        .normalized();
+}
+
+Quat slerp(const Quat& a, const Quat& b, float t) {
+    float d = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    Quat to = b;
+    if (d < 0) { // the same rotation the other way round: take the shorter arc
         d = -d;
-        target = {-to.x, -to.y, -to.z, -to.w};
+        to = {-b.x, -b.y, -b.z, -b.w};
     }
     float theta = std::acos(std::min(d, 1.0f));
     float s = std::sin(theta);
-    float wa = std::sin((1 - t) * theta) / s, wb = std::sin(t * theta) / s;
-    return Quat{from.x * wa + target.x * wb, from.y * wa + target.y * wb, from.z * wa + target.z * wb,
-                from.w * wa + target.w * wb}
-        .normalized();
+    float wa = 1 - t, wb = t; // nearly the same rotation: a straight blend is as good
+    if (s > 1e-5f) {
+        wa = std::sin((1 - t) * theta) / s;
+        wb = std::sin(t * theta) / s;
+    }
+    return Quat{a.x * wa + to.x * wb, a.y * wa + to.y * wb, a.z * wa + to.z * wb, a.w * wa + to.w * wb}.normalized();
+}
+
+Quat rotateTowards(const Quat& from, const Quat& to, float maxDegrees) {
+    float angle = angleBetween(from, to);
+    if (angle < 1e-4f || angle <= maxDegrees) return to;
+    return slerp(from, to, maxDegrees / angle);
 }
 
 } // namespace wm

@@ -94,6 +94,11 @@ struct Quat {
     [[nodiscard]] bool operator==(const Quat&) const = default;
 };
 
+// Normalised linear interpolation from `from` (t = 0) to `to` (t = 1) along the shorter
+// arc; t is limited to 0..1.
+[[nodiscard]] Quat nlerp(const Quat& from, const Quat& to, float t);
+// The rotation a fraction `t` (0 to 1) of the way from `a` to `b`, along the shorter arc.
+[[nodiscard]] Quat slerp(const Quat& a, const Quat& b, float t);
 // Turns `from` toward `to` by at most `maxDegrees`.
 [[nodiscard]] Quat rotateTowards(const Quat& from, const Quat& to, float maxDegrees);
 // Angle in degrees between two rotations.

@@ -43,18 +43,20 @@ ObjectCopier::ObjectCopier(ObjectTree& tree) : tree_(tree) {}
 
 GameObject& ObjectCopier::copy(const GameObject& original, GameObject* parent) {
     Mapping mapping;
-    GameObject& copy = copyTree(original, nullptr, mapping);
+    // Made in its place at once: no object that has a place moves, so orders kept in
+    // scene order stay as they are.
+    GameObject& copy = copyTree(original, parent, mapping);
     copy.name_ = original.name() + "(Clone)";
     copy.copiedFrom_ = const_cast<GameObject*>(&original);
     // Until placed, the copy stands where the original stands in the world.
-    copy.transform_.localPosition = original.position();
-    copy.transform_.localRotation = original.rotation();
-    remapReferences(mapping);
     if (parent) {
-        tree_.attach(copy, parent);
         copy.setPosition(original.position());
         copy.setRotation(original.rotation());
+    } else {
+        copy.setLocalPosition(original.position());
+        copy.setLocalRotation(original.rotation());
     }
+    remapReferences(mapping);
     return copy;
 }
 
@@ -71,7 +73,7 @@ GameObject& ObjectCopier::copyTree(const GameObject& original, GameObject* paren
     copy.tag = original.tag;
     copy.layer = original.layer;
     copy.active_ = original.active_;
-    copy.transform_ = original.transform_;
+    copy.transform_ = original.transform_; // a new object: its world transform is worked out when read
     for (auto& c : original.components()) {
         auto fresh = c->type().create();
         for (auto& f : c->type().fields())

@@ -34,6 +34,8 @@ GameObject& ObjectTree::create(std::string name, GameObject* parent) {
 void ObjectTree::attach(GameObject& object, GameObject* parent) {
     detach(object);
     place(object, parent);
+    ++orderVersion_;
+    object.worldChanged();
 }
 
 std::vector<GameObject*> ObjectTree::remove(GameObject& object) {
@@ -46,8 +48,9 @@ std::vector<GameObject*> ObjectTree::remove(GameObject& object) {
 
 void ObjectTree::place(GameObject& object, GameObject* parent) {
     object.parent_ = parent;
-    if (parent) parent->children_.push_back(&object);
-    else roots_.push_back(&object);
+    auto& siblings = parent ? parent->children_ : roots_;
+    object.siblingIndex_ = siblings.size();
+    siblings.push_back(&object);
 }
 
 void ObjectTree::detach(GameObject& object) {
@@ -57,7 +60,29 @@ void ObjectTree::detach(GameObject& object) {
 
 void ObjectTree::leaveSiblings(GameObject& object) {
     auto& siblings = object.parent_ ? object.parent_->children_ : roots_;
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), &object), siblings.end());
+    auto at = std::find(siblings.begin(), siblings.end(), &object);
+    if (at == siblings.end()) return;
+    for (auto later = siblings.erase(at); later != siblings.end(); ++later) --(*later)->siblingIndex_;
+}
+
+bool ObjectTree::before(const GameObject& a, const GameObject& b) {
+    auto depthOf = [](const GameObject& o) {
+        std::size_t depth = 0;
+        for (const GameObject* p = o.parent_; p; p = p->parent_) ++depth;
+        return depth;
+    };
+    const std::size_t depthA = depthOf(a), depthB = depthOf(b);
+    const GameObject* x = &a;
+    const GameObject* y = &b;
+    for (std::size_t d = depthA; d > depthB; --d) x = x->parent_;
+    for (std::size_t d = depthB; d > depthA; --d) y = y->parent_;
+    // One is the other or its ancestor: the ancestor comes first.
+    if (x == y) return depthA < depthB;
+    while (x->parent_ != y->parent_) {
+        x = x->parent_;
+        y = y->parent_;
+    }
+    return x->siblingIndex_ < y->siblingIndex_;
 }
 
 const GameObject* ObjectTree::destroyedChild(const GameObject* parent, std::string_view name) const {

@@ -31,7 +31,7 @@ public:
     // A new object, last among the children of `parent` (the roots when nullptr).
     GameObject& create(std::string name, GameObject* parent);
     // Moves `object` to the end of `parent`'s children (the roots when nullptr); its
-    // local transform is left as it is.
+    // local transform is left as it is. Its world transform is then worked out anew.
     void attach(GameObject& object, GameObject* parent);
     // Takes `object` and everything under it out of the scene for good: each is marked
     // destroyed and `object` leaves its parent's children, keeping its parent (parent()
@@ -46,6 +46,14 @@ public:
                                    Reach reach) const;
     // Every live object in scene order.
     [[nodiscard]] std::vector<GameObject*> objects() const;
+    // Whether `a` comes before `b` in scene order (depth first, a parent before its
+    // children, siblings in order). Both must be live objects of this tree. Costs a walk
+    // up from each to where their branches meet.
+    [[nodiscard]] static bool before(const GameObject& a, const GameObject& b);
+    // Counts the moves of objects that already had a place (attach): orders worked out
+    // with `before` under one count hold until the count changes. Objects made or
+    // removed keep the order of all the others.
+    [[nodiscard]] std::uint64_t orderVersion() const { return orderVersion_; }
     // Calls `visit(GameObject&)` on every shown object in scene order; `visit` must not
     // change the tree.
     template <class Visit> void forEachShown(Visit visit) const {
@@ -72,6 +80,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> owned_;
     std::vector<GameObject*> roots_;
     std::uint64_t nextId_ = 1;
+    std::uint64_t orderVersion_ = 0;
 };
 
 } // namespace wm

@@ -39,12 +39,30 @@ struct OperationInfo {
     std::function<void(Component&, std::span<const Value>)> call;
 };
 
+// The phases of the frame whose hook a component class has its own body for; the frame
+// visits a component only in those (ComponentLists). A type made by hand takes part in all.
+struct FramePhases {
+    bool start = true;
+    bool physicsUpdate = true;
+    bool update = true;
+    bool lateUpdate = true;
+};
+
+// The phases of class C, told at compile time: a member pointer to a hook names the class
+// that declares it, which is Component itself when neither C nor a base between overrides it.
+template <class C> [[nodiscard]] constexpr FramePhases framePhasesOf() {
+    return {!std::is_same_v<decltype(&C::start), decltype(&Component::start)>,
+            !std::is_same_v<decltype(&C::physicsUpdate), decltype(&Component::physicsUpdate)>,
+            !std::is_same_v<decltype(&C::update), decltype(&Component::update)>,
+            !std::is_same_v<decltype(&C::lateUpdate), decltype(&Component::lateUpdate)>};
+}
+
 // Everything the engine knows of one component class, declared once next to the class
 // by its static `reflect` function.
 class ComponentType {
 public:
-    ComponentType(std::string name, std::function<std::unique_ptr<Component>()> create)
-        : name_(std::move(name)), create_(std::move(create)) {}
+    ComponentType(std::string name, std::function<std::unique_ptr<Component>()> create, FramePhases phases = {})
+        : name_(std::move(name)), create_(std::move(create)), phases_(phases) {}
 
     [[nodiscard]] const std::string& name() const { return name_; }
     [[nodiscard]] std::unique_ptr<Component> create() const;
@@ -55,6 +73,7 @@ public:
     // The overload taking `argumentCount` arguments, or nullptr.
     [[nodiscard]] const OperationInfo* operation(std::string_view name, std::size_t argumentCount) const;
     [[nodiscard]] const std::vector<OperationInfo>& allOperations() const { return operations_; }
+    [[nodiscard]] const FramePhases& phases() const { return phases_; }
 
     void addField(FieldInfo field) { fields_.push_back(std::move(field)); }
     void addOperation(OperationInfo op) { operations_.push_back(std::move(op)); }
@@ -71,6 +90,7 @@ private:
     std::vector<FieldInfo> fields_;
     std::vector<OperationInfo> operations_;
     void (*sceneStart_)() = nullptr;
+    FramePhases phases_;
 };
 
 // How a C++ field type maps to a scene value.
@@ -303,9 +323,10 @@ public:
     ComponentRegistry();
 
     // Registers C under C::TypeName with the fields and operations of C::reflect (a class
-    // without scene fields or operations needs none).
+    // without scene fields or operations needs none) and the frame phases it overrides.
     template <class C> ComponentType& add() {
-        auto type = std::make_unique<ComponentType>(C::TypeName, [] { return std::make_unique<C>(); });
+        auto type = std::make_unique<ComponentType>(
+            C::TypeName, [] { return std::make_unique<C>(); }, framePhasesOf<C>());
         addEnabledField(*type);
         Reflect<C> r(*type);
         if constexpr (requires { C::reflect(r); }) C::reflect(r);

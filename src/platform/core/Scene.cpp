@@ -8,7 +8,8 @@ namespace wm {
 
 Scene::Scene(std::string name, int buildIndex, Engine& engine)
     : name_(std::move(name)), buildIndex_(buildIndex), engine_(&engine),
-      physics_(std::make_unique<PhysicsWorld>(*this)), tree_(*this), copier_(tree_), timeline_(engine.clock()) {}
+      physics_(std::make_unique<PhysicsWorld>(*this)), tree_(*this), copier_(tree_), timeline_(engine.clock()),
+      lists_(tree_) {}
 
 Scene::~Scene() {
     if (running_) end();
@@ -74,12 +75,14 @@ void Scene::wake(Component& c) {
 void Scene::enableComponent(Component& c) {
     if (c.enableCalled_) return;
     c.enableCalled_ = true;
+    lists_.wentLive(c);
     c.onEnable();
 }
 
 void Scene::disableComponent(Component& c) {
     if (!c.enableCalled_) return;
     c.enableCalled_ = false;
+    lists_.stoppedLive(c);
     c.onDisable();
 }
 
@@ -135,38 +138,50 @@ void Scene::end() {
     timeline_.clear();
 }
 
+// A report is due at the first change after the object's world transform was last up to
+// date; a part out of date when watching begins or a report is taken would hide the next.
+void Scene::watchMoves(GameObject& object, bool watch) {
+    object.moveWatchers_ += watch ? 1 : -1;
+    if (watch) object.updateWorld();
+}
+
+void Scene::moveTaken(GameObject& object) {
+    object.moveReported_ = false;
+    object.updateWorld();
+}
+
+void Scene::objectMoved(GameObject& object) { physics_->objectMoved(object); }
+
 void Scene::reportFindOne(std::string_view type, std::size_t count) const {
     log("expected one " + std::string(type) + " in the scene, found " + std::to_string(count));
 }
 
 // --- Frame phases ------------------------------------------------------------------------
 
-std::vector<Component*> Scene::shownComponents() {
-    frameComponents_.clear();
-    tree_.forEachShown([this](GameObject& o) {
-        for (auto& c : o.components())
-            if (c->enabled()) frameComponents_.push_back(c.get());
-    });
-    return frameComponents_;
+const std::vector<Component*>& Scene::phaseComponents(ComponentLists::Phase phase, std::vector<Component*>& buffer) {
+    buffer = lists_.phase(phase);
+    return buffer;
 }
 
 bool Scene::isLive(const Component& c) { return c.isActiveAndEnabled() && c.enableCalled_; }
 
 void Scene::physicsStep(float dt) {
     if (dt <= 0) return; // a stopped clock stops physics, as in a paused game
-    for (auto* c : shownComponents())
+    for (auto* c : phaseComponents(ComponentLists::Phase::PhysicsUpdate, frameComponents_))
         if (isLive(*c)) c->physicsUpdate(dt);
     physics_->detectContacts();
 }
 
 void Scene::updateStep() {
-    auto components = shownComponents();
-    for (auto* c : components) {
+    const auto& starting = phaseComponents(ComponentLists::Phase::Starting, startingComponents_);
+    const auto& updating = phaseComponents(ComponentLists::Phase::Update, frameComponents_);
+    for (auto* c : starting) {
         if (c->started_ || !isLive(*c)) continue;
+        lists_.starting(*c);
         c->started_ = true;
         c->start();
     }
-    for (auto* c : components)
+    for (auto* c : updating)
         if (c->started_ && isLive(*c)) c->update();
 }
 
@@ -175,7 +190,7 @@ void Scene::delayedCallStep() { timeline_.runDueCalls(); }
 void Scene::sequenceStep() { timeline_.resumeDueSequences(); }
 
 void Scene::lateUpdateStep() {
-    for (auto* c : shownComponents())
+    for (auto* c : phaseComponents(ComponentLists::Phase::LateUpdate, frameComponents_))
         if (c->started_ && isLive(*c)) c->lateUpdate();
 }
 

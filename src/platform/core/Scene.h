@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/ActiveView.h"
+#include "platform/core/ComponentLists.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ObjectCopier.h"
 #include "platform/core/ObjectTree.h"
@@ -41,6 +43,8 @@ public:
     [[nodiscard]] const GameClock& clock() const;
     [[nodiscard]] PhysicsWorld& physics() const { return *physics_; }
     [[nodiscard]] InputAxes& axes() const;
+    // The object tree, for what keeps lists in scene order (OrderedComponents).
+    [[nodiscard]] const ObjectTree& tree() const { return tree_; }
 
     // --- Objects -----------------------------------------------------------------------
     using Reach = wm::Reach;
@@ -56,9 +60,6 @@ public:
                                    const GameObject* base = nullptr, Reach reach = Reach::Live) const;
     // Every live object in scene order (depth first).
     [[nodiscard]] std::vector<GameObject*> objects() const { return tree_.objects(); }
-    // Calls `visit(GameObject&)` on every shown object in scene order; `visit` must not
-    // add, move or remove objects.
-    template <class Visit> void forEachShown(Visit visit) const { tree_.forEachShown(std::move(visit)); }
 
     // Copies `original` with its children and components (references inside the copy's
     // tree point at the copy) under `parent`; the copy wakes at once when shown.
@@ -77,7 +78,12 @@ public:
     void destroy(Component& component);
 
     // --- Components --------------------------------------------------------------------
-    // Live components of class T on live objects, in scene order (shown or not).
+    // The live components of class T (enabled, on shown objects, their onEnable run), in
+    // scene order, from a list the scene keeps as components go live and stop: what is
+    // looked up every frame reads this, not the tree. See ActiveView for how long it holds.
+    template <class T> [[nodiscard]] ActiveView<T> active() const { return ActiveView<T>(lists_.ofClass<T>()); }
+    // Live components of class T on live objects, in scene order (shown or not): a search
+    // of the whole tree, for set-up and tools.
     template <class T> [[nodiscard]] std::vector<T*> findAll() const {
         std::vector<T*> out;
         for (auto* o : objects())
@@ -130,14 +136,23 @@ public:
     void objectHidden(GameObject& object);
     void componentEnabledChanged(Component& component);
 
+    // Move reports, for the physics world's places of colliders: while an object is
+    // watched (watch and unwatch pair up), the first change of its world transform (its
+    // own or a parent's) after each `moveTaken` reaches PhysicsWorld::objectMoved.
+    void watchMoves(GameObject& object, bool watch);
+    void moveTaken(GameObject& object);
+    // Called by GameObject: a watched object moved.
+    void objectMoved(GameObject& object);
+
 private:
     void reportFindOne(std::string_view type, std::size_t count) const;
     void wake(Component& c);
     void enableComponent(Component& c);
     void disableComponent(Component& c);
-    // The enabled components of the shown objects in scene order, as a frame phase
+    // The live components of a phase in scene order, copied into `buffer` as the phase
     // begins; its hooks may show and hide things, so each is checked again before its call.
-    [[nodiscard]] std::vector<Component*> shownComponents();
+    [[nodiscard]] const std::vector<Component*>& phaseComponents(ComponentLists::Phase phase,
+                                                                 std::vector<Component*>& buffer);
     // Shown, enabled, and its onEnable has run.
     [[nodiscard]] static bool isLive(const Component& c);
     void destroyNow(GameObject& object);
@@ -149,9 +164,12 @@ private:
     ObjectTree tree_;
     ObjectCopier copier_;
     Timeline timeline_;
+    mutable ComponentLists lists_; // lookups fill a class's list at its first use
     bool running_ = false;
-    long firstFrame_ = 0;                     // the clock's frame count of the scene's first frame
-    std::vector<Component*> frameComponents_; // reused buffer of shownComponents
+    long firstFrame_ = 0; // the clock's frame count of the scene's first frame
+    // Reused buffers of phaseComponents: the update step holds two at once.
+    std::vector<Component*> frameComponents_;
+    std::vector<Component*> startingComponents_;
 
     friend class GameObject;
 };

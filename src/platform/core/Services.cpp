@@ -2,6 +2,15 @@
 
 namespace wm {
 
+void showInterstitialIfReady(AdsService& ads) {
+    if (ads.interstitialReady()) ads.showInterstitial();
+}
+
+void replaceBanner(AdsService& ads, BannerPosition position, BannerType type) {
+    ads.hideBanner();
+    ads.showBanner(position, type);
+}
+
 std::string_view progressionStatusName(ProgressionStatus status) {
     switch (status) {
     case ProgressionStatus::Start: return "start";

@@ -51,6 +51,11 @@ public:
     virtual void showRewarded(std::function<void(bool watched)> onFinished) = 0;
 };
 
+// Shows an interstitial when the ads service has one ready; otherwise nothing.
+void showInterstitialIfReady(AdsService& ads);
+// Hides the banner now shown, then shows one at `position` of `type`.
+void replaceBanner(AdsService& ads, BannerPosition position, BannerType type);
+
 enum class ProgressionStatus { Start, Fail, Complete };
 [[nodiscard]] std::string_view progressionStatusName(ProgressionStatus status);
 
@@ -85,6 +90,9 @@ public:
     // Graphics quality level (the game uses 1 low, 2 medium, 3 high).
     virtual void setQuality(int level) = 0;
     [[nodiscard]] virtual int quality() const = 0;
+    // Silences every sound of the game (it stays so across scenes until changed).
+    virtual void setMuted(bool muted) = 0;
+    [[nodiscard]] virtual bool muted() const = 0;
     virtual void quit() = 0;
 };
 

@@ -25,17 +25,28 @@ std::vector<std::string> operationNames(const ComponentType& type) {
     return names;
 }
 
+// The entries of a prefab file's object without the file's version (checked with the
+// file). Copied, not erased in place: assigning one YAML::Node over another rewrites the
+// node it refers to, which the parsed file shares with later loads.
+std::vector<MapEntry> withoutFormat(const std::vector<MapEntry>& entries) {
+    std::vector<MapEntry> kept;
+    for (const auto& entry : entries)
+        if (entry.key != kFormatKey) kept.push_back(entry);
+    return kept;
+}
+
 bool isBindingList(const FieldType& type) {
     return type.kind == ValueKind::List && type.element && type.element->kind == ValueKind::Binding;
 }
 } // namespace
 
-SceneBuilder::SceneBuilder(Scene& scene, const ComponentRegistry& registry, std::filesystem::path scenesFolder)
-    : scene_(scene), registry_(registry), scenesFolder_(std::move(scenesFolder)) {}
+SceneBuilder::SceneBuilder(Scene& scene, const ComponentRegistry& registry, std::filesystem::path scenesFolder,
+                           YamlCache& files)
+    : scene_(scene), registry_(registry), scenesFolder_(std::move(scenesFolder)), files_(files) {}
 
 void SceneBuilder::build(const std::filesystem::path& path, const std::string& shownName) {
     const std::string& file = fileName(shownName);
-    YAML::Node root = readYamlFile(path, file);
+    YAML::Node root = files_.read(path, file);
     auto entries = readMap(root, file, "a scene");
     checkFormat(entries, root, file);
     rejectUnknownKeys(entries, file, {kFormatKey, "objects"});
@@ -47,8 +58,10 @@ void SceneBuilder::build(const std::filesystem::path& path, const std::string& s
 
 // --- First pass: objects and components --------------------------------------------------
 
-GameObject& SceneBuilder::readObject(const YAML::Node& node, GameObject* parent, const std::string& file) {
+GameObject& SceneBuilder::readObject(const YAML::Node& node, GameObject* parent, const std::string& file,
+                                     bool prefabRoot) {
     auto entries = readMap(node, file, "an object");
+    if (prefabRoot) entries = withoutFormat(entries);
     if (findEntry(entries, "prefab")) return placePrefab(entries, parent, file);
     rejectUnknownKeys(entries, file,
                       {"name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"});
@@ -74,7 +87,7 @@ GameObject& SceneBuilder::placePrefab(const std::vector<MapEntry>& entries, Game
     std::string outerSite = site_;
     site_ = placedAt(file, reference);
     prefabStack_.push_back(rel);
-    GameObject& root = readObject(document, parent, fileName((scenesFolder_ / rel).string()));
+    GameObject& root = readObject(document, parent, fileName((scenesFolder_ / rel).string()), true);
     prefabStack_.pop_back();
     site_ = outerSite;
 
@@ -103,9 +116,9 @@ YAML::Node SceneBuilder::prefabDocument(const MapEntry& reference, const std::st
         fail(file, reference.valueMark(), "no prefab file '" + rel + "' in " + scenesFolder_.string());
     try {
         const std::string& prefabFile = fileName(path.string());
-        YAML::Node prefab = readYamlFile(path, prefabFile);
+        // Shared with later loads: read, never changed.
+        YAML::Node prefab = files_.read(path, prefabFile);
         checkFormat(readMap(prefab, prefabFile, "an object"), prefab, prefabFile);
-        prefab.remove(std::string(kFormatKey)); // the version belongs to the file, not to its object
         return prefabs_.emplace(rel, prefab).first->second;
     } catch (const SceneFileError& e) {
         throw SceneFileError(std::string(e.what()) + " (in the " + placedAt(file, reference) + ")");
@@ -143,10 +156,9 @@ void SceneBuilder::applyObjectKeys(GameObject& object, const std::vector<MapEntr
 
 // Position, rotation (Euler degrees) and scale take three numbers; scale also one.
 void SceneBuilder::applyTransform(GameObject& object, const MapEntry& entry, const std::string& file) {
-    Transform& t = object.transform();
     if (entry.key == "scale" && entry.value.IsScalar()) {
         float s = readValue({ValueKind::Float}, entry, nullptr, file, "scale").number();
-        t.localScale = {s, s, s};
+        object.setLocalScale({s, s, s});
         return;
     }
     if (!entry.value.IsSequence() || entry.value.size() != 3) {
@@ -155,9 +167,9 @@ void SceneBuilder::applyTransform(GameObject& object, const MapEntry& entry, con
         fail(file, entry.valueMark(), entry.key + ": expected [x, y, z], got " + got);
     }
     Vec3 v = *readValue({ValueKind::Vector}, entry, nullptr, file, entry.key).get<Vec3>();
-    if (entry.key == "position") t.localPosition = v;
-    else if (entry.key == "rotation") t.localRotation = Quat::fromEuler(v);
-    else t.localScale = v;
+    if (entry.key == "position") object.setLocalPosition(v);
+    else if (entry.key == "rotation") object.setLocalRotation(Quat::fromEuler(v));
+    else object.setLocalScale(v);
 }
 
 void SceneBuilder::addChildren(GameObject& object, const MapEntry& entry, const std::string& file) {

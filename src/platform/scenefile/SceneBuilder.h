@@ -10,6 +10,7 @@
 #include <yaml-cpp/yaml.h>
 
 #include "platform/core/Value.h"
+#include "platform/scenefile/YamlCache.h"
 #include "platform/scenefile/YamlFile.h"
 
 namespace wm {
@@ -24,10 +25,11 @@ struct FieldInfo;
 // Fills a fresh scene from its file in two passes: first every object and component
 // with its plain field values (prefabs expanded where they are placed), then every
 // reference and binding, so that a value may name an object anywhere in the scene.
+// Files are read through `files`, which may serve them parsed from an earlier load.
 // Throws SceneFileError at the first fault.
 class SceneBuilder {
 public:
-    SceneBuilder(Scene& scene, const ComponentRegistry& registry, std::filesystem::path scenesFolder);
+    SceneBuilder(Scene& scene, const ComponentRegistry& registry, std::filesystem::path scenesFolder, YamlCache& files);
 
     // Builds the objects of the scene file `path`; messages name it `shownName`.
     void build(const std::filesystem::path& path, const std::string& shownName);
@@ -44,7 +46,9 @@ private:
         bool superseded = false;
     };
 
-    GameObject& readObject(const YAML::Node& node, GameObject* parent, const std::string& file);
+    // `prefabRoot`: the node is a prefab file's own object, which also carries the file's format.
+    GameObject& readObject(const YAML::Node& node, GameObject* parent, const std::string& file,
+                           bool prefabRoot = false);
     GameObject& placePrefab(const std::vector<MapEntry>& entries, GameObject* parent, const std::string& file);
     [[nodiscard]] YAML::Node prefabDocument(const MapEntry& reference, const std::string& file, std::string& rel);
     // "prefab placed at FILE:L:C, in the prefab placed at ...": this placement and the ones around it.
@@ -79,6 +83,7 @@ private:
     Scene& scene_;
     const ComponentRegistry& registry_;
     std::filesystem::path scenesFolder_;
+    YamlCache& files_;
     std::deque<std::string> fileNames_;         // stable, Deferred points at them
     std::map<std::string, YAML::Node> prefabs_; // by path relative to the scenes folder
     std::vector<std::string> prefabStack_;      // prefabs being expanded, outermost first

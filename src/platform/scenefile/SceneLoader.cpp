@@ -75,11 +75,11 @@ int SceneLoader::indexOf(std::string_view name) const {
 }
 
 std::unique_ptr<Scene> SceneLoader::build(std::string name, const std::filesystem::path& file, Engine& engine,
-                                          std::string& error) const {
+                                          std::string& error) {
     int index = indexOf(name);
     auto scene = std::make_unique<Scene>(std::move(name), index, engine);
     try {
-        SceneBuilder(*scene, engine.registry(), scenesFolder_).build(file, file.string());
+        SceneBuilder(*scene, engine.registry(), scenesFolder_, files_).build(file, file.string());
     } catch (const YAML::Exception& e) {
         error = location(file.string(), e.mark) + ": " + e.msg;
         return nullptr;

@@ -8,13 +8,15 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/scenefile/YamlCache.h"
 
 namespace wm {
 
 // Loads scenes from the YAML files of an assets folder: `scenes/NAME.yaml`, with the
 // build indices of `scenes/build.yaml` and prefabs from files under `scenes/`. Every
 // name a file uses is checked against the engine's component registry; the first fault stops
-// the load with "FILE:LINE:COLUMN: what is wrong".
+// the load with "FILE:LINE:COLUMN: what is wrong". Each file is parsed once a run
+// while it stays unchanged (see YamlCache).
 class SceneLoader : public SceneSource {
 public:
     // Reads the build list at once; a fault in it is kept in `buildListError` and
@@ -35,15 +37,18 @@ public:
     // The fault of scenes/build.yaml, or empty.
     [[nodiscard]] const std::string& buildListError() const { return buildListError_; }
     [[nodiscard]] const std::filesystem::path& scenesFolder() const { return scenesFolder_; }
+    // The files parsed so far.
+    [[nodiscard]] const YamlCache& files() const { return files_; }
 
 private:
     void readBuildList();
     [[nodiscard]] std::unique_ptr<Scene> build(std::string name, const std::filesystem::path& file, Engine& engine,
-                                               std::string& error) const;
+                                               std::string& error);
 
     std::filesystem::path scenesFolder_;
     std::vector<std::string> buildList_;
     std::string buildListError_;
+    YamlCache files_;
 };
 
 } // namespace wm

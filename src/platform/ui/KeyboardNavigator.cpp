@@ -69,7 +69,8 @@ void KeyboardNavigator::handle(Scene& scene, const Input& input) {
 
 std::vector<Button*> KeyboardNavigator::reachableButtons(Scene& scene) const {
     std::vector<Button*> out;
-    auto buttons = scene.findAll<Button>();
+    auto live = scene.active<Button>();
+    std::vector<Button*> buttons(live.begin(), live.end());
     // Topmost first: later in scene order is drawn on top.
     for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
         Button* button = *it;
@@ -115,19 +116,15 @@ void KeyboardNavigator::forgetLostFocus(Scene& scene) {
 }
 
 const Button* KeyboardNavigator::focused() const {
-    Scene* scene = engine_.scene();
-    if (!focus_ || !scene) return nullptr;
     // The frame may have hidden or destroyed it since the input step.
-    auto buttons = scene->findAll<Button>();
-    bool live = std::find(buttons.begin(), buttons.end(), focus_) != buttons.end();
-    return live && usable(*focus_) ? focus_ : nullptr;
+    return focus_ && usable(*focus_) ? focus_ : nullptr;
 }
 
 TextInput* KeyboardNavigator::typingField() const {
     Scene* scene = engine_.scene();
     if (!scene) return nullptr;
-    for (TextInput* field : scene->findAll<TextInput>())
-        if (field->focused() && field->isActiveAndEnabled()) return field;
+    for (TextInput* field : scene->active<TextInput>())
+        if (field->focused()) return field;
     return nullptr;
 }
 

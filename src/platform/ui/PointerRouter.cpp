@@ -40,6 +40,7 @@ void PointerRouter::hover(Vec2 p) { queue_.push_back({Kind::Hover, p, -1}); }
 void PointerRouter::reset() {
     queue_.clear();
     presses_.clear();
+    hovered_.clear();
 }
 
 bool PointerRouter::isPressed(int id) const {
@@ -52,12 +53,22 @@ PointerRouter::Press* PointerRouter::findPress(int id) {
     return nullptr;
 }
 
+// The topmost object under the point whose live components of class T take the pointer:
+// later in scene order is drawn on top, so the last of them that takes it.
+template <class T> GameObject* topmostOf(const Scene& scene, Vec2 p) {
+    auto all = scene.active<T>();
+    for (std::size_t i = all.size(); i-- > 0;)
+        if (GameObject& o = all[i]->gameObject(); takesPointerAt(o, p)) return &o;
+    return nullptr;
+}
+
 GameObject* PointerRouter::uiHit(Scene& scene, Vec2 p) const {
-    // The last one in scene order is drawn on top.
+    // Only objects with one of these take the pointer: the topmost of each class, then
+    // the topmost of those.
     GameObject* hit = nullptr;
-    scene.forEachShown([&](GameObject& o) {
-        if (takesPointerAt(o, p)) hit = &o;
-    });
+    for (GameObject* o : {topmostOf<Image>(scene, p), topmostOf<Button>(scene, p), topmostOf<TextInput>(scene, p),
+                          topmostOf<TouchZone>(scene, p)})
+        if (o && (!hit || ObjectTree::before(*hit, *o))) hit = o;
     return hit;
 }
 
@@ -117,7 +128,14 @@ void PointerRouter::deliver(Scene& scene, const Input& input) {
     }
     case Kind::Hover: {
         GameObject* over = uiHit(scene, input.point);
-        for (auto* button : scene.findAll<Button>()) button->setHovered(&button->gameObject() == over);
+        for (Button* button : hovered_) button->setHovered(false);
+        hovered_.clear();
+        if (over)
+            for (auto& c : over->components())
+                if (auto* button = dynamic_cast<Button*>(c.get()); button && !button->destroyed()) {
+                    button->setHovered(true);
+                    hovered_.push_back(button);
+                }
         break;
     }
     }

@@ -7,6 +7,7 @@
 
 namespace wm {
 
+class Button;
 class Engine;
 class GameObject;
 class Scene;
@@ -60,6 +61,7 @@ private:
     Engine& engine_;
     std::vector<Input> queue_;
     std::vector<Press> presses_;
+    std::vector<Button*> hovered_; // the buttons the last hover left hovered
     Vec2 hoverPoint_{-1, -1};
 };
 

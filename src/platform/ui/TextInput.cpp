@@ -1,29 +1,16 @@
 #include "platform/ui/TextInput.h"
 
+#include "platform/Utf8.h"
 #include "platform/core/Registry.h"
 
 namespace wm {
-
-namespace {
-bool isContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
-
-// The length of the UTF-8 sequence that a lead byte starts (0 for a byte that starts none).
-std::size_t sequenceLength(char byte) {
-    auto b = static_cast<unsigned char>(byte);
-    if (b < 0x80) return 1;
-    if ((b & 0xE0) == 0xC0) return 2;
-    if ((b & 0xF0) == 0xE0) return 3;
-    if ((b & 0xF8) == 0xF0) return 4;
-    return 0;
-}
-} // namespace
 
 void TextInput::setText(std::string_view value) {
     // Count characters, not bytes: a UTF-8 continuation byte starts no character.
     std::size_t end = 0;
     int characters = 0;
     for (std::size_t i = 0; i < value.size(); ++i) {
-        bool starts = !isContinuation(value[i]);
+        bool starts = !isUtf8Continuation(value[i]);
         if (starts) {
             if (maxLength > 0 && characters == maxLength) break;
             ++characters;
@@ -40,8 +27,8 @@ void TextInput::erase() {
     // A character is a lead byte and the continuation bytes that its lead byte announces;
     // a byte that belongs to no whole character goes alone.
     std::size_t start = text.size() - 1;
-    while (start > 0 && text.size() - start < 4 && isContinuation(text[start])) --start;
-    if (sequenceLength(text[start]) != text.size() - start) start = text.size() - 1;
+    while (start > 0 && text.size() - start < 4 && isUtf8Continuation(text[start])) --start;
+    if (utf8SequenceLength(text[start]) != text.size() - start) start = text.size() - 1;
     text.erase(start);
 }
 

@@ -6,14 +6,18 @@ namespace wm {
 
 template <class C> class Reflect;
 
-// Lets the scene's buttons show or hide an object: a binding calls `Show` or `Hide` on
-// the Visibility of the object it means (a panel that closes when its button is pressed).
+// Lets the scene's buttons show or hide objects: a binding calls `Show` or `Hide` without
+// an argument on the Visibility of the object it means (a panel that closes when its
+// button is pressed), or with the object as the argument on any Visibility (one on the
+// canvas serves every panel and dialog of a menu). An empty argument does nothing.
 class Visibility : public Component {
 public:
     static constexpr const char* TypeName = "Visibility";
 
     void Show();
     void Hide();
+    void Show(GameObject* object);
+    void Hide(GameObject* object);
 
     static void reflect(Reflect<Visibility>& r);
 };

@@ -51,8 +51,8 @@ bool Camera::worldToCanvasPoint(Vec3 world, Vec2 canvasSize, Vec2& point) const 
 
 Camera* Camera::active(const Scene& scene) {
     Camera* best = nullptr;
-    for (Camera* c : scene.findAll<Camera>())
-        if (c->isActiveAndEnabled() && (!best || c->depth > best->depth)) best = c;
+    for (Camera* c : scene.active<Camera>())
+        if (!best || c->depth > best->depth) best = c;
     return best;
 }
 

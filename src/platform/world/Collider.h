@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/world/Geometry.h"
@@ -32,6 +34,10 @@ public:
 
     // The fields every collider class has (each declares them with `r.base<Collider>()`).
     static void reflect(Reflect<Collider>& r);
+
+private:
+    friend class PhysicsWorld;
+    std::uint32_t slot_ = 0; // its place in the physics world's grid, while attached
 };
 
 // Where a player aims to press an object of the world: the middle of its first enabled

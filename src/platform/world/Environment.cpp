@@ -14,9 +14,8 @@ Vec3 Environment::sunDirection() const {
 }
 
 const Environment* Environment::of(const Scene& scene) {
-    for (auto* e : scene.findAll<Environment>())
-        if (e->isActiveAndEnabled()) return e;
-    return nullptr;
+    auto all = scene.active<Environment>();
+    return all.empty() ? nullptr : all[0];
 }
 
 void Environment::reflect(Reflect<Environment>& r) {

@@ -10,6 +10,7 @@ void MeshRenderer::reflect(Reflect<MeshRenderer>& r) {
     WM_FILE_FIELD(r, texture, AssetPath);
     WM_FIELD(r, castShadows);
     WM_FIELD(r, material);
+    WM_FIELD(r, skinSlot);
     WM_FIELD(r, mainTextureOffset);
 }
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <numeric>
-#include <unordered_set>
 
 #include "platform/core/Scene.h"
 #include "platform/world/Collider.h"
@@ -22,70 +20,81 @@ bool isAncestor(const GameObject& ancestor, const GameObject& object) {
 bool sameBody(const GameObject& a, const GameObject& b) { return &a == &b || isAncestor(a, b) || isAncestor(b, a); }
 } // namespace
 
+PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene), colliders_(scene.tree()) {}
+
 PhysicsWorld::Pair PhysicsWorld::key(const Collider* a, const Collider* b) {
     return std::less<const Collider*>{}(a, b) ? Pair{a, b} : Pair{b, a};
 }
 
 void PhysicsWorld::attach(Collider& collider) {
-    colliders_.push_back(&collider);
-    collidersInOrder_ = false;
+    colliders_.insert(collider);
+    collidersChanged_ = true;
+    scene_.watchMoves(collider.gameObject(), true);
 }
 
-void PhysicsWorld::detach(Collider& collider) { std::erase(colliders_, &collider); }
+void PhysicsWorld::detach(Collider& collider) {
+    colliders_.erase(collider);
+    collidersChanged_ = true;
+    scene_.watchMoves(collider.gameObject(), false);
+}
 
 void PhysicsWorld::attach(Ground& ground) { grounds_.push_back(&ground); }
 
 void PhysicsWorld::detach(Ground& ground) { std::erase(grounds_, &ground); }
 
-const std::vector<Collider*>& PhysicsWorld::colliders() const {
-    if (collidersInOrder_) return colliders_;
-    std::unordered_set<const Component*> attached(colliders_.begin(), colliders_.end());
-    colliders_.clear();
-    for (const GameObject* o : scene_.objects())
-        for (auto& c : o->components())
-            if (attached.contains(c.get())) colliders_.push_back(static_cast<Collider*>(c.get()));
-    collidersInOrder_ = true;
-    return colliders_;
+void PhysicsWorld::objectMoved(GameObject& object) { moved_.push_back(&object); }
+
+const std::vector<Component*>& PhysicsWorld::colliders() const { return colliders_.inOrderOfLastInsert(); }
+
+void PhysicsWorld::refresh() const {
+    const auto& all = colliders();
+    live_.clear();
+    boxes_.clear();
+    live_.reserve(all.size());
+    boxes_.reserve(all.size());
+    for (Component* c : all) {
+        auto* collider = static_cast<Collider*>(c);
+        collider->slot_ = static_cast<std::uint32_t>(live_.size());
+        Shape shape = collider->worldShape();
+        live_.push_back({collider, shape, boundsOf(shape)});
+        boxes_.push_back({live_.back().bounds, collider->isTrigger});
+    }
+    grid_.build(boxes_);
+    for (GameObject* o : moved_) scene_.moveTaken(*o);
+    moved_.clear();
+    collidersChanged_ = false;
 }
 
-std::vector<PhysicsWorld::Live> PhysicsWorld::liveColliders() const {
-    std::vector<Live> out;
-    out.reserve(colliders().size());
-    for (Collider* c : colliders()) {
-        Shape shape = c->worldShape();
-        out.push_back({c, shape, boundsOf(shape)});
-    }
-    return out;
+void PhysicsWorld::refreshIfStale() const {
+    // Past this many moved colliders a query would cost more than placing them all again.
+    const std::size_t mostMoved = std::max<std::size_t>(32, live_.size() / 8);
+    if (collidersChanged_ || moved_.size() > mostMoved) refresh();
 }
 
 void PhysicsWorld::detectContacts() {
-    std::vector<Live> live = liveColliders();
-    // Sweep along x: after sorting by the left edge, a collider can only meet the ones
-    // that start before its right edge.
-    std::vector<std::size_t> order(live.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return live[a].bounds.min.x < live[b].bounds.min.x; });
+    // Every collider is placed anew: bodies moved, and a script may have changed a size.
+    refresh();
+    pairs_.clear();
+    grid_.overlappingPairs(pairs_);
     std::set<Pair> now;
-    std::vector<std::pair<std::size_t, std::size_t>> entered; // indices in scene order
-    for (std::size_t k = 0; k < order.size(); ++k) {
-        const Live& a = live[order[k]];
-        for (std::size_t m = k + 1; m < order.size(); ++m) {
-            const Live& b = live[order[m]];
-            if (b.bounds.min.x > a.bounds.max.x) break;
-            if (!a.collider->isTrigger && !b.collider->isTrigger) continue;
-            if (!a.bounds.overlaps(b.bounds) || sameBody(a.collider->gameObject(), b.collider->gameObject())) continue;
-            if (!overlaps(a.shape, b.shape)) continue;
-            Pair pair = key(a.collider, b.collider);
-            now.insert(pair);
-            if (!overlapping_.contains(pair)) entered.push_back(std::minmax(order[k], order[m]));
-        }
+    std::vector<BroadPhase::Pair> entered; // indices in scene order
+    for (auto [i, j] : pairs_) {
+        const Live& a = live_[i];
+        const Live& b = live_[j];
+        if (sameBody(a.collider->gameObject(), b.collider->gameObject()) || !overlaps(a.shape, b.shape)) continue;
+        Pair pair = key(a.collider, b.collider);
+        now.insert(pair);
+        if (!overlapping_.contains(pair)) entered.push_back({i, j});
     }
     overlapping_ = std::move(now);
     std::sort(entered.begin(), entered.end());
-    for (auto [i, j] : entered) {
-        Collider& a = *live[i].collider;
-        Collider& b = *live[j].collider;
+    // Contacts may hide things or ask for colliders near a box, which places them anew.
+    std::vector<std::pair<Collider*, Collider*>> contacts;
+    contacts.reserve(entered.size());
+    for (auto [i, j] : entered) contacts.emplace_back(live_[i].collider, live_[j].collider);
+    for (auto [first, second] : contacts) {
+        Collider& a = *first;
+        Collider& b = *second;
         // An earlier contact of this step may have hidden one side: it then enters anew
         // when shown again.
         if (!a.isActiveAndEnabled() || !b.isActiveAndEnabled()) {
@@ -94,6 +103,27 @@ void PhysicsWorld::detectContacts() {
         }
         deliver(a, b);
     }
+}
+
+std::vector<Collider*> PhysicsWorld::collidersNear(const Aabb& box) const {
+    refreshIfStale();
+    // The grid as of the last refresh, but for the colliders that moved since: those are
+    // tested where they stand now.
+    near_.clear();
+    grid_.overlapping(box, near_);
+    std::erase_if(near_, [this](std::uint32_t i) { return live_[i].collider->gameObject().moveReported(); });
+    for (GameObject* o : moved_)
+        for (auto& c : o->components()) {
+            auto* collider = dynamic_cast<Collider*>(c.get());
+            if (!collider || collider->slot_ >= live_.size() || live_[collider->slot_].collider != collider) continue;
+            if (box.overlaps(collider->worldBounds())) near_.push_back(collider->slot_);
+        }
+    std::sort(near_.begin(), near_.end());
+    near_.erase(std::unique(near_.begin(), near_.end()), near_.end());
+    std::vector<Collider*> out;
+    out.reserve(near_.size());
+    for (std::uint32_t i : near_) out.push_back(live_[i].collider);
+    return out;
 }
 
 void PhysicsWorld::deliver(Collider& a, Collider& b) {
@@ -116,22 +146,22 @@ std::optional<RayHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float m
     Vec3 dir = direction.normalized();
     if (dir.length() == 0) return std::nullopt;
     std::optional<RayHit> best;
-    for (const Live& c : liveColliders()) {
-        if (triggers == RayTriggers::Ignore && c.collider->isTrigger) continue;
-        auto t = rayEntry(c.shape, origin, dir);
+    for (Component* c : colliders()) {
+        auto* collider = static_cast<Collider*>(c);
+        if (triggers == RayTriggers::Ignore && collider->isTrigger) continue;
+        auto t = rayEntry(collider->worldShape(), origin, dir);
         if (!t || (maxDistance > 0 && *t > maxDistance) || (best && *t >= best->distance)) continue;
-        best = RayHit{c.collider, &c.collider->gameObject(), *t, origin + dir * *t};
+        best = RayHit{collider, &collider->gameObject(), *t, origin + dir * *t};
     }
     return best;
 }
 
 std::vector<SolidShape> PhysicsWorld::solidsNear(const Aabb& region, const GameObject* body) const {
     std::vector<SolidShape> out;
-    for (Collider* c : colliders()) {
+    for (Collider* c : collidersNear(region)) {
         if (c->isTrigger || (body && sameBody(*body, c->gameObject()))) continue;
         Shape shape = c->worldShape();
-        Aabb bounds = boundsOf(shape);
-        if (bounds.overlaps(region)) out.push_back({c, shape, bounds});
+        out.push_back({c, shape, boundsOf(shape)});
     }
     return out;
 }
@@ -152,7 +182,10 @@ float PhysicsWorld::walkHeight(Vec3 feet) const { return groundHeight(feet.x, fe
 float PhysicsWorld::supportHeight(const Aabb& footprint, float fromY, const GameObject& body) const {
     Vec3 middle = footprint.center();
     float support = groundHeight(middle.x, middle.z, fromY);
-    for (const Collider* c : colliders()) {
+    // Only a top between the ground and fromY can hold the body up.
+    Aabb column{{footprint.min.x, support, footprint.min.z}, {footprint.max.x, fromY, footprint.max.z}};
+    if (column.min.y > column.max.y) return support;
+    for (const Collider* c : collidersNear(column)) {
         if (c->isTrigger || !c->holdsUpBodies() || sameBody(body, c->gameObject())) continue;
         Aabb b = c->worldBounds();
         if (b.max.y <= fromY && b.max.y > support && b.overlapsFromAbove(footprint)) support = b.max.y;

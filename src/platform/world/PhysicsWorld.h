@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <utility>
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/core/OrderedComponents.h"
+#include "platform/world/BroadPhase.h"
 #include "platform/world/Geometry.h"
 
 namespace wm {
@@ -32,11 +35,13 @@ struct SolidShape {
     Aabb bounds;
 };
 
-// The physics of one scene: trigger contacts, ground, ray tests. Owned by the scene and
-// stepped in the physics phase of every frame, after the bodies and controllers moved.
+// The physics of one scene: trigger contacts, ground, ray tests, colliders near a box.
+// Owned by the scene and stepped in the physics phase of every frame, after the bodies and
+// controllers moved. Where each collider stands is kept in a BroadPhase grid, made anew at
+// every contact step; between steps the scene reports the colliders that moved.
 class PhysicsWorld {
 public:
-    explicit PhysicsWorld(Scene& scene) : scene_(scene) {}
+    explicit PhysicsWorld(Scene& scene);
 
     // Finds colliders that started overlapping a trigger volume since the last step and
     // delivers each contact once, in a stable order (scene order of the pair, as the
@@ -61,7 +66,16 @@ public:
     [[nodiscard]] std::optional<RayHit> raycast(Vec3 origin, Vec3 direction, float maxDistance = 0,
                                                 RayTriggers triggers = RayTriggers::Hit) const;
 
-    // The shown, enabled solid colliders whose bounds meet `region`, in scene order. The
+    // The shown, enabled colliders whose world bounds overlap `box` (touching counts), in
+    // the order contacts use, as they stand now: colliders moved since the last step (or
+    // whose parents moved) are found where they are; a change of a collider's own size or
+    // centre counts from the next step. Costs the grid cells `box` covers and the
+    // colliders near it, not a walk of every collider.
+    [[nodiscard]] std::vector<Collider*> collidersNear(const Aabb& box) const;
+    [[nodiscard]] std::vector<Collider*> collidersNear(const Shape& shape) const {
+        return collidersNear(boundsOf(shape));
+    }
+    // The shown, enabled solid colliders whose bounds meet `region` (from collidersNear). The
     // colliders of `body` (its object, its ancestors and its descendants) are left out.
     [[nodiscard]] std::vector<SolidShape> solidsNear(const Aabb& region, const GameObject* body = nullptr) const;
 
@@ -73,8 +87,8 @@ public:
     // to kStepHeight and follows the ground down.
     [[nodiscard]] float walkHeight(Vec3 feet) const;
     // What a falling body with the given footprint lands on: the ground, or the top of a
-    // solid box collider under it, whichever is highest at or below `fromY`. Colliders of
-    // `body` and its descendants are left out.
+    // solid box collider under it (as collidersNear finds them), whichever is highest at or
+    // below `fromY`. Colliders of `body` and its descendants are left out.
     [[nodiscard]] float supportHeight(const Aabb& footprint, float fromY, const GameObject& body) const;
 
     // Colliders and grounds join the world while they are shown and enabled.
@@ -82,6 +96,8 @@ public:
     void detach(Collider& collider);
     void attach(Ground& ground);
     void detach(Ground& ground);
+    // Called by the scene: an object carrying an attached collider moved, or a parent of it.
+    void objectMoved(GameObject& object);
 
     static constexpr float kGravity = -9.81f;
     static constexpr float kStepHeight = 0.5f;
@@ -96,17 +112,31 @@ private:
 
     // The attached colliders in scene order (sorted again after a collider came; moving an
     // object to another parent alone keeps the old order).
-    [[nodiscard]] const std::vector<Collider*>& colliders() const;
-    // The attached colliders in scene order, with their world shapes.
-    [[nodiscard]] std::vector<Live> liveColliders() const;
+    [[nodiscard]] const std::vector<Component*>& colliders() const;
+    // Brings `live_` and the grid up to date with every attached collider as it stands now,
+    // and takes the move reports.
+    void refresh() const;
+    // Brings them up to date when colliders came or went since, or too many moved for the
+    // grid to be worth asking.
+    void refreshIfStale() const;
     [[nodiscard]] static Pair key(const Collider* a, const Collider* b);
     void deliver(Collider& a, Collider& b);
 
     Scene& scene_;
     std::set<Pair> overlapping_;
-    mutable std::vector<Collider*> colliders_;
-    mutable bool collidersInOrder_ = true;
+    mutable OrderedComponents colliders_;
     std::vector<Ground*> grounds_;
+    // As of the last refresh: the attached colliders in scene order with their shapes, and
+    // the grid of their bounds (box i is live_[i]).
+    mutable std::vector<Live> live_;
+    mutable BroadPhase grid_;
+    mutable std::vector<BroadPhase::Box> boxes_;
+    mutable bool collidersChanged_ = true; // colliders came or went since the refresh
+    // Objects reported moved since the refresh, each once.
+    mutable std::vector<GameObject*> moved_;
+    // Scratch of the contact step and of queries.
+    mutable std::vector<BroadPhase::Pair> pairs_;
+    mutable std::vector<std::uint32_t> near_;
 };
 
 } // namespace wm

@@ -109,9 +109,9 @@ bool ProceduralGait::carried() const {
 
 void ProceduralGait::turn(std::size_t i, Vec3 degrees, Vec3 offset) {
     if (i >= rest_.size() || !rest_[i].object) return;
-    Transform& t = rest_[i].object->transform();
-    t.localRotation = rest_[i].rotation * Quat::fromEuler(degrees);
-    t.localPosition = rest_[i].position + offset;
+    GameObject& part = *rest_[i].object;
+    part.setLocalRotation(rest_[i].rotation * Quat::fromEuler(degrees));
+    part.setLocalPosition(rest_[i].position + offset);
 }
 
 void ProceduralGait::pose() {
@@ -184,8 +184,8 @@ void ProceduralGait::poseSeated() {
 void ProceduralGait::restore() {
     for (auto& r : rest_)
         if (r.object && !r.object->destroyed()) {
-            r.object->transform().localPosition = r.position;
-            r.object->transform().localRotation = r.rotation;
+            r.object->setLocalPosition(r.position);
+            r.object->setLocalRotation(r.rotation);
         }
 }
 

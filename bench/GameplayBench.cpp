@@ -1,0 +1,92 @@
+// The game's own logic per frame on the real gameplay scene: each level loaded from
+// assets/ as a player starts it (the level stored, the scene loaded, OK pressed on the
+// objective, then riding in a wide circle), then frames stepped without drawing, with
+// the lookups the desktop frame makes of the engine besides (the active camera and
+// environment, the focused button, the pointer over the UI). The scene is loaded again
+// every few seconds of play, outside the timing, so every level is measured while it is
+// being played rather than after it ended.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "GameComponents.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Scene.h"
+#include "platform/scenefile/SceneLoader.h"
+#include "platform/scripted/ScriptedServices.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/KeyboardNavigator.h"
+#include "platform/ui/PointerRouter.h"
+#include "platform/world/Camera.h"
+#include "platform/world/Environment.h"
+#include "platform/world/InputAxes.h"
+#include "progress/Keys.h"
+#include "progress/MemoryStore.h"
+
+namespace wm {
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+constexpr int kFramesPerPlay = 600;
+
+struct GameplayRun {
+    explicit GameplayRun(int level) : level_(level) {}
+
+    // Loads the level afresh and presses OK on its objective; false when that failed.
+    bool start() {
+        services.store->setInt(keys::CurrentLevel, level_);
+        services.store->setInt(keys::TotalLevels, level_);
+        if (!engine.loadSceneNow("Gameplay")) return false;
+        for (int i = 0; i < 20; ++i) engine.step(kFrame);
+        GameObject* ok = engine.scene()->find("/Canvas/ObjectiveDialog/Panel/OkBtn");
+        Button* button = ok ? ok->getComponent<Button>() : nullptr;
+        if (!button || !button->click()) return false;
+        engine.axes().setEngineAxis("Vertical", 1);
+        engine.axes().setEngineAxis("Horizontal", 0.3f);
+        engine.step(kFrame);
+        return true;
+    }
+
+    // One frame as the desktop game runs it, without drawing; never inlined, so that its
+    // instructions can be counted (TimedFrame.h).
+    [[gnu::noinline]] void timedFrame() {
+        engine.pointer().hover({640, 360});
+        engine.step(kFrame);
+        const Scene& scene = *engine.scene();
+        benchmark::DoNotOptimize(Camera::active(scene));
+        benchmark::DoNotOptimize(Environment::of(scene));
+        benchmark::DoNotOptimize(engine.keyboard().focused());
+        benchmark::DoNotOptimize(engine.keyboard().typing());
+    }
+
+    SceneLoader loader{std::filesystem::path(WM_SOURCE_DIR) / "assets"};
+    ScriptedServices services{std::make_unique<MemoryStore>(), 639000000000000000ULL};
+    Engine engine{services.services(), loader, registryOf(registerGameComponents)};
+
+private:
+    int level_;
+};
+
+void BM_GameplayLevelFrame(benchmark::State& state) {
+    GameplayRun run(static_cast<int>(state.range(0)));
+    if (!run.start()) {
+        state.SkipWithError("the level did not start");
+        return;
+    }
+    int frames = 0;
+    for (auto _ : state) {
+        if (++frames == kFramesPerPlay) {
+            state.PauseTiming();
+            frames = 0;
+            if (!run.start()) state.SkipWithError("the level did not start again");
+            state.ResumeTiming();
+        }
+        run.timedFrame();
+    }
+}
+BENCHMARK(BM_GameplayLevelFrame)->Arg(1)->Arg(5)->Arg(7)->Arg(11)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace wm

@@ -1,0 +1,17 @@
+#include "freeride/FreeRideComponents.h"
+
+#include "freeride/FreeRideMode.h"
+#include "freeride/MenuScript.h"
+#include "freeride/RayCastScript.h"
+#include "platform/core/Registry.h"
+
+namespace wm {
+
+void registerFreeRideComponents(ComponentRegistry& registry) {
+    registry.add<MenuScript>();
+    registry.add<FreeRideMode>();
+    registry.add<RayCastScript>();
+    registry.add<RayCastScript::Horse>();
+}
+
+} // namespace wm

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Sequence.h"
+
+namespace wm {
+
+template <class C> class Reflect;
+
+// The loading screen shown at launch: the artwork at once, the ads service started, a
+// medium-rectangle ad and then an app-open ad, and the main menu 6.5 s later.
+class FirstLoadingScript : public Component {
+public:
+    static constexpr const char* TypeName = "FirstLoadingScript";
+
+    GameObject* FirstLoad = nullptr; // the loading screen's content
+
+    // Called once, before its first update: starts the loading sequence, then the ads service.
+    void start() override;
+
+    void ShowMRecAD();
+    void ShowAppOpenAdWithDelay();
+    void ShowBannerADMM();
+
+    static void reflect(Reflect<FirstLoadingScript>& r);
+
+private:
+    Sequence LoadingSequence();
+};
+
+} // namespace wm

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Component.h"
+
+namespace wm {
+
+template <class C> class Reflect;
+
+// The level selection panel of the main menu: the fifteen level buttons, locked above the
+// highest unlocked level, whose button pulses. A level button stores the level to play,
+// shows the ads behind a loading overlay and loads the gameplay scene 2.1 s later.
+class LevelSelectionScript : public Component {
+public:
+    static constexpr const char* TypeName = "LevelSelectionScript";
+
+    std::vector<GameObject*> Levels; // the button of level n at n - 1, each with its animation
+    std::vector<GameObject*> locks;  // the lock of level n at n - 1; a shown lock covers its button
+    GameObject* Loading = nullptr;
+
+    // Called each time the panel is shown: locks the levels above the highest unlocked one
+    // and animates that level's button.
+    void onEnable() override;
+
+    void LevelButtonClicked(int level);
+    void LoadAd();
+    void LoadLevel();
+
+    static void reflect(Reflect<LevelSelectionScript>& r);
+};
+
+} // namespace wm

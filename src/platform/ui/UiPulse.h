@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace wm {
+
+template <class C> class Reflect;
+
+// Makes a widget breathe: while enabled, the size of its object's UiRect swells and
+// shrinks around the size it had when the pulse began, by `amplitude` (a share of that
+// size) once every `period` seconds of game time. Disabled, the widget gets its size back.
+class UiPulse : public Component {
+public:
+    static constexpr const char* TypeName = "UiPulse";
+
+    float amplitude = 0.08f;
+    float period = 1.0f;
+
+    // The share by which the size is swollen now (between -amplitude and +amplitude).
+    [[nodiscard]] float swell() const;
+
+    // Called each time the pulse becomes shown and enabled: remembers the widget's size.
+    void onEnable() override;
+    // Called every frame while shown and enabled: sizes the widget for this moment.
+    void update() override;
+    // Called each time it stops being shown or enabled: gives the widget its size back.
+    void onDisable() override;
+
+    static void reflect(Reflect<UiPulse>& r);
+
+private:
+    Vec2 restSize_;
+    double began_ = 0;
+};
+
+} // namespace wm

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Component.h"
+
+namespace wm {
+
+template <class C> class Reflect;
+
+class Material;
+
+// Dresses a horse model in the skin of the horse in use: each time its object is shown it
+// puts the material of the stored "SelectedBus" on the SkinnedMeshRenderer of its own
+// object (`mat` holds one skin per horse in shop order, entry k for horse k + 1). The last
+// horse of the list also shows `Wings` and `Cone`, which the scene starts hidden and this
+// never hides again.
+class TextureChangeScript : public Component {
+public:
+    static constexpr const char* TypeName = "TextureChangeScript";
+
+    GameObject* Wings = nullptr;
+    GameObject* Cone = nullptr;
+    std::vector<Material*> mat;
+
+    // Called each time the object is shown (every object of the scene exists): puts on the
+    // selected horse's skin.
+    void onEnable() override;
+
+    static void reflect(Reflect<TextureChangeScript>& r);
+};
+
+} // namespace wm

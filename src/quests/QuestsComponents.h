@@ -1,0 +1,10 @@
+#pragma once
+
+namespace wm {
+
+class ComponentRegistry;
+
+// Registers the daily quests' components.
+void registerQuestsComponents(ComponentRegistry& registry);
+
+} // namespace wm

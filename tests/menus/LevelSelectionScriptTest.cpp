@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "MenuScenes.h"
+#include "menus/LevelSelectionScript.h"
+#include "platform/ui/UiPulse.h"
+#include "progress/Keys.h"
+
+namespace wm {
+namespace {
+
+using test::MenuScenes;
+
+int locksShown(LevelSelectionScript& levels) {
+    int shown = 0;
+    for (GameObject* lock : levels.locks) shown += isShown(lock) ? 1 : 0;
+    return shown;
+}
+
+// The highest unlocked level comes from the store; a value outside 1 to 15 (saved by
+// something else) opens the panel without reaching past its fifteen buttons.
+TEST(LevelSelection, LocksEveryLevelAboveTheHighestUnlockedOne) {
+    const struct {
+        int totalLevels;
+        int locked;
+        int pulsing; // 0: none
+    } cases[]{{1, 14, 1}, {2, 13, 2}, {14, 1, 14}, {15, 0, 15}, {16, 0, 0}, {0, 15, 0}, {-3, 15, 0}};
+    for (const auto& c : cases) {
+        MenuScenes m;
+        m.store().setInt(keys::Tutorial, 1);
+        m.store().setInt(keys::TotalLevels, c.totalLevels);
+        m.load("MainMenu");
+        show(&m.find("/Canvas/LevelSelection"));
+        auto& levels = m.one<LevelSelectionScript>();
+        EXPECT_EQ(locksShown(levels), c.locked) << c.totalLevels;
+        for (int level = 1; level <= 15; ++level) {
+            auto* pulse = levels.Levels[static_cast<std::size_t>(level - 1)]->getComponent<UiPulse>();
+            EXPECT_EQ(pulse->enabled(), level == c.pulsing) << c.totalLevels << " level " << level;
+        }
+    }
+}
+
+TEST(LevelSelection, TheChainLoadsTheGameplaySceneWhateverTheAds) {
+    for (bool interstitial : {false, true}) {
+        MenuScenes m;
+        m.services.ads.interstitialIsReady = interstitial;
+        m.store().setInt(keys::Tutorial, 1);
+        m.load("MainMenu");
+        show(&m.find("/Canvas/LevelSelection"));
+        m.one<LevelSelectionScript>().LevelButtonClicked(3);
+        EXPECT_EQ(m.store().getInt(keys::CurrentLevel), 3);
+        EXPECT_TRUE(m.shown("/Canvas/Loading"));
+        EXPECT_EQ(m.scene().pendingCalls(), 1u);
+        EXPECT_TRUE(m.services.ads.mediumRectangleShown);
+        EXPECT_FALSE(m.services.ads.banner.has_value());
+        m.seconds(2.0f);
+        EXPECT_EQ(m.scene().name(), "MainMenu");
+        m.seconds(0.2f);
+        EXPECT_EQ(m.scene().name(), "Gameplay");
+        EXPECT_EQ(m.services.ads.interstitialsShown, interstitial ? 1 : 0);
+        EXPECT_FALSE(m.services.ads.mediumRectangleShown) << "the level is not played under the ad";
+    }
+}
+
+} // namespace
+} // namespace wm

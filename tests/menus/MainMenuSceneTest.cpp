@@ -1,0 +1,100 @@
+// The main menu scene as a keyboard or a phone's back key uses it: Escape goes back one
+// panel or closes the dialog on top, and buttons under a lock or a dialog are out of reach.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "MenuScenes.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/KeyboardNavigator.h"
+#include "progress/Keys.h"
+
+namespace wm {
+namespace {
+
+using test::MenuScenes;
+
+struct Menu : MenuScenes {
+    Menu() {
+        store().setInt(keys::Tutorial, 1);
+        store().setInt(keys::TotalLevels, 3);
+        load("MainMenu");
+    }
+    void click(const std::string& path) {
+        ASSERT_TRUE(find(path).getComponent<Button>()->click()) << path;
+        frames(1);
+    }
+    void escape() {
+        engine.keyboard().press(UiKey::Escape);
+        frames(1);
+    }
+};
+
+TEST(MainMenuScene, EscapeGoesBackOnePanelOrClosesTheDialogOnTop) {
+    const struct {
+        std::vector<std::string> clicks; // from the main panel
+        std::string opened;
+        std::string afterEscape;
+    } cases[]{
+        {{"/Canvas/MainPanel/HorsesBtn"}, "/Canvas/HorseSelection", "/Canvas/MainPanel"},
+        {{"/Canvas/MainPanel/PlayBtn", "/Canvas/HorseSelection/SelectBtn"},
+         "/Canvas/LevelSelection",
+         "/Canvas/HorseSelection"},
+        {{"/Canvas/MainPanel/QuestsBtn"}, "/Canvas/DailyQuests", "/Canvas/MainPanel"},
+        {{"/Canvas/MainPanel/UpgradesBtn"}, "/Canvas/UpgradesDialog", "/Canvas/MainPanel"},
+        {{"/Canvas/MainPanel/BottomBar/SettingsBtn"}, "/Canvas/SettingsDialog", "/Canvas/MainPanel"},
+        {{"/Canvas/MainPanel/BottomBar/SettingsBtn", "/Canvas/SettingsDialog/Panel/AboutBtn"},
+         "/Canvas/GenderDialog",
+         "/Canvas/SettingsDialog"},
+        {{"/Canvas/MainPanel/Profile"}, "/Canvas/ProfileDialog", "/Canvas/MainPanel"},
+        {{"/Canvas/MainPanel/BottomBar/RateBtn"}, "/Canvas/RateDialog", "/Canvas/MainPanel"},
+        {{"/Canvas/MainPanel/Gift/OpenBtn"}, "/Canvas/GiftDialog", "/Canvas/MainPanel"},
+        {{"/Canvas/MainPanel/Gift/OpenBtn", "/Canvas/GiftDialog/Closed/OpenBtn"},
+         "/Canvas/GiftDialog",
+         "/Canvas/MainPanel"},
+        {{"/Canvas/MainPanel/HorsesBtn", "/Canvas/HorseSelection/RightBtn", "/Canvas/HorseSelection/BuyBtn"},
+         "/Canvas/NotEnoughCashDialog",
+         "/Canvas/HorseSelection"},
+        {{"/Canvas/MainPanel/BottomBar/ExitBtn"}, "/Canvas/ExitDialog", "/Canvas/MainPanel"},
+    };
+    for (const auto& c : cases) {
+        Menu m;
+        for (const auto& path : c.clicks) m.click(path);
+        ASSERT_TRUE(m.shown(c.opened)) << c.opened;
+        m.escape();
+        EXPECT_FALSE(m.shown(c.opened)) << c.opened;
+        EXPECT_TRUE(m.shown(c.afterEscape)) << c.opened;
+        EXPECT_FALSE(m.services.app.quitRequested) << c.opened;
+    }
+}
+
+TEST(MainMenuScene, EscapeOnTheMainPanelAsksBeforeLeaving) {
+    Menu m;
+    m.escape();
+    EXPECT_TRUE(m.shown("/Canvas/ExitDialog"));
+    EXPECT_FALSE(m.services.app.quitRequested);
+    m.click("/Canvas/ExitDialog/Panel/YesBtn");
+    EXPECT_TRUE(m.services.app.quitRequested);
+}
+
+// Tab walks the buttons a click would reach: the unlocked levels and the back button, never
+// a level under its lock.
+TEST(MainMenuScene, TheKeyboardReachesNoLockedLevel) {
+    Menu m;
+    m.click("/Canvas/MainPanel/PlayBtn");
+    m.click("/Canvas/HorseSelection/SelectBtn");
+    std::set<std::string> reached;
+    for (int i = 0; i < 40; ++i) {
+        m.engine.keyboard().press(UiKey::Tab);
+        m.frames(1);
+        if (const Button* focused = m.engine.keyboard().focused()) reached.insert(focused->gameObject().path());
+    }
+    EXPECT_EQ(reached,
+              (std::set<std::string>{"/Canvas/LevelSelection/BackBtn", "/Canvas/LevelSelection/Levels/Level1",
+                                     "/Canvas/LevelSelection/Levels/Level2", "/Canvas/LevelSelection/Levels/Level3"}));
+}
+
+} // namespace
+} // namespace wm
