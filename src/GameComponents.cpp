@@ -8,6 +8,7 @@
 #include "presentation/PresentationComponents.h"
 #include "quests/QuestsComponents.h"
 #include "story/StoryComponents.h"
+#include "wildlife/WildlifeComponents.h"
 
 namespace wm {
 
@@ -19,6 +20,7 @@ void registerGameComponents(ComponentRegistry& registry) {
     registerPresentationComponents(registry);
     registerQuestsComponents(registry);
     registerStoryComponents(registry);
+    registerWildlifeComponents(registry);
 }
 
 } // namespace wm

@@ -12,6 +12,7 @@
 #include "platform/ui/UiPulse.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/Visibility.h"
+#include "platform/ui/WorldCanvas.h"
 #include "platform/world/AnimationClip.h"
 #include "platform/world/Animator.h"
 #include "platform/world/AudioSource.h"
@@ -67,6 +68,7 @@ void registerEngineComponents(ComponentRegistry& registry) {
     registry.add<SceneLink>();
     registry.add<Visibility>();
     registry.add<UiPulse>();
+    registry.add<WorldCanvas>();
 }
 
 } // namespace wm

@@ -21,13 +21,18 @@
 #include "platform/scenefile/SceneLoader.h"
 #include "platform/scripted/ScriptedServices.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/world/BoxCollider.h"
 #include "platform/world/Camera.h"
 #include "platform/world/Collider.h"
+#include "platform/world/Ground.h"
 #include "platform/world/InputAxes.h"
 #include "platform/world/PhysicsWorld.h"
 #include "platform/world/RigidBody.h"
 #include "progress/Keys.h"
 #include "progress/MemoryStore.h"
+#include "wildlife/EnemyScript.h"
+#include "wildlife/HuntScript.h"
 
 namespace wm {
 namespace {
@@ -36,7 +41,7 @@ using test::GameAssets;
 
 // A level file placed alone into a scene that holds only what a level may name outside
 // itself: the controller with the care levels' hints, the rider with her story events,
-// and the tutorial panel's text.
+// the tutorial panel's text and the hunt's count.
 std::unique_ptr<Scene> loadLevelAlone(GameAssets& game, const test::TempFolder& folder, int level, std::string& error) {
     std::filesystem::path host = folder.path() / ("Level" + std::to_string(level) + "Alone.yaml");
     std::ofstream(host)
@@ -48,6 +53,8 @@ std::unique_ptr<Scene> loadLevelAlone(GameAssets& game, const test::TempFolder& 
            "    children:\n"
            "      - name: TutorialPanel\n"
            "        children: [{name: Text, components: [{type: Label}]}]\n"
+           "      - name: HUD\n"
+           "        children: [{name: Hunt, components: [{type: Label}]}]\n"
            "  - name: Levels\n"
            "    children: [{prefab: levels/Level"
         << level << ".yaml}]\n";
@@ -76,9 +83,17 @@ std::vector<Collider*> courseVolumes(GameObject& object) {
     static const std::set<std::string> tags{"Checkpoint", "CheckPoint", "Complete",   "map",    "END",
                                             "CMP",        "Level1",     "Level1Cont", "Level2", "Apple",
                                             "Brush",      "Level4",     "Level7",     "Level9"};
+    // The animals of a hunt are part of its course; those that only live in a level are not.
+    std::set<const GameObject*> hunted;
+    forEachObjectIn(object, [&](GameObject& o) {
+        if (const auto* hunt = o.getComponent<HuntScript>())
+            for (const EnemyScript* animal : hunt->Animals)
+                if (animal) hunted.insert(&animal->gameObject());
+    });
     std::vector<Collider*> out;
     forEachObjectIn(object, [&](GameObject& o) {
-        if (auto* c = o.getComponent<Collider>(); c && c->isTrigger && tags.contains(o.tag)) out.push_back(c);
+        auto* c = o.getComponent<Collider>();
+        if (c && c->isTrigger && (tags.contains(o.tag) || hunted.contains(&o))) out.push_back(c);
     });
     return out;
 }
@@ -246,7 +261,8 @@ TEST(LevelFiles, EachCourseNamesTheWayTheGuideShowsAndCountsWhatItsRulesCount) {
 // player who only holds the arrows toward the next volume of the course that is shown
 // reaches every one of them, level by level, and no level fails on the way. The race
 // against the enemy rider is ridden at a gallop (RUN), as its objective says; the
-// cuddling level has no way to walk (its horse comes to the whistle).
+// cuddling level has no way to walk (its horse comes to the whistle). In a hunt he rides
+// at full speed into each animal, off again after each hit, until it is down.
 TEST(LevelFiles, EveryCourseVolumeCanBeReachedWithTheArrowsAlone) {
     constexpr float kFrame = 1.0f / 30;
     constexpr float kLongest = 240;   // seconds of riding for one level
@@ -264,9 +280,10 @@ TEST(LevelFiles, EveryCourseVolumeCanBeReachedWithTheArrowsAlone) {
         run(0.6f);
         auto* handler = scene.findOne<GameplayHandlerScript>();
         handler->ObjectiveOkBtnClicked();
-        if (levelRules(number).countdown) handler->Run();
         run(1.2f); // horse and rider in place, and she is in the saddle in the riding levels
-        GameObject& character = *scene.find(levelRules(number).start == LevelStart::OnFoot ? "/Rider" : "/Horse");
+        bool onFoot = levelRules(number).start == LevelStart::OnFoot;
+        if (!onFoot) handler->Run(); // at full speed, as a hunter rides and as the race needs
+        GameObject& character = *scene.find(onFoot ? "/Rider" : "/Horse");
         const Collider* body = character.getComponent<Collider>();
         std::vector<Collider*> volumes = courseVolumes(*scene.find("/Levels")->child(number - 1u));
         if (levelRules(number).whistle) continue;
@@ -276,22 +293,94 @@ TEST(LevelFiles, EveryCourseVolumeCanBeReachedWithTheArrowsAlone) {
         float waited = 0;
         for (float t = 0; t < kLongest && waited < kNothingNew && !isShown(scene.find("/Canvas/CompleteDialog"));
              t += kFrame) {
+            // An animal of a hunt is reached once it is down (its box goes off), not at the first hit.
             for (const Collider* v : volumes)
-                if (scene.physics().inContact(body, v)) reached.insert(v);
+                if (scene.physics().inContact(body, v) && !v->gameObject().getComponent<EnemyScript>())
+                    reached.insert(v);
             auto pending = std::find_if(volumes.begin(), volumes.end(), [&](const Collider* v) {
                 return v->isActiveAndEnabled() && !reached.contains(v);
             });
             next = pending == volumes.end() ? nullptr : *pending;
             waited = next ? 0 : waited + kFrame;
-            if (next) holdArrowsTowards(scene, character, next->worldBounds().center());
-            else holdArrowsTowards(scene, character, character.position());
+            if (!next) {
+                holdArrowsTowards(scene, character, character.position());
+            } else if (next->gameObject().getComponent<EnemyScript>() && scene.physics().inContact(body, next)) {
+                // A hit lands as the horse runs into the animal: ride off and come again.
+                Vec3 away = character.position() * 2 - next->worldBounds().center();
+                holdArrowsTowards(scene, character, away);
+            } else {
+                holdArrowsTowards(scene, character, next->worldBounds().center());
+            }
             game.engine.step(kFrame);
         }
         bool completed = isShown(scene.find("/Canvas/CompleteDialog"));
         EXPECT_TRUE(completed || !next) << "stuck at " << character.position().x << ", " << character.position().z
                                         << " on the way to " << next->gameObject().path();
-        EXPECT_FALSE(reached.empty());
+        EXPECT_TRUE(completed || !reached.empty());
         EXPECT_FALSE(isShown(scene.find("/Canvas/FailDialog")));
+    }
+}
+
+// The height of the level's own ground under (x, z), or of the meadow's (0) where it has none.
+float groundUnder(GameObject& level, float x, float z) {
+    float height = 0;
+    forEachObjectIn(level, [&](GameObject& o) {
+        float h = 0;
+        if (const auto* ground = o.getComponent<Ground>(); ground && ground->heightAt(x, z, h))
+            height = std::max(height, h);
+    });
+    return height;
+}
+
+// What an animal finds by position when it is set up: the waypoints at its parent's child
+// 1, the health bar image at child 3 (child 1 for an ibex), first child, first child.
+void expectAnimalSetUp(const EnemyScript& animal) {
+    const GameObject& o = animal.gameObject();
+    SCOPED_TRACE(o.path());
+    const GameObject* points = childOf(o.parent(), 1);
+    ASSERT_NE(points, nullptr);
+    EXPECT_FALSE(points->children().empty()) << "at least one waypoint";
+    for (const GameObject* point : points->children()) EXPECT_EQ(point->getComponent<EnemyScript>(), nullptr);
+    std::size_t bar = animal.AnimalTyp == EnemyScript::AnimalType::Ibex ? 1 : 3;
+    const GameObject* image = childOf(childOf(childOf(&o, bar), 0), 0);
+    EXPECT_TRUE(image && image->getComponent<Image>()) << "the health bar";
+    const auto* box = o.getComponent<BoxCollider>();
+    EXPECT_TRUE(box && box->isTrigger) << "the box the horse runs into";
+}
+
+// Levels 5, 12 and 13 are won by hunting: the hunt names animals of the level that can be
+// hunted and a finish that ends the level. Animals outside a hunt are set up as well.
+TEST(LevelFiles, EachHuntNamesAnimalsThatCanBeHuntedAndAFinishThatEndsTheLevel) {
+    GameAssets game;
+    test::TempFolder folder;
+    for (int number = 1; number <= kLevelCount; ++number) {
+        SCOPED_TRACE("level " + std::to_string(number));
+        std::string error;
+        auto scene = loadLevelAlone(game, folder, number, error);
+        ASSERT_NE(scene, nullptr) << error;
+        GameObject& level = *scene->find("/Levels/0");
+        std::vector<const HuntScript*> hunts;
+        forEachObjectIn(level, [&](GameObject& o) {
+            if (const auto* hunt = o.getComponent<HuntScript>()) hunts.push_back(hunt);
+            if (const auto* animal = o.getComponent<EnemyScript>()) {
+                expectAnimalSetUp(*animal);
+                // It walks up no more than half a unit at a step: placed deeper, it stays inside a hill.
+                Vec3 at = o.position();
+                EXPECT_NEAR(at.y, groundUnder(level, at.x, at.z), 0.5f) << o.path() << " stands on the ground";
+            }
+        });
+        bool hunting = number == 5 || number == 12 || number == 13;
+        ASSERT_EQ(hunts.size(), hunting ? 1u : 0u);
+        if (!hunting) continue;
+        const HuntScript& hunt = *hunts.front();
+        EXPECT_FALSE(hunt.Animals.empty());
+        for (const EnemyScript* animal : hunt.Animals) {
+            ASSERT_NE(animal, nullptr);
+            EXPECT_TRUE(animal->gameObject().path().starts_with(level.path() + "/"));
+        }
+        ASSERT_NE(hunt.Finish, nullptr);
+        EXPECT_TRUE(hunt.Finish->tag == "END" || hunt.Finish->tag == "CMP") << hunt.Finish->tag;
+        EXPECT_FALSE(hunt.Finish->activeSelf()) << "closed until the animals are down";
     }
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "WorldFixture.h"
+#include "platform/core/Registry.h"
+#include "platform/world/AnimationClip.h"
 #include "platform/world/Animator.h"
 #include "platform/world/AudioSource.h"
 
@@ -47,6 +49,108 @@ TEST_F(WorldAnimatorTest, TheDefaultStateIsEnteredWhenTheObjectFirstShows) {
     EXPECT_EQ(horseAnimator("Eat").currentState(), "Eat");
     EXPECT_EQ(horseAnimator("Gallop").currentState(), "");
     EXPECT_TRUE(logged("Animator on /Horse: default state 'Gallop' is not one of its states"));
+}
+
+// Counts the calls a clip's events make.
+class StrikeCounter : public Component {
+public:
+    static constexpr const char* TypeName = "TestStrikeCounter";
+    int strikes = 0;
+    void Strike() { ++strikes; }
+    static void reflect(Reflect<StrikeCounter>& r) { WM_OPERATION(r, Strike); }
+};
+
+// An animal's animator: a death clip first, then a fight clip that strikes every 1.2 s.
+class WorldAnimationClipTest : public WorldTest {
+protected:
+    WorldAnimationClipTest() { h.engine.registry().add<StrikeCounter>(); }
+
+    void build() {
+        load([&](Scene& s) {
+            GameObject& o = s.createObject("Bear");
+            animator = &o.addComponent<Animator>();
+            animator->parameters = {"Fighting", "Dead"};
+            animator->states = {"Idle", "Fight", "Die"};
+            counter = &o.addComponent<StrikeCounter>();
+            auto& die = o.addComponent<AnimationClip>();
+            die.state = "Die";
+            die.parameter = "Dead";
+            auto& fight = o.addComponent<AnimationClip>();
+            fight.state = "Fight";
+            fight.parameter = "Fighting";
+            fight.length = 1.2f;
+            fight.loop = true;
+            fight.eventTimes = {1.2f};
+            const ComponentType& type = h.engine.registry().typeOf<StrikeCounter>();
+            fight.events = {Binding{counter, type.operation("Strike", 0), {}}};
+        });
+    }
+
+    Animator* animator = nullptr;
+    StrikeCounter* counter = nullptr;
+};
+
+TEST_F(WorldAnimationClipTest, AParameterEntersItsClipsStateAndTheEventsComeAtTheirMoments) {
+    build();
+    animator->setBool("Fighting", true);
+    h.frames(1);
+    EXPECT_EQ(animator->currentState(), "Fight");
+    h.seconds(1.15f);
+    EXPECT_EQ(counter->strikes, 0);
+    h.seconds(0.1f);
+    EXPECT_EQ(counter->strikes, 1) << "the first strike at 1.2 s";
+    h.seconds(2.4f);
+    EXPECT_EQ(counter->strikes, 3) << "then one every 1.2 s while the state lasts";
+
+    animator->setBool("Fighting", false);
+    h.seconds(3);
+    EXPECT_EQ(animator->currentState(), "Idle") << "no parameter holds a state: the default one";
+    EXPECT_EQ(counter->strikes, 3);
+}
+
+TEST_F(WorldAnimationClipTest, TheFirstClipWhoseParameterIsSetWinsSoTheDeadNeverStrike) {
+    build();
+    animator->setBool("Fighting", true);
+    h.seconds(1.0f);
+    animator->setBool("Dead", true);
+    h.seconds(5);
+    EXPECT_EQ(animator->currentState(), "Die");
+    EXPECT_EQ(counter->strikes, 0);
+}
+
+TEST_F(WorldAnimationClipTest, AHiddenAnimatorDoesNotMakeUpTheEventsOfItsTimeAway) {
+    build();
+    animator->setBool("Fighting", true);
+    h.seconds(1.0f);
+    hide(&animator->gameObject());
+    h.seconds(10);
+    show(&animator->gameObject());
+    h.frames(1);
+    EXPECT_EQ(counter->strikes, 0);
+    h.seconds(0.9f);
+    EXPECT_EQ(counter->strikes, 0);
+    h.seconds(0.2f);
+    EXPECT_EQ(counter->strikes, 1) << "the next strike of its runs, 12 s into the state";
+}
+
+TEST_F(WorldAnimationClipTest, AClipOfAnUnknownStateOrParameterIsReported) {
+    load([&](Scene& s) {
+        GameObject& o = s.createObject("Fox");
+        o.setActive(false);
+        auto& a = o.addComponent<Animator>();
+        a.parameters = {"Dead"};
+        a.states = {"Idle"};
+        auto& clip = o.addComponent<AnimationClip>();
+        clip.state = "Die";
+        clip.parameter = "Deadd";
+        clip.eventTimes = {0.5f};
+        o.setActive(true);
+    });
+    EXPECT_TRUE(logged("Animator on /Fox: clip of state 'Die' is not one of its states"));
+    EXPECT_TRUE(logged("Animator on /Fox: clip of state 'Die' follows 'Deadd', which is not one of its parameters"));
+    EXPECT_TRUE(
+        logged("Animator on /Fox: clip of state 'Die' has 0 events and 1 event times; the unmatched ones are "
+               "never called"));
 }
 
 class WorldAudioTest : public WorldTest {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "EngineHarness.h"
 #include "platform/world/Animator.h"
@@ -22,7 +23,7 @@ struct Walker {
         root = &s.createObject("Horse", parent);
         if (withAnimator) {
             animator = &root->addComponent<Animator>();
-            animator->parameters = {"Moving", "Walk", "Trot", "Gallop"};
+            animator->parameters = {"Moving", "Walk", "Trot", "Gallop", "Fighting", "Dead"};
         }
         body = &s.createObject("Body", root);
         for (const char* name : {"FL", "FR", "HL", "HR"}) legs.push_back(&s.createObject(name, body));
@@ -120,6 +121,48 @@ TEST(ProceduralGait, ACharacterCarriedByAnotherSitsInsteadOfWalking) {
     h.frames(5);
     EXPECT_EQ(rider.legs[0]->transform().localRotation, seated) << "the legs stay in the seat";
     EXPECT_GT(angleBetween(seated, Quat::identity()), 45.0f);
+}
+
+// An animal killed while it fights: it stops rearing and falls over across half a second,
+// its body rolled onto its side and sunk by its lieDrop.
+TEST(ProceduralGait, ADeadCharacterFallsOverAndNoLongerRears) {
+    test::EngineHarness h;
+    Walker w;
+    h.scenes.add("Main", [&](Scene& s) { w.build(s, nullptr, true); });
+    ASSERT_TRUE(h.engine.loadSceneNow("Main"));
+    w.gait->lieDrop = 0.3f;
+    w.animator->setBool("Fighting", true);
+    h.frames(30);
+    EXPECT_GT(angleBetween(w.body->transform().localRotation, Quat::identity()), 10.0f) << "it rears to fight";
+
+    w.animator->setBool("Dead", true);
+    h.seconds(0.25f);
+    float halfway = w.body->transform().localRotation.euler().z;
+    h.seconds(0.5f);
+    Vec3 lying = w.body->transform().localRotation.euler();
+    EXPECT_GT(halfway, 10.0f);
+    EXPECT_LT(halfway, 70.0f);
+    EXPECT_NEAR(lying.z, 80, 0.5f);
+    EXPECT_NEAR(std::fmod(lying.x + 360, 360), 0, 0.5f) << "no rearing when dead, though Fighting is still set";
+    EXPECT_NEAR(w.body->transform().localPosition.y, -0.3f, 0.001f);
+}
+
+// A rabbit's front legs swing together, and so do its hind legs, while its body leaps.
+TEST(ProceduralGait, AHopperMovesItsLegsInPairsAndLeaps) {
+    test::EngineHarness h;
+    Walker w;
+    h.scenes.add("Main", [&](Scene& s) { w.build(s); });
+    ASSERT_TRUE(h.engine.loadSceneNow("Main"));
+    w.gait->hops = true;
+    float highest = 0;
+    for (int i = 0; i < 90; ++i) {
+        w.root->setPosition(w.root->position() + Vec3{0, 0, 2.0f / 60});
+        h.frames(1);
+        EXPECT_EQ(w.legs[0]->transform().localRotation, w.legs[1]->transform().localRotation);
+        EXPECT_EQ(w.legs[2]->transform().localRotation, w.legs[3]->transform().localRotation);
+        highest = std::max(highest, w.body->transform().localPosition.y);
+    }
+    EXPECT_GT(highest, 3 * w.gait->bobHeight);
 }
 
 TEST(Environment, SunDirectionFollowsElevationAndHeading) {

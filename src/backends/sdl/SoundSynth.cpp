@@ -49,6 +49,9 @@ double brass(double cycles) {
     return s * 0.6;
 }
 
+// Radians per second that make half a sine wave last `seconds`.
+constexpr double halfWaveRate(double seconds) { return kTau / 2 / seconds; }
+
 double note(int semitonesFromA4) { return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0); }
 
 // A small deterministic noise source.
@@ -99,6 +102,63 @@ void fail(Track& t) {
 }
 
 void click(Track& t) { t.tone(0.0, 0.04, 1500.0, 0.3f, 0.01, sine); }
+
+// Noise through a one-pole low-pass of `smoothing` (0 to 1; smaller is darker), with
+// `envelope(seconds)` as its loudness, from `start` for `length` seconds.
+template <class Envelope>
+void rumble(Track& t, double start, double length, float smoothing, float gain, Envelope envelope) {
+    Noise noise;
+    float low = 0;
+    auto first = static_cast<std::size_t>(start * t.rate);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(length * t.rate); ++i) {
+        double s = static_cast<double>(i) / t.rate;
+        low += (noise.next() - low) * smoothing;
+        t.add(first + i, gain * static_cast<float>(envelope(s)) * low);
+    }
+}
+
+// A thud: a low knock that drops in pitch under a short burst of scuffle.
+void hit(Track& t) {
+    double phase = 0;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(0.22 * t.rate); ++i) {
+        double s = static_cast<double>(i) / t.rate;
+        phase += (150.0 - 260.0 * s) / t.rate;
+        t.add(i, static_cast<float>(0.7 * std::min(1.0, s / 0.003) * std::exp(-s / 0.06) * sine(phase)));
+    }
+    rumble(t, 0.0, 0.12, 0.35f, 0.9f, [](double s) { return std::exp(-s / 0.03); });
+}
+
+// A cry that sinks, then the body falling to the ground.
+void kill(Track& t) {
+    double phase = 0;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(0.45 * t.rate); ++i) {
+        double s = static_cast<double>(i) / t.rate;
+        double f = 620.0 * std::pow(0.35, s / 0.45) * (1.0 + 0.03 * std::sin(kTau * 9 * s));
+        phase += f / t.rate;
+        double env = std::min(1.0, s / 0.02) * std::min(1.0, (0.45 - s) / 0.08);
+        t.add(i, static_cast<float>(0.3 * env * soft(phase)));
+    }
+    double thud = 0;
+    auto fall = static_cast<std::size_t>(0.42 * t.rate);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(0.25 * t.rate); ++i) {
+        double s = static_cast<double>(i) / t.rate;
+        thud += (95.0 - 120.0 * s) / t.rate;
+        t.add(fall + i, static_cast<float>(0.6 * std::min(1.0, s / 0.004) * std::exp(-s / 0.08) * sine(thud)));
+    }
+}
+
+// A growl: a low buzz that swells and shudders, with breath in it.
+void strike(Track& t) {
+    constexpr double length = 0.5;
+    double phase = 0;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(length * t.rate); ++i) {
+        double s = static_cast<double>(i) / t.rate;
+        phase += (85.0 + 25.0 * std::sin(kTau * 3 * s)) / t.rate;
+        double env = std::sin(halfWaveRate(length) * s) * (0.75 + 0.25 * std::sin(kTau * 23 * s));
+        t.add(i, static_cast<float>(0.32 * env * brass(phase)));
+    }
+    rumble(t, 0.0, length, 0.2f, 0.5f, [](double s) { return std::sin(halfWaveRate(length) * s); });
+}
 
 void generic(Track& t) { t.tone(0.0, 0.25, note(7), 0.35f, 0.08, soft); }
 
@@ -158,6 +218,9 @@ std::vector<std::int16_t> synthesize(Sound kind, int sampleRate) {
     case Sound::MenuMusic: menuMusic(t); break;
     case Sound::Ambience: ambience(t); break;
     case Sound::Click: click(t); break;
+    case Sound::Hit: hit(t); break;
+    case Sound::Kill: kill(t); break;
+    case Sound::Strike: strike(t); break;
     case Sound::Generic: generic(t); break;
     }
     std::vector<std::int16_t> out(t.samples.size() * 2);

@@ -11,6 +11,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/UiRect.h"
+#include "platform/ui/WorldCanvas.h"
 
 namespace wm {
 
@@ -47,6 +48,8 @@ void UiRenderer::draw(const Scene& scene, const Button* focused, double seconds)
 
 void UiRenderer::visit(const GameObject& object) {
     if (!object.activeSelf() || object.destroyed()) return;
+    // A canvas in the world that the camera does not see draws nothing.
+    if (const auto* world = enabledOn<WorldCanvas>(object); world && !world->onScreen()) return;
     drawObject(object);
     for (const GameObject* child : object.children()) visit(*child);
 }

@@ -10,7 +10,7 @@ class UiPainter;
 
 // Draws the UI widgets of a scene in scene order (later is on top): images with their
 // fill, buttons in their normal, hover, pressed and unusable looks, text inputs with a
-// caret while focused, and labels.
+// caret while focused, and labels; the widgets of a WorldCanvas where the camera sees it.
 class UiRenderer {
 public:
     UiRenderer(UiPainter& painter, TextureCache& textures) : painter_(painter), textures_(textures) {}

@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/WorldCanvas.h"
 
 namespace wm {
 
@@ -33,8 +34,10 @@ void UiRect::reflect(Reflect<UiRect>& r) {
 }
 
 UiRect::Box UiRect::parentBox() const {
-    for (GameObject* p = gameObject().parent(); p; p = p->parent())
+    for (GameObject* p = gameObject().parent(); p; p = p->parent()) {
+        if (auto* world = p->getComponent<WorldCanvas>()) return world->canvasBox();
         if (auto* rect = p->getComponent<UiRect>()) return rect->canvasBox();
+    }
     Vec2 canvas = scene().engine().canvasSize();
     return {0, 0, canvas.x, canvas.y};
 }

@@ -17,7 +17,8 @@ template <> struct EnumNames<Anchor> {
 // A rectangle of the UI canvas (canvas units: 720 high, origin top-left, y down).
 // `position` is the offset of the rectangle's centre from its anchor point on the parent
 // rectangle (the whole canvas when no parent has a UiRect). A stretched rectangle fills
-// its parent less `size`, its top-left corner moved by `position`.
+// its parent less `size`, its top-left corner moved by `position`. Below a WorldCanvas
+// the parent rectangle is where the camera sees that canvas.
 class UiRect : public Component {
 public:
     static constexpr const char* TypeName = "UiRect";

@@ -20,6 +20,8 @@ constexpr float kWalkOffsets[4] = {0.25f, 0.75f, 0.0f, 0.5f};
 constexpr float kTrotOffsets[4] = {0.0f, 0.5f, 0.5f, 0.0f};
 constexpr float kGallopOffsets[4] = {0.5f, 0.6f, 0.0f, 0.1f};
 constexpr float kBipedOffsets[2] = {0.0f, 0.5f};
+constexpr float kHopOffsets[4] = {0.5f, 0.5f, 0.0f, 0.0f};
+constexpr float kFallSeconds = 0.5f; // from standing to lying on its side
 
 // Steps per second at each gait's own pace, and the speed that pace belongs to.
 struct Pace {
@@ -30,6 +32,12 @@ struct Pace {
 constexpr Pace kPaces[4] = {{0, 0, 0}, {0.9f, 1.5f, 1.0f}, {1.5f, 4.5f, 1.1f}, {2.1f, 10.0f, 1.55f}};
 
 float wave(float cycles) { return std::sin(2 * kPi * cycles); }
+
+// Eases from 0 to 1 as `t` goes from 0 to 1.
+float easeInOut(float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    return t * t * (3 - 2 * t);
+}
 
 } // namespace
 
@@ -52,6 +60,7 @@ void ProceduralGait::update() {
     if (dt <= 0) return; // paused: hold the pose
     measureSpeed(dt);
     clock_ += dt;
+    fallen_ = flag("Dead") ? fallen_ + dt : 0.0f;
     if (seated || carried() || flag("Mounted")) {
         gait_ = Gait::Stand;
         poseSeated();
@@ -119,16 +128,18 @@ void ProceduralGait::pose() {
     std::size_t bodyIndex = legs.size() + arms.size();
     std::size_t neckIndex = bodyIndex + 1;
     bool dead = flag("Dead");
-    bool fighting = flag("Fighting");
+    bool fighting = !dead && flag("Fighting");
+    float fall = dead ? easeInOut(fallen_ / kFallSeconds) : 0.0f;
     float swing = swingDegrees * pace.swing;
     // Legs and arms.
     for (std::size_t i = 0; i < legs.size(); ++i) {
-        float offset = quadruped ? (gait_ == Gait::Gallop ? kGallopOffsets[i % 4]
-                                    : gait_ == Gait::Trot ? kTrotOffsets[i % 4]
-                                                          : kWalkOffsets[i % 4])
-                                 : kBipedOffsets[i % 2];
+        float offset = !quadruped              ? kBipedOffsets[i % 2]
+                       : hops                  ? kHopOffsets[i % 4]
+                       : gait_ == Gait::Gallop ? kGallopOffsets[i % 4]
+                       : gait_ == Gait::Trot   ? kTrotOffsets[i % 4]
+                                               : kWalkOffsets[i % 4];
         float angle = gait_ == Gait::Stand ? 0.0f : swing * wave(phase_ + offset);
-        if (dead) angle = (i % 2 ? 20.0f : -20.0f);
+        if (dead) angle += ((i % 2 ? 20.0f : -20.0f) - angle) * fall;
         if (flag("Bow") && quadruped && i < 2) angle = -35.0f;
         turn(i, {angle, 0, 0});
     }
@@ -149,6 +160,10 @@ void ProceduralGait::pose() {
         pitch = 6.0f * wave(phase_ + 0.25f);
         break;
     }
+    if (hops && gait_ != Gait::Stand) {
+        lift = 4 * bobHeight * std::max(0.0f, wave(phase_));
+        pitch = 10.0f * wave(phase_ + 0.25f);
+    }
     if (fighting && quadruped) {
         pitch = -22.0f - 8.0f * wave(clock_ * 1.2f);
         lift = 0.25f;
@@ -159,8 +174,10 @@ void ProceduralGait::pose() {
     }
     if (flag("Bow")) pitch = 12.0f;
     if (dead) {
-        roll = 80.0f;
-        lift = -0.35f;
+        pitch *= 1 - fall;
+        roll = 80.0f * fall;
+        lift += (-lieDrop - lift) * fall;
+        bob *= 1 - fall;
     }
     turn(bodyIndex, {pitch, 0, roll}, {0, bob + lift, 0});
     // Neck: nods with the steps, stretches at a gallop, lowers to eat.
@@ -200,6 +217,8 @@ void ProceduralGait::reflect(Reflect<ProceduralGait>& r) {
     WM_FIELD(r, swingDegrees);
     WM_FIELD(r, bobHeight);
     WM_FIELD(r, strideLength);
+    WM_FIELD(r, hops);
+    WM_FIELD(r, lieDrop);
 }
 
 } // namespace wm

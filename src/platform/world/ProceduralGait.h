@@ -18,9 +18,12 @@ template <class C> class Reflect;
 // then the front legs, with the body rocking and the neck stretching). With an animator
 // that declares "Moving", the locomotion controller's gait parameters pick it ("Walk",
 // "Trot", and "Canter", "Gallop" or "Sprint" gallop); otherwise the measured speed does.
-// "Fighting" rears, "Dead" lies down, the states or parameters "Eat", "Bow", "Jump" and
-// "ShakeHead" have their own poses. A character carried by another posed one (a rider
-// on a horse), one whose "Mounted" is set (a Mount seats it), or one marked `seated`, sits.
+// "Fighting" rears, "Dead" falls over and lies down (a dead character no longer rears),
+// the states or parameters "Eat", "Bow", "Jump" and "ShakeHead" have their own poses. A
+// character that `hops` (a rabbit) moves its front legs together and its hind legs
+// together, and its body leaps at every step. A character carried by another posed one
+// (a rider on a horse), one whose "Mounted" is set (a Mount seats it), or one marked
+// `seated`, sits.
 class ProceduralGait : public Component {
 public:
     static constexpr const char* TypeName = "ProceduralGait";
@@ -39,6 +42,8 @@ public:
     float swingDegrees = 26.0f;
     float bobHeight = 0.05f;
     float strideLength = 1.5f; // units travelled per step cycle at a walk
+    bool hops = false;
+    float lieDrop = 0.35f; // how far the body sinks as it lies down dead
 
     // Called once, when the object is first shown: remembers the rest pose.
     void awake() override;
@@ -70,8 +75,9 @@ private:
     std::vector<Rest> rest_; // legs, arms, body, neck in that order
     Gait gait_ = Gait::Stand;
     float speed_ = 0;
-    float phase_ = 0; // 0..1 through the step cycle
-    float clock_ = 0; // game seconds posed, for idle and special poses
+    float phase_ = 0;  // 0..1 through the step cycle
+    float clock_ = 0;  // game seconds posed, for idle and special poses
+    float fallen_ = 0; // game seconds since "Dead" was set, for the fall
     Vec3 lastPosition_;
     bool measured_ = false;
 };
