@@ -61,6 +61,22 @@ std::unique_ptr<Scene> loadLevelAlone(GameAssets& game, const test::TempFolder& 
     return game.loader.loadFile(host, game.engine, error);
 }
 
+// Loads each level alone in turn and hands it to `check`, with the level's number in the
+// trace of whatever fails.
+void forEachLevelAlone(const std::function<void(int number, Scene& scene, GameObject& level)>& check) {
+    GameAssets game;
+    test::TempFolder folder;
+    for (int number = 1; number <= kLevelCount; ++number) {
+        SCOPED_TRACE("level " + std::to_string(number));
+        std::string error;
+        auto scene = loadLevelAlone(game, folder, number, error);
+        ASSERT_NE(scene, nullptr) << error;
+        GameObject* level = scene->find("/Levels/0");
+        ASSERT_NE(level, nullptr);
+        check(number, *scene, *level);
+    }
+}
+
 void forEachObjectIn(GameObject& object, const std::function<void(GameObject&)>& visit) {
     visit(object);
     for (GameObject* child : object.children()) forEachObjectIn(*child, visit);
@@ -135,47 +151,32 @@ TEST(LevelFiles, TheGameplaySceneHoldsTheLevelsInLevelOrder) {
 // The controller shows the level object's child 0 when the objective is read, and the
 // player's volumes reveal parts of its child 1.
 TEST(LevelFiles, EachLoadsOnItsOwnWithTheChildrenTheMissionReachesByPosition) {
-    GameAssets game;
-    test::TempFolder folder;
-    for (int number = 1; number <= kLevelCount; ++number) {
-        SCOPED_TRACE("level " + std::to_string(number));
-        std::string error;
-        auto scene = loadLevelAlone(game, folder, number, error);
-        ASSERT_NE(scene, nullptr) << error;
-        GameObject* level = scene->find("/Levels/0");
-        ASSERT_NE(level, nullptr);
-        EXPECT_EQ(level->name(), "Level" + std::to_string(number));
-        EXPECT_FALSE(level->activeSelf()); // the controller shows the one of the run
+    forEachLevelAlone([&](int number, Scene&, GameObject& level) {
+        EXPECT_EQ(level.name(), "Level" + std::to_string(number));
+        EXPECT_FALSE(level.activeSelf()); // the controller shows the one of the run
 
-        GameObject* course = level->child(0);
+        GameObject* course = level.child(0);
         ASSERT_NE(course, nullptr);
         EXPECT_EQ(course->name(), "Course");
         EXPECT_FALSE(course->activeSelf()); // until the objective is read
-        GameObject* map = level->child(1);
+        GameObject* map = level.child(1);
         ASSERT_NE(map, nullptr);
         EXPECT_EQ(map->name(), "Map");
-        if (countTagged(*level, "map") > 0) {
+        if (countTagged(level, "map") > 0) {
             ASSERT_NE(map->child(1), nullptr) << "a \"map\" volume reveals Map's child 1";
             EXPECT_NE(map->child(1)->child(2), nullptr) << "and that child's child 2";
         }
-    }
+    });
 }
 
 // A level must hold the pieces its row of the level rules acts on, or that rule can
 // never fire.
 TEST(LevelFiles, EachHoldsWhatItsLevelRulesActOn) {
-    GameAssets game;
-    test::TempFolder folder;
-    for (int number = 1; number <= kLevelCount; ++number) {
-        SCOPED_TRACE("level " + std::to_string(number));
+    forEachLevelAlone([&](int number, Scene& scene, GameObject& level) {
         const LevelRules& rules = levelRules(number);
-        std::string error;
-        auto scene = loadLevelAlone(game, folder, number, error);
-        ASSERT_NE(scene, nullptr) << error;
-        GameObject& level = *scene->find("/Levels/0");
 
         if (rules.tutorial) {
-            GameObject* pieces = scene->find("Map/3/0", nullptr, &level);
+            GameObject* pieces = scene.find("Map/3/0", nullptr, &level);
             ASSERT_NE(pieces, nullptr) << "the tutorial's pieces are the children of Map/3/0";
             EXPECT_FALSE(pieces->children().empty());
             for (GameObject* piece : pieces->children()) {
@@ -201,11 +202,11 @@ TEST(LevelFiles, EachHoldsWhatItsLevelRulesActOn) {
             EXPECT_GE(countTagged(level, "Brush"), 1);
         }
         if (rules.countdown) {
-            GameObject* rider = scene->find("Enemy/0", nullptr, &level);
+            GameObject* rider = scene.find("Enemy/0", nullptr, &level);
             ASSERT_NE(rider, nullptr) << "the enemy rider of the countdown race";
             EXPECT_EQ(rider->name(), "RiderFigure");
         }
-    }
+    });
 }
 
 // The HUD's guide follows the CourseTargets on each level's Course: it has to lead to
@@ -213,15 +214,8 @@ TEST(LevelFiles, EachHoldsWhatItsLevelRulesActOn) {
 // A level's story may show its last volume outside the course (the woodshed's drop
 // place), so the guide's targets may lie anywhere in the level.
 TEST(LevelFiles, EachCourseNamesTheWayTheGuideShowsAndCountsWhatItsRulesCount) {
-    GameAssets game;
-    test::TempFolder folder;
-    for (int number = 1; number <= kLevelCount; ++number) {
-        SCOPED_TRACE("level " + std::to_string(number));
-        std::string error;
-        auto scene = loadLevelAlone(game, folder, number, error);
-        ASSERT_NE(scene, nullptr) << error;
-        GameObject& level = *scene->find("/Levels/0");
-        GameObject& course = *scene->find("/Levels/0/0");
+    forEachLevelAlone([&](int number, Scene&, GameObject& level) {
+        GameObject& course = *level.child(0);
         std::vector<GameObject*> ends; // the volumes that end the level or open its last step
         bool pickUps = false;
         forEachObjectIn(level, [&](GameObject& o) {
@@ -233,7 +227,7 @@ TEST(LevelFiles, EachCourseNamesTheWayTheGuideShowsAndCountsWhatItsRulesCount) {
         const auto* way = course.getComponent<CourseTargets>();
         if (ends.empty() && !pickUps) {
             EXPECT_EQ(way, nullptr) << "a course with nothing to collect or reach has no guide";
-            continue;
+            return;
         }
         ASSERT_NE(way, nullptr) << "the course has pick-ups or an end volume but no CourseTargets";
         for (const GameObject* target : way->targets) {
@@ -247,14 +241,14 @@ TEST(LevelFiles, EachCourseNamesTheWayTheGuideShowsAndCountsWhatItsRulesCount) {
         if (rules.goalPickUps > 0) {
             EXPECT_TRUE(way->counts()) << "the counter counts what completes the level";
         }
-        if (!way->counts()) continue;
+        if (!way->counts()) return;
         if (way->countTag == "Checkpoint") {
             EXPECT_EQ(way->countGoal, rules.goalPickUps) << "the counter counts what completes the level";
         } else {
             EXPECT_EQ(way->countTag, "Apple");
             EXPECT_EQ(way->countGoal, rules.pickUpsToEnd) << "the counter counts what completes the level";
         }
-    }
+    });
 }
 
 // Trees, fences, walls and posts are solid, so each course must still lead round them: a
@@ -351,14 +345,7 @@ void expectAnimalSetUp(const EnemyScript& animal) {
 // Levels 5, 12 and 13 are won by hunting: the hunt names animals of the level that can be
 // hunted and a finish that ends the level. Animals outside a hunt are set up as well.
 TEST(LevelFiles, EachHuntNamesAnimalsThatCanBeHuntedAndAFinishThatEndsTheLevel) {
-    GameAssets game;
-    test::TempFolder folder;
-    for (int number = 1; number <= kLevelCount; ++number) {
-        SCOPED_TRACE("level " + std::to_string(number));
-        std::string error;
-        auto scene = loadLevelAlone(game, folder, number, error);
-        ASSERT_NE(scene, nullptr) << error;
-        GameObject& level = *scene->find("/Levels/0");
+    forEachLevelAlone([&](int number, Scene&, GameObject& level) {
         std::vector<const HuntScript*> hunts;
         forEachObjectIn(level, [&](GameObject& o) {
             if (const auto* hunt = o.getComponent<HuntScript>()) hunts.push_back(hunt);
@@ -371,7 +358,7 @@ TEST(LevelFiles, EachHuntNamesAnimalsThatCanBeHuntedAndAFinishThatEndsTheLevel) 
         });
         bool hunting = number == 5 || number == 12 || number == 13;
         ASSERT_EQ(hunts.size(), hunting ? 1u : 0u);
-        if (!hunting) continue;
+        if (!hunting) return;
         const HuntScript& hunt = *hunts.front();
         EXPECT_FALSE(hunt.Animals.empty());
         for (const EnemyScript* animal : hunt.Animals) {
@@ -381,7 +368,7 @@ TEST(LevelFiles, EachHuntNamesAnimalsThatCanBeHuntedAndAFinishThatEndsTheLevel) 
         ASSERT_NE(hunt.Finish, nullptr);
         EXPECT_TRUE(hunt.Finish->tag == "END" || hunt.Finish->tag == "CMP") << hunt.Finish->tag;
         EXPECT_FALSE(hunt.Finish->activeSelf()) << "closed until the animals are down";
-    }
+    });
 }
 
 } // namespace
