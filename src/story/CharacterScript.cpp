@@ -41,7 +41,7 @@ constexpr float kCircleSeconds = 2.2f;
 
 } // namespace
 
-void CharacterScript::start() {
+void CharacterScript::awake() {
     curentLevel = services().store->getInt(keys::CurrentLevel, keys::kDefaultCurrentLevel);
 }
 

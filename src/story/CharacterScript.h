@@ -47,9 +47,9 @@ public:
     int WoodCount = 0;  // loads of wood dropped in this level
     GameObject* Appleinmouth = nullptr;
 
-    // Called once, before its first update (every shown object has woken): reads the
-    // level number.
-    void start() override;
+    // Called once, when its object is first shown, before any volume can reach it: reads
+    // the level number (a volume met in that frame comes before the first update).
+    void awake() override;
     // Called when the character's collider meets a trigger volume: the story event of its tag.
     void onTriggerEnter(Collider& other) override;
 
