@@ -82,6 +82,7 @@ struct Values {
     std::optional<int> level, quality, frames, benchmark;
     std::string seed;
     std::vector<std::string> taps;
+    std::string hold;
     bool fullscreen = false;
 };
 
@@ -139,6 +140,12 @@ std::unique_ptr<CLI::App> declare(Values& v) {
         ->type_name("N:X,Y|N:/PATH")
         ->check(kTap)
         ->allow_extra_args(false);
+    app->add_option("--hold", v.hold,
+                    "with --screenshot or --benchmark: put a finger down on canvas\n"
+                    "point X,Y or the object at a scene path in frame N and\n"
+                    "keep it there to the end (a finger held on the horse)")
+        ->type_name("N:X,Y|N:/PATH")
+        ->check(kTap);
     app->footer(
         "in the game: mouse, touch or keyboard (arrows/WASD move, Tab and Enter press buttons,\n"
         "Escape pauses or goes back, F12 saves a screenshot into the data folder)");
@@ -166,6 +173,8 @@ std::string combine(const Values& v, CommandLine& out) {
     for (const auto& text : v.taps) launch.taps.push_back(*tap(text));
     if (!launch.taps.empty() && !launch.screenshot && !launch.benchmarkFrames)
         return "--tap needs --screenshot or --benchmark";
+    if (!v.hold.empty()) launch.hold = tap(v.hold);
+    if (launch.hold && !launch.screenshot && !launch.benchmarkFrames) return "--hold needs --screenshot or --benchmark";
     if (!v.scene.empty()) out.scene = v.scene;
     out.level = v.level;
     out.quality = v.quality;

@@ -14,6 +14,29 @@ enum class LevelStart {
     Riding,
 };
 
+// What touching an "Apple" volume does in a story level.
+enum class PickUps {
+    None,    // nothing: the pick-up is only noted
+    Collect, // the character gathers it: it goes, is counted, and enough of them end the level
+    Wood,    // a load of wood for the rider to carry to the drop place
+    Eat,     // the horse eats it, standing still while it chews; enough of them end the level
+};
+
+// Which of the story's brushes a "Brush" volume takes away (the rider's own brush shows
+// in any level).
+enum class BrushPickUp {
+    None,
+    Brush,  // the washing brush by the barn
+    Brush2, // the brush of the hay store
+};
+
+// What follows the horse-naming dialog.
+enum class AfterHorseName {
+    Nothing,  // the dialog only closes
+    CutScene, // the naming scene plays and completes the level
+    Gameplay, // the controls come back and the level goes on
+};
+
 // What one mission level does differently from the others. The mission components and
 // the movement stick read these columns instead of comparing level numbers.
 struct LevelRules {
@@ -33,6 +56,13 @@ struct LevelRules {
     bool goalVolume = false;     // entering a "Complete" volume
     int goalPickUps = 0;         // this many "Checkpoint" pick-ups (0: pick-ups only pay)
     bool goalPickButton = false; // the pick button
+    // The story's events:
+    PickUps pickUps = PickUps::None;
+    int pickUpsToEnd = 0; // the "Apple" pick-up that ends the level (Collect, Eat)
+    BrushPickUp brush = BrushPickUp::None;
+    bool finishHidesCourse = false; // a "Level1" finish also takes the course (the enemy's end) away
+    bool bubblesByScene = false;    // the bathing bubbles rise high over the back, as deep as the scene says
+    AfterHorseName afterHorseName = AfterHorseName::Gameplay;
 };
 
 // The level that a stored level number plays: the nearest of 1 to kLevelCount (the

@@ -25,9 +25,27 @@ TEST(CommandLine, DefaultsStartTheLaunchSceneWithDemoAds) {
 }
 
 TEST(CommandLine, ReadsEveryFlagInBothForms) {
-    auto p = parse({"--data", "/tmp/d", "--ads=none", "--scene", "Horse Scene", "--level", "7", "--window=800x600",
-                    "--fullscreen", "--screenshot", "shot.png", "--frames=90", "--seed", "18446744073709551615",
-                    "--quality", "3", "--tap", "30:640,523", "--tap=45:/Canvas/Ok"});
+    auto p = parse({"--data",
+                    "/tmp/d",
+                    "--ads=none",
+                    "--scene",
+                    "Horse Scene",
+                    "--level",
+                    "7",
+                    "--window=800x600",
+                    "--fullscreen",
+                    "--screenshot",
+                    "shot.png",
+                    "--frames=90",
+                    "--seed",
+                    "18446744073709551615",
+                    "--quality",
+                    "3",
+                    "--tap",
+                    "30:640,523",
+                    "--tap=45:/Canvas/Ok",
+                    "--hold",
+                    "50:/Horse"});
     ASSERT_EQ(p.error, "");
     const auto& o = p.options.launch;
     EXPECT_EQ(o.dataDir->string(), "/tmp/d");
@@ -47,6 +65,9 @@ TEST(CommandLine, ReadsEveryFlagInBothForms) {
     EXPECT_FLOAT_EQ(o.taps[0].x, 640);
     EXPECT_FLOAT_EQ(o.taps[0].y, 523);
     EXPECT_EQ(o.taps[1].path, "/Canvas/Ok");
+    ASSERT_TRUE(o.hold);
+    EXPECT_EQ(o.hold->frame, 50);
+    EXPECT_EQ(o.hold->path, "/Horse");
 }
 
 TEST(CommandLine, LevelAloneTriesThatLevelInTheGameplayScene) {
@@ -92,6 +113,8 @@ TEST(CommandLine, BadFlagsSayWhatIsWrong) {
         {{"--tap", "5:1,2"}, "--tap needs --screenshot or --benchmark"},
         {{"--screenshot", "a.png", "--tap", "x:1,2"}, "--tap: takes FRAME:X,Y or FRAME:/Path/To/Object, not 'x:1,2'"},
         {{"--screenshot", "a.png", "--tap", "5:12"}, "--tap: takes FRAME:X,Y or FRAME:/Path/To/Object, not '5:12'"},
+        {{"--hold", "5:1,2"}, "--hold needs --screenshot or --benchmark"},
+        {{"--benchmark", "5", "--hold", "5"}, "--hold: takes FRAME:X,Y or FRAME:/Path/To/Object, not '5'"},
     };
     for (const auto& c : cases) EXPECT_EQ(parse(c.args).error, c.error) << c.args.front();
 }
@@ -99,7 +122,7 @@ TEST(CommandLine, BadFlagsSayWhatIsWrong) {
 TEST(CommandLine, UsageListsEveryFlag) {
     std::string usage = usageText();
     for (const char* flag : {"--data", "--ads", "--scene", "--level", "--window", "--fullscreen", "--screenshot",
-                             "--frames", "--seed", "--benchmark", "--help", "--quality", "--tap", "--assets"})
+                             "--frames", "--seed", "--benchmark", "--help", "--quality", "--tap", "--hold", "--assets"})
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     // The level range is the game's own.
     EXPECT_NE(usage.find("store N (1-" + std::to_string(kLevelCount) + ")"), std::string::npos) << usage;

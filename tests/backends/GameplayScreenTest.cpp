@@ -66,7 +66,8 @@ const std::vector<std::string> kHud{
     "/Canvas/HUD/Cash",       "/Canvas/HUD/Guide/Way",      "/Canvas/HUD/Guide/Counter",
 };
 // What else may stand on the screen while playing: controls, hints, the tutorial panel,
-// the countdown; and before play, a line of the cut scene's dialogue and its Skip.
+// the countdown, the story's bars, captions and buttons; and before play, a line of the
+// cut scene's dialogue and its Skip.
 const std::vector<std::string> kBesideTheHud{
     "/CutSceneCamera/CutScenes/CutScene1/Line1",
     "/CutSceneCamera/CutScenes/SkipBtn",
@@ -84,8 +85,20 @@ const std::vector<std::string> kBesideTheHud{
     "/Canvas/TutorialPanel",
     "/Canvas/RideHint",
     "/Canvas/CountDown",
-    "/Levels/Level2/Map/Reveal/PickHint",
+    "/Canvas/TrainingControls/MoveText",
+    "/Canvas/TrainingControls/RunText",
+    "/Canvas/TrainingControls/CameraText",
+    "/Canvas/NamedCaption",
+    "/Levels/Level1/Continue/Cheer",
+    "/Levels/Level3/Course/CallHorse/CuddleView/Bar",
+    "/Levels/Level3/Course/CallHorse/CuddleView/Hint",
+    "/Levels/Level4/Course/BathingView/Bar",
+    "/Levels/Level4/Course/BathingView/Hint",
+    "/Levels/Level4/Map/Treat/Caption",
     "/Levels/Level6/Course/Coins/StartGate/RaceCount",
+    "/Levels/Level7/Map/DropBtn",
+    "/Levels/Level9/TrickRing/Title",
+    "/Levels/Level9/TrickRing/JumpBtn",
 };
 
 // From 4:3 to 21:9 the banner never covers the HUD or a control, and nothing of play

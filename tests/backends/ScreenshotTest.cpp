@@ -177,19 +177,21 @@ TEST(Screenshot, TheFirstFramesOfALevelShowTheLevel) {
     }
 }
 
-// A player's way through a level in the window: Skip, OK, the tutorial's POWER, the full-screen ad
-// that the completion brings (a click on the level's NEXT under it does nothing), its close
+// A player's way through a level in the window: Skip, OK, WHISTLE, a finger held on the
+// horse as it comes (the level completes 4 s of cuddling later), the full-screen ad that
+// the completion brings (a click on the level's NEXT under it does nothing), its close
 // button, then NEXT starts the next level.
 TEST(Screenshot, ALevelPlaysToItsEndAndNextStartsTheNextOne) {
-    fs::path folder = playLevel(1, "demo",
+    fs::path folder = playLevel(3, "demo",
                                 kSkipAndOk +
-                                    " --tap 150:/Canvas/TutorialPanel/PowerBtn "
-                                    "--tap 360:/Canvas/CompleteDialog/Panel/NextBtn --tap 380:1224,56 "
-                                    "--tap 420:/Canvas/CompleteDialog/Panel/NextBtn",
-                                480);
+                                    " --tap 100:/Canvas/GameplayButtons/WhistleBtn "
+                                    "--hold 580:/Levels/Level3/Course/CallHorse/CuddleView/Horse "
+                                    "--tap 960:/Canvas/CompleteDialog/Panel/NextBtn --tap 980:1224,56 "
+                                    "--tap 1020:/Canvas/CompleteDialog/Panel/NextBtn",
+                                1080);
     EXPECT_EQ(analyticsTexts(folder),
-              (std::vector<std::string>{"\"text\":\" Level Start 1\"}", "\"text\":\" Level Complete 1\"}",
-                                        "\"text\":\" Level Start 2\"}"}));
+              (std::vector<std::string>{"\"text\":\" Level Start 3\"}", "\"text\":\" Level Complete 3\"}",
+                                        "\"text\":\" Level Start 4\"}"}));
     fs::remove_all(folder);
 }
 

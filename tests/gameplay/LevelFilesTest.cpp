@@ -40,23 +40,41 @@ namespace {
 using test::GameAssets;
 
 // A level file placed alone into a scene that holds only what a level may name outside
-// itself: the controller, the rider, the tutorial panel's text and the hunt's count.
+// itself: the controller with the care levels' hints, the rider with her story events,
+// the tutorial panel's text and the hunt's count.
 std::unique_ptr<Scene> loadLevelAlone(GameAssets& game, const test::TempFolder& folder, int level, std::string& error) {
     std::filesystem::path host = folder.path() / ("Level" + std::to_string(level) + "Alone.yaml");
-    std::ofstream(host) << "format: 1\n"
-                           "objects:\n"
-                           "  - {name: GameController, components: [{type: GameplayHandlerScript}]}\n"
-                           "  - {name: Rider, components: [{type: PlayerHandlerScript}]}\n"
-                           "  - name: Canvas\n"
-                           "    children:\n"
-                           "      - name: TutorialPanel\n"
-                           "        children: [{name: Text, components: [{type: Label}]}]\n"
-                           "      - name: HUD\n"
-                           "        children: [{name: Hunt, components: [{type: Label}]}]\n"
-                           "  - name: Levels\n"
-                           "    children: [{prefab: levels/Level"
-                        << level << ".yaml}]\n";
+    std::ofstream(host)
+        << "format: 1\n"
+           "objects:\n"
+           "  - {name: GameController, components: [{type: GameplayHandlerScript}, {type: PlayerScript}]}\n"
+           "  - {name: Rider, components: [{type: PlayerHandlerScript}, {type: CharacterScript}]}\n"
+           "  - name: Canvas\n"
+           "    children:\n"
+           "      - name: TutorialPanel\n"
+           "        children: [{name: Text, components: [{type: Label}]}]\n"
+           "      - name: HUD\n"
+           "        children: [{name: Hunt, components: [{type: Label}]}]\n"
+           "  - name: Levels\n"
+           "    children: [{prefab: levels/Level"
+        << level << ".yaml}]\n";
     return game.loader.loadFile(host, game.engine, error);
+}
+
+// Loads each level alone in turn and hands it to `check`, with the level's number in the
+// trace of whatever fails.
+void forEachLevelAlone(const std::function<void(int number, Scene& scene, GameObject& level)>& check) {
+    GameAssets game;
+    test::TempFolder folder;
+    for (int number = 1; number <= kLevelCount; ++number) {
+        SCOPED_TRACE("level " + std::to_string(number));
+        std::string error;
+        auto scene = loadLevelAlone(game, folder, number, error);
+        ASSERT_NE(scene, nullptr) << error;
+        GameObject* level = scene->find("/Levels/0");
+        ASSERT_NE(level, nullptr);
+        check(number, *scene, *level);
+    }
 }
 
 void forEachObjectIn(GameObject& object, const std::function<void(GameObject&)>& visit) {
@@ -72,13 +90,26 @@ int countTagged(GameObject& level, const std::string& tag) {
     return count;
 }
 
+// The tags of the volumes that end a level or open its last step: the player's end
+// zones, and the story's finishes, hand-over, bathing and trick views and drop place.
+const std::set<std::string> kEndTags{"END", "CMP", "Complete", "map", "Level1", "Level2", "Level4", "Level7", "Level9"};
+
 // The trigger volumes under `object` whose tags the player's characters act on, in scene order.
 std::vector<Collider*> courseVolumes(GameObject& object) {
-    static const std::set<std::string> tags{"Checkpoint", "CheckPoint", "Complete", "map", "END", "CMP", "Level1"};
+    static const std::set<std::string> tags{"Checkpoint", "CheckPoint", "Complete",   "map",    "END",
+                                            "CMP",        "Level1",     "Level1Cont", "Level2", "Apple",
+                                            "Brush",      "Level4",     "Level7",     "Level9"};
+    // The animals of a hunt are part of its course; those that only live in a level are not.
+    std::set<const GameObject*> hunted;
+    forEachObjectIn(object, [&](GameObject& o) {
+        if (const auto* hunt = o.getComponent<HuntScript>())
+            for (const EnemyScript* animal : hunt->Animals)
+                if (animal) hunted.insert(&animal->gameObject());
+    });
     std::vector<Collider*> out;
     forEachObjectIn(object, [&](GameObject& o) {
         auto* c = o.getComponent<Collider>();
-        if (c && c->isTrigger && (tags.contains(o.tag) || o.getComponent<EnemyScript>())) out.push_back(c);
+        if (c && c->isTrigger && (tags.contains(o.tag) || hunted.contains(&o))) out.push_back(c);
     });
     return out;
 }
@@ -120,47 +151,32 @@ TEST(LevelFiles, TheGameplaySceneHoldsTheLevelsInLevelOrder) {
 // The controller shows the level object's child 0 when the objective is read, and the
 // player's volumes reveal parts of its child 1.
 TEST(LevelFiles, EachLoadsOnItsOwnWithTheChildrenTheMissionReachesByPosition) {
-    GameAssets game;
-    test::TempFolder folder;
-    for (int number = 1; number <= kLevelCount; ++number) {
-        SCOPED_TRACE("level " + std::to_string(number));
-        std::string error;
-        auto scene = loadLevelAlone(game, folder, number, error);
-        ASSERT_NE(scene, nullptr) << error;
-        GameObject* level = scene->find("/Levels/0");
-        ASSERT_NE(level, nullptr);
-        EXPECT_EQ(level->name(), "Level" + std::to_string(number));
-        EXPECT_FALSE(level->activeSelf()); // the controller shows the one of the run
+    forEachLevelAlone([&](int number, Scene&, GameObject& level) {
+        EXPECT_EQ(level.name(), "Level" + std::to_string(number));
+        EXPECT_FALSE(level.activeSelf()); // the controller shows the one of the run
 
-        GameObject* course = level->child(0);
+        GameObject* course = level.child(0);
         ASSERT_NE(course, nullptr);
         EXPECT_EQ(course->name(), "Course");
         EXPECT_FALSE(course->activeSelf()); // until the objective is read
-        GameObject* map = level->child(1);
+        GameObject* map = level.child(1);
         ASSERT_NE(map, nullptr);
         EXPECT_EQ(map->name(), "Map");
-        if (countTagged(*level, "map") > 0) {
+        if (countTagged(level, "map") > 0) {
             ASSERT_NE(map->child(1), nullptr) << "a \"map\" volume reveals Map's child 1";
             EXPECT_NE(map->child(1)->child(2), nullptr) << "and that child's child 2";
         }
-    }
+    });
 }
 
 // A level must hold the pieces its row of the level rules acts on, or that rule can
 // never fire.
 TEST(LevelFiles, EachHoldsWhatItsLevelRulesActOn) {
-    GameAssets game;
-    test::TempFolder folder;
-    for (int number = 1; number <= kLevelCount; ++number) {
-        SCOPED_TRACE("level " + std::to_string(number));
+    forEachLevelAlone([&](int number, Scene& scene, GameObject& level) {
         const LevelRules& rules = levelRules(number);
-        std::string error;
-        auto scene = loadLevelAlone(game, folder, number, error);
-        ASSERT_NE(scene, nullptr) << error;
-        GameObject& level = *scene->find("/Levels/0");
 
         if (rules.tutorial) {
-            GameObject* pieces = scene->find("Map/3/0", nullptr, &level);
+            GameObject* pieces = scene.find("Map/3/0", nullptr, &level);
             ASSERT_NE(pieces, nullptr) << "the tutorial's pieces are the children of Map/3/0";
             EXPECT_FALSE(pieces->children().empty());
             for (GameObject* piece : pieces->children()) {
@@ -169,61 +185,78 @@ TEST(LevelFiles, EachHoldsWhatItsLevelRulesActOn) {
                 EXPECT_TRUE(body->isKinematic) << piece->path() << " waits for the POWER button";
             }
         }
-        EXPECT_GE(countTagged(level, "Complete"), rules.goalVolume ? 1 : 0);
+        // The naming level and the cuddling level end through their story (the naming
+        // scene, the cuddled horse): their rows' pick button and "Complete" volume have
+        // nothing in the level to fire them.
+        bool endsByItsStory = rules.afterHorseName == AfterHorseName::CutScene || rules.whistle;
+        EXPECT_GE(countTagged(level, "Complete"), rules.goalVolume && !endsByItsStory ? 1 : 0);
         EXPECT_GE(countTagged(level, "Checkpoint"), rules.goalPickUps);
-        EXPECT_TRUE(!rules.goalPickButton || hasButtonCalling(level, "PickBtnClicked"));
+        EXPECT_TRUE(!rules.goalPickButton || endsByItsStory || hasButtonCalling(level, "PickBtnClicked"));
+        EXPECT_GE(countTagged(level, "Apple"), rules.pickUpsToEnd) << "the pick-up that ends the level";
+        if (rules.pickUps == PickUps::Wood) {
+            EXPECT_GE(countTagged(level, "Apple"), 1) << "the wood";
+            EXPECT_GE(countTagged(level, "Level7"), 1) << "the drop place";
+            EXPECT_TRUE(hasButtonCalling(level, "DropBtnClicked"));
+        }
+        if (rules.brush != BrushPickUp::None) {
+            EXPECT_GE(countTagged(level, "Brush"), 1);
+        }
         if (rules.countdown) {
-            GameObject* rider = scene->find("Enemy/0", nullptr, &level);
+            GameObject* rider = scene.find("Enemy/0", nullptr, &level);
             ASSERT_NE(rider, nullptr) << "the enemy rider of the countdown race";
             EXPECT_EQ(rider->name(), "RiderFigure");
         }
-    }
+    });
 }
 
 // The HUD's guide follows the CourseTargets on each level's Course: it has to lead to
 // every volume that ends the level, and count what the level's rules count.
+// A level's story may show its last volume outside the course (the woodshed's drop
+// place), so the guide's targets may lie anywhere in the level.
 TEST(LevelFiles, EachCourseNamesTheWayTheGuideShowsAndCountsWhatItsRulesCount) {
-    GameAssets game;
-    test::TempFolder folder;
-    for (int number = 1; number <= kLevelCount; ++number) {
-        SCOPED_TRACE("level " + std::to_string(number));
-        std::string error;
-        auto scene = loadLevelAlone(game, folder, number, error);
-        ASSERT_NE(scene, nullptr) << error;
-        GameObject& course = *scene->find("/Levels/0/0");
+    forEachLevelAlone([&](int number, Scene&, GameObject& level) {
+        GameObject& course = *level.child(0);
         std::vector<GameObject*> ends; // the volumes that end the level or open its last step
         bool pickUps = false;
-        forEachObjectIn(course, [&](GameObject& o) {
-            if (!o.getComponent<Collider>()) return;
-            if (o.tag == "Checkpoint") pickUps = true;
-            if (o.tag == "END" || o.tag == "CMP" || o.tag == "Complete" || o.tag == "map") ends.push_back(&o);
+        forEachObjectIn(level, [&](GameObject& o) {
+            const auto* volume = o.getComponent<Collider>();
+            if (!volume || !volume->isTrigger) return;
+            if (o.tag == "Checkpoint" || o.tag == "Apple") pickUps = true;
+            if (kEndTags.contains(o.tag)) ends.push_back(&o);
         });
         const auto* way = course.getComponent<CourseTargets>();
         if (ends.empty() && !pickUps) {
             EXPECT_EQ(way, nullptr) << "a course with nothing to collect or reach has no guide";
-            continue;
+            return;
         }
         ASSERT_NE(way, nullptr) << "the course has pick-ups or an end volume but no CourseTargets";
         for (const GameObject* target : way->targets) {
             ASSERT_NE(target, nullptr);
-            EXPECT_TRUE(target->path().starts_with(course.path() + "/")) << target->path() << " lies off the course";
+            EXPECT_TRUE(target->path().starts_with(level.path() + "/")) << target->path() << " lies off the level";
         }
         for (GameObject* end : ends)
             EXPECT_NE(std::find(way->targets.begin(), way->targets.end(), end), way->targets.end())
                 << "the guide never leads to " << end->path();
-        int goal = levelRules(number).goalPickUps;
-        EXPECT_EQ(way->counts(), goal > 0) << "the counter counts what completes the level";
-        if (goal > 0) {
-            EXPECT_EQ(way->countTag, "Checkpoint");
-            EXPECT_EQ(way->countGoal, goal);
+        const LevelRules& rules = levelRules(number);
+        if (rules.goalPickUps > 0) {
+            EXPECT_TRUE(way->counts()) << "the counter counts what completes the level";
         }
-    }
+        if (!way->counts()) return;
+        if (way->countTag == "Checkpoint") {
+            EXPECT_EQ(way->countGoal, rules.goalPickUps) << "the counter counts what completes the level";
+        } else {
+            EXPECT_EQ(way->countTag, "Apple");
+            EXPECT_EQ(way->countGoal, rules.pickUpsToEnd) << "the counter counts what completes the level";
+        }
+    });
 }
 
 // Trees, fences, walls and posts are solid, so each course must still lead round them: a
 // player who only holds the arrows toward the next volume of the course that is shown
-// reaches every one of them, level by level, and no level fails on the way. In a hunt he
-// rides at full speed into each animal, off again after each hit, until it is down.
+// reaches every one of them, level by level, and no level fails on the way. The race
+// against the enemy rider is ridden at a gallop (RUN), as its objective says; the
+// cuddling level has no way to walk (its horse comes to the whistle). In a hunt he rides
+// at full speed into each animal, off again after each hit, until it is down.
 TEST(LevelFiles, EveryCourseVolumeCanBeReachedWithTheArrowsAlone) {
     constexpr float kFrame = 1.0f / 30;
     constexpr float kLongest = 240;   // seconds of riding for one level
@@ -239,13 +272,15 @@ TEST(LevelFiles, EveryCourseVolumeCanBeReachedWithTheArrowsAlone) {
             for (float t = 0; t < seconds; t += kFrame) game.engine.step(kFrame);
         };
         run(0.6f);
-        scene.findOne<GameplayHandlerScript>()->ObjectiveOkBtnClicked();
+        auto* handler = scene.findOne<GameplayHandlerScript>();
+        handler->ObjectiveOkBtnClicked();
         run(1.2f); // horse and rider in place, and she is in the saddle in the riding levels
         bool onFoot = levelRules(number).start == LevelStart::OnFoot;
-        if (!onFoot) scene.findOne<GameplayHandlerScript>()->Run(); // at full speed, as a hunter rides
+        if (!onFoot) handler->Run(); // at full speed, as a hunter rides and as the race needs
         GameObject& character = *scene.find(onFoot ? "/Rider" : "/Horse");
         const Collider* body = character.getComponent<Collider>();
-        std::vector<Collider*> volumes = courseVolumes(*scene.find("/Levels")->child(number - 1u)->child(0));
+        std::vector<Collider*> volumes = courseVolumes(*scene.find("/Levels")->child(number - 1u));
+        if (levelRules(number).whistle) continue;
         ASSERT_FALSE(volumes.empty());
         std::set<const Collider*> reached;
         const Collider* next = nullptr;
@@ -310,14 +345,7 @@ void expectAnimalSetUp(const EnemyScript& animal) {
 // Levels 5, 12 and 13 are won by hunting: the hunt names animals of the level that can be
 // hunted and a finish that ends the level. Animals outside a hunt are set up as well.
 TEST(LevelFiles, EachHuntNamesAnimalsThatCanBeHuntedAndAFinishThatEndsTheLevel) {
-    GameAssets game;
-    test::TempFolder folder;
-    for (int number = 1; number <= kLevelCount; ++number) {
-        SCOPED_TRACE("level " + std::to_string(number));
-        std::string error;
-        auto scene = loadLevelAlone(game, folder, number, error);
-        ASSERT_NE(scene, nullptr) << error;
-        GameObject& level = *scene->find("/Levels/0");
+    forEachLevelAlone([&](int number, Scene&, GameObject& level) {
         std::vector<const HuntScript*> hunts;
         forEachObjectIn(level, [&](GameObject& o) {
             if (const auto* hunt = o.getComponent<HuntScript>()) hunts.push_back(hunt);
@@ -330,7 +358,7 @@ TEST(LevelFiles, EachHuntNamesAnimalsThatCanBeHuntedAndAFinishThatEndsTheLevel) 
         });
         bool hunting = number == 5 || number == 12 || number == 13;
         ASSERT_EQ(hunts.size(), hunting ? 1u : 0u);
-        if (!hunting) continue;
+        if (!hunting) return;
         const HuntScript& hunt = *hunts.front();
         EXPECT_FALSE(hunt.Animals.empty());
         for (const EnemyScript* animal : hunt.Animals) {
@@ -340,7 +368,7 @@ TEST(LevelFiles, EachHuntNamesAnimalsThatCanBeHuntedAndAFinishThatEndsTheLevel) 
         ASSERT_NE(hunt.Finish, nullptr);
         EXPECT_TRUE(hunt.Finish->tag == "END" || hunt.Finish->tag == "CMP") << hunt.Finish->tag;
         EXPECT_FALSE(hunt.Finish->activeSelf()) << "closed until the animals are down";
-    }
+    });
 }
 
 } // namespace

@@ -30,6 +30,8 @@ void HookJournal::onPointerDrag(const PointerEvent& event) {
     dragY += event.delta.y;
 }
 
+void HookJournal::onPointerHold(const PointerEvent&) { ++holds; }
+
 void HookJournal::onPointerUp(const PointerEvent&) { ++releases; }
 
 void HookJournal::note(const std::string& hook) {
@@ -47,6 +49,7 @@ void HookJournal::reflect(Reflect<HookJournal>& r) {
     WM_FIELD(r, updates);
     WM_FIELD(r, presses);
     WM_FIELD(r, releases);
+    WM_FIELD(r, holds);
     WM_FIELD(r, dragX);
     WM_FIELD(r, dragY);
     WM_FIELD(r, triggers);

@@ -23,6 +23,7 @@ public:
     int updates = 0;
     int presses = 0;
     int releases = 0;
+    int holds = 0; // frames held by a pointer pressed on it
     float dragX = 0;
     float dragY = 0;
     int triggers = 0;
@@ -44,6 +45,8 @@ public:
     void onPointerDown(const PointerEvent& event) override;
     // Called for every move of the pointer pressed on this object.
     void onPointerDrag(const PointerEvent& event) override;
+    // Called every frame while the pointer pressed on this object stays pressed.
+    void onPointerHold(const PointerEvent& event) override;
     // Called when the pointer pressed on this object is released.
     void onPointerUp(const PointerEvent& event) override;
 

@@ -152,11 +152,7 @@ Vec2 PlaytestSession::canvasPointOf(const Token& reference) {
     if (auto* rect = object.getComponent<UiRect>()) return rect->canvasBox().center();
     Camera* camera = Camera::active(scene());
     if (!camera) throw PlaytestFailure("expected an active camera to see " + object.path() + ", found none");
-    Collider* aimed = nullptr;
-    for (auto& c : object.components())
-        if (auto* collider = dynamic_cast<Collider*>(c.get()); collider && collider->enabled())
-            if (!aimed || (aimed->isTrigger && !collider->isTrigger)) aimed = collider;
-    Vec3 target = aimed ? aimed->worldBounds().center() : object.position();
+    Vec3 target = aimPointOf(object);
     Vec2 point;
     Vec2 canvas = engine_.canvasSize();
     if (!camera->worldToCanvasPoint(target, canvas, point))

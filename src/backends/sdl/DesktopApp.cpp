@@ -36,6 +36,8 @@
 #include "platform/ui/KeyboardNavigator.h"
 #include "platform/ui/PointerRouter.h"
 #include "platform/ui/UiRect.h"
+#include "platform/world/Camera.h"
+#include "platform/world/Collider.h"
 #include "progress/SqliteStore.h"
 #include "progress/TimeStamp.h"
 
@@ -257,6 +259,7 @@ void DesktopApp::runFrames(Parts& p) {
         last = begin;
         for (const Tap& tap : options_.taps)
             if (tap.frame == n) click(p, tap);
+        if (options_.hold && options_.hold->frame == n) hold(p, *options_.hold);
         frame(p, seconds);
         if (n == 0) p.firstFrameTime = secondsSince(p.started) * 1000.0;
         if (options_.benchmarkFrames) p.times.add(secondsBetween(begin, Clock::now()) * 1000.0);
@@ -296,18 +299,29 @@ void DesktopApp::report(Parts& p) const {
               << "peak memory: " << static_cast<int>(peakMemoryMegabytes()) << " MB\n";
 }
 
+std::optional<Vec2> DesktopApp::pointOf(Parts& p, const Tap& tap, const char* flag, const char* missed) {
+    if (tap.path.empty()) return Vec2{tap.x, tap.y};
+    std::string error;
+    Scene* scene = p.engine->scene();
+    GameObject* object = scene ? scene->find(tap.path, &error) : nullptr;
+    Camera* camera = scene ? Camera::active(*scene) : nullptr;
+    Vec2 point;
+    if (!scene) error = "no scene";
+    else if (object && object->getComponent<UiRect>()) return canvasBoxOf(*object).center();
+    else if (object && !camera) error = "no active camera sees it";
+    else if (object && !camera->worldToCanvasPoint(aimPointOf(*object), p.engine->canvasSize(), point))
+        error = "it is behind the active camera";
+    else if (object) return point;
+    p.log.write(std::string(flag) + " " + std::to_string(tap.frame) + ":" + tap.path + " " + missed + ": " + error);
+    return std::nullopt;
+}
+
 void DesktopApp::click(Parts& p, const Tap& tap) {
-    Vec2 point{tap.x, tap.y};
-    if (!tap.path.empty()) {
-        std::string error = "no scene";
-        GameObject* object = p.engine->scene() ? p.engine->scene()->find(tap.path, &error) : nullptr;
-        if (!object) {
-            p.log.write("--tap " + std::to_string(tap.frame) + ":" + tap.path + " taps nothing: " + error);
-            return;
-        }
-        point = canvasBoxOf(*object).center();
-    }
-    p.input->click(point);
+    if (auto point = pointOf(p, tap, "--tap", "taps nothing")) p.input->click(*point);
+}
+
+void DesktopApp::hold(Parts& p, const Tap& tap) {
+    if (auto point = pointOf(p, tap, "--hold", "holds nothing")) p.input->holdDown(*point);
 }
 
 // One frame: the window's events and the axes they make, the game (paused behind a

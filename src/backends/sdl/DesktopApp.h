@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "backends/sdl/DesktopGame.h"
@@ -37,7 +38,10 @@ private:
 
     [[nodiscard]] std::filesystem::path assetsFolder() const;
     [[nodiscard]] std::filesystem::path dataFolder(std::string& error) const;
+    // Where a scripted tap or hold presses; nothing when its object is not there.
+    [[nodiscard]] std::optional<Vec2> pointOf(Parts& parts, const Tap& tap, const char* flag, const char* missed);
     void click(Parts& parts, const Tap& tap);
+    void hold(Parts& parts, const Tap& tap);
     void frame(Parts& parts, float seconds);
     void present(Parts& parts);
     void report(Parts& parts) const;

@@ -14,6 +14,7 @@ namespace wm {
 namespace {
 
 constexpr int kMousePointer = 0;
+constexpr int kHeldPointer = 1000;  // the scripted finger that stays down, clear of real fingers
 constexpr float kAxisRate = 8.0f;   // how fast the keyboard axes move toward their key, per second
 constexpr float kOrbitScale = 1.5f; // a drag across the whole canvas turns the camera 270 degrees
 constexpr float kMaxMouseAxis = 20.0f;
@@ -99,6 +100,8 @@ void Input::click(Vec2 p) {
     pointerDown(p, 0);
     pointerUp(p, 0);
 }
+
+void Input::holdDown(Vec2 p) { pointerDown(p, kHeldPointer); }
 
 void Input::pointerDown(Vec2 p, int id) {
     if (ads_ && ads_->press(p, engine_.canvasSize())) {

@@ -38,6 +38,8 @@ public:
     [[nodiscard]] bool takeScreenshotRequest();
     // A click at a canvas point, as a mouse click there would be (ads take it first).
     void click(Vec2 canvasPoint);
+    // A finger put down at a canvas point and kept there, beside the mouse (ads take it first).
+    void holdDown(Vec2 canvasPoint);
 
 private:
     enum class Key { Left, Right, Up, Down, Count };

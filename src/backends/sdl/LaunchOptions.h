@@ -11,8 +11,9 @@ namespace wm {
 enum class AdsMode { None, Demo };
 
 // A scripted click for screenshots: pressed and released in frame `frame` (counted
-// from 0) at a canvas point (1280 x 720 units), or at the centre of the object at a
-// scene path when `path` is set.
+// from 0) at a canvas point (1280 x 720 units), or where a player aims at the object at
+// a scene path when `path` is set (the centre of a widget, the middle of what the camera
+// sees of an object of the world).
 struct Tap {
     int frame = 0;
     float x = 0, y = 0;
@@ -33,6 +34,7 @@ struct LaunchOptions {
     std::optional<std::uint64_t> seed;
     int benchmarkFrames = 0; // 0: no benchmark
     std::vector<Tap> taps;   // in the order given
+    std::optional<Tap> hold; // a finger put down in its frame and kept down to the end
 };
 
 } // namespace wm

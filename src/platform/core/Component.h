@@ -57,6 +57,10 @@ public:
     virtual void onPointerDown(const PointerEvent& /*event*/) {}
     // Called for every movement of a pointer that was pressed on this object.
     virtual void onPointerDrag(const PointerEvent& /*event*/) {}
+    // Called every frame, at the input step after the frame's pointer events, while a
+    // pointer that was pressed on this object stays pressed, moving or not (from the
+    // frame of the press until the frame of the release, which has none).
+    virtual void onPointerHold(const PointerEvent& /*event*/) {}
     // Called when a pointer that was pressed on this object is released.
     virtual void onPointerUp(const PointerEvent& /*event*/) {}
 

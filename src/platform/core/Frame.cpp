@@ -7,8 +7,9 @@ namespace wm {
 
 // The frame, in the one order every part of the game relies on:
 //
-//   1. input events       pointer presses, drags and releases reach their targets, then
-//                         UI keys and typed text (focus, button presses, text fields)
+//   1. input events       pointer presses, drags and releases reach their targets, each
+//                         pointer still pressed holds its target, then UI keys and typed
+//                         text (focus, button presses, text fields)
 //   2. physics step       bodies, agents and locomotion move; trigger contacts are delivered
 //   3. updates            start (once) for newly shown components, then update (an
 //                         animator's poses its clip and calls the clip's events that came due)
@@ -31,6 +32,7 @@ void Engine::step(float realSeconds) {
     clock_.beginFrame(realSeconds);
     if (Scene* scene = scene_.get()) {
         pointer_->dispatch(*scene);
+        pointer_->deliverHolds();
         keyboard_->dispatch(*scene);
         scene->physicsStep(clock_.deltaTime());
         scene->updateStep();

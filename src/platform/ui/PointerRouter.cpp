@@ -88,6 +88,13 @@ void PointerRouter::dispatch(Scene& scene) {
     for (auto& input : inputs) deliver(scene, input);
 }
 
+void PointerRouter::deliverHolds() {
+    for (const Press& press : presses_) {
+        PointerEvent e{press.lastPoint, {}, press.pressPoint, press.pointerId};
+        forEachActiveComponent(press.target, [&](Component& c) { c.onPointerHold(e); });
+    }
+}
+
 void PointerRouter::deliver(Scene& scene, const Input& input) {
     switch (input.kind) {
     case Kind::Press: {

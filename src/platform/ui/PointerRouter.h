@@ -16,7 +16,9 @@ class Scene;
 // shown UI element under the pointer (an image that is a raycast target, a button, a text
 // input or a touch zone; later in scene order is on top), otherwise to the object whose
 // solid collider a ray from the active camera meets first. Drags and the release go to the
-// object that was pressed. Events queue up and are delivered at the input step of the frame.
+// object that was pressed. Events queue up and are delivered at the input step of the frame;
+// after them, every pointer still pressed holds the object it was pressed on (a finger kept
+// on the horse, moving or not), once per frame.
 class PointerRouter {
 public:
     explicit PointerRouter(Engine& engine) : engine_(engine) {}
@@ -29,6 +31,9 @@ public:
 
     // Delivers the queued events (input step of the frame).
     void dispatch(Scene& scene);
+    // Tells each object held by a pointer still pressed that it is held (input step of
+    // the frame, after dispatch).
+    void deliverHolds();
     // Forgets presses and queued events (on scene change).
     void reset();
 

@@ -12,6 +12,14 @@ void Collider::onEnable() { scene().physics().attach(*this); }
 
 void Collider::onDisable() { scene().physics().detach(*this); }
 
+Vec3 aimPointOf(const GameObject& object) {
+    const Collider* aimed = nullptr;
+    for (const auto& c : object.components())
+        if (auto* collider = dynamic_cast<const Collider*>(c.get()); collider && collider->enabled())
+            if (!aimed || (aimed->isTrigger && !collider->isTrigger)) aimed = collider;
+    return aimed ? aimed->worldBounds().center() : object.position();
+}
+
 Vec3 absolute(Vec3 v) { return {std::abs(v.x), std::abs(v.y), std::abs(v.z)}; }
 
 void Collider::reflect(Reflect<Collider>& r) {

@@ -40,6 +40,11 @@ private:
     std::uint32_t slot_ = 0; // its place in the physics world's grid, while attached
 };
 
+// Where a player aims to press an object of the world: the middle of its first enabled
+// solid collider (presses pass through trigger volumes), else of its first enabled
+// trigger volume, else its position.
+[[nodiscard]] Vec3 aimPointOf(const GameObject& object);
+
 // Every axis made positive: shapes keep their size on mirrored objects.
 [[nodiscard]] Vec3 absolute(Vec3 v);
 

@@ -36,6 +36,7 @@ public:
     // when it wakes). Adding one twice keeps one entry.
     void addListener(InputListener& listener);
     void removeListener(const InputListener& listener);
+    [[nodiscard]] const std::vector<InputListener*>& listeners() const { return listeners_; }
     // The input used at the last physics step (x right, y forward, each -1 .. 1).
     [[nodiscard]] Vec2 input() const { return input_; }
     // Units per second at the current speed index; 0 for an index without a speed.

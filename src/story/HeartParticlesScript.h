@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/core/Component.h"
+
+namespace wm {
+
+template <class C> class Reflect;
+
+// A fountain of hearts: a heart rises from around its object every frame it is shown.
+class HeartParticlesScript : public Component {
+public:
+    static constexpr const char* TypeName = "HeartParticlesScript";
+
+    GameObject* Hearts = nullptr; // the template of a heart
+
+    // Called every frame while shown and enabled: one more heart.
+    void update() override;
+
+    static void reflect(Reflect<HeartParticlesScript>& r);
+};
+
+} // namespace wm

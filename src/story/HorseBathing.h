@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/core/Component.h"
+
+namespace wm {
+
+template <class C> class Reflect;
+
+class Camera;
+class GameplayHandlerScript;
+class Image;
+class PlayerScript;
+
+// Washing the horse of the bathing view: while a finger stays on the horse, the bar
+// fills by a quarter a second, the horse stands in its quiet idle and soap bubbles rise
+// from its back; a full bar completes the level, once.
+class HorseBathing : public Component {
+public:
+    static constexpr const char* TypeName = "HorseBathing";
+
+    Image* StaminaImage = nullptr; // the bathing bar
+    GameplayHandlerScript* Handler = nullptr;
+    PlayerScript* Handler2 = nullptr; // its bathing hint goes once the washing starts
+    GameObject* Bubbles = nullptr;    // the template of the bubbles, copied every frame held
+    Camera* Cam = nullptr;
+    float x = 0; // the bubbles' depth over the horse, from x to y, where the level says so
+    float y = 0;
+
+    // Called every frame while the pointer pressed on the horse stays pressed: washes.
+    void onPointerHold(const PointerEvent& event) override;
+
+    static void reflect(Reflect<HorseBathing>& r);
+
+private:
+    [[nodiscard]] Vec3 bubbleOffset();
+};
+
+} // namespace wm

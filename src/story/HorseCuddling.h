@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/core/Component.h"
+
+namespace wm {
+
+template <class C> class Reflect;
+
+class GameplayHandlerScript;
+class Image;
+class PlayerScript;
+
+// Cuddling the horse of the care view: while a finger stays on the horse, the bar fills
+// by a quarter a second, the horse stands in its quiet idle and hearts rise around it;
+// a full bar completes the level, once.
+class HorseCuddling : public Component {
+public:
+    static constexpr const char* TypeName = "HorseCuddling";
+
+    Image* StaminaImage = nullptr; // the cuddling bar
+    GameplayHandlerScript* Handler = nullptr;
+    PlayerScript* Handler2 = nullptr; // its cuddling hint goes once the cuddling starts
+    GameObject* heart = nullptr;      // the template of the hearts, copied every frame held
+
+    // Called once, before its first update: the bar starts empty.
+    void start() override;
+    // Called every frame while the pointer pressed on the horse stays pressed: cuddles.
+    void onPointerHold(const PointerEvent& event) override;
+
+    static void reflect(Reflect<HorseCuddling>& r);
+};
+
+} // namespace wm
