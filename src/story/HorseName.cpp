@@ -33,12 +33,14 @@ void HorseName::OkBtnClicked() {
 void HorseName::crossbtnclicked() { continueLevel(kSceneAfterClosing); }
 
 // The naming scene is where the level's goal is reached: after a failure it does not play.
+// It is watched, not ridden: the riding controls go while it plays.
 void HorseName::continueLevel(float secondsToComplete) {
     int level = services().store->getInt(keys::CurrentLevel, keys::kDefaultCurrentLevel);
     switch (levelRules(level).afterHorseName) {
     case AfterHorseName::Nothing: break;
     case AfterHorseName::CutScene:
         if (!Handler || !Handler->GoalReached()) return;
+        hide(Handler->GameplayButtons);
         show(Level2Cutscene);
         show(Level2CutsceneText);
         invoke("Complete", secondsToComplete);

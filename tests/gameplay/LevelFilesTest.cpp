@@ -25,8 +25,10 @@
 #include "platform/world/BoxCollider.h"
 #include "platform/world/Camera.h"
 #include "platform/world/Collider.h"
+#include "platform/world/Geometry.h"
 #include "platform/world/Ground.h"
 #include "platform/world/InputAxes.h"
+#include "platform/world/MeshRenderer.h"
 #include "platform/world/PhysicsWorld.h"
 #include "platform/world/RigidBody.h"
 #include "progress/Keys.h"
@@ -369,6 +371,55 @@ TEST(LevelFiles, EachHuntNamesAnimalsThatCanBeHuntedAndAFinishThatEndsTheLevel) 
         EXPECT_TRUE(hunt.Finish->tag == "END" || hunt.Finish->tag == "CMP") << hunt.Finish->tag;
         EXPECT_FALSE(hunt.Finish->activeSelf()) << "closed until the animals are down";
     });
+}
+
+// The ground a mesh covers, seen from above: its unit mesh's corners placed in the world.
+Aabb groundCoveredBy(const GameObject& o) {
+    Aabb box{o.transformPoint({-0.5f, -0.5f, -0.5f}), o.transformPoint({-0.5f, -0.5f, -0.5f})};
+    for (float x : {-0.5f, 0.5f})
+        for (float y : {-0.5f, 0.5f})
+            for (float z : {-0.5f, 0.5f}) {
+                Vec3 p = o.transformPoint({x, y, z});
+                box.min = {std::min(box.min.x, p.x), std::min(box.min.y, p.y), std::min(box.min.z, p.z)};
+                box.max = {std::max(box.max.x, p.x), std::max(box.max.y, p.y), std::max(box.max.z, p.z)};
+            }
+    return box;
+}
+
+// What a level shows as it completes comes beside the player, not over her: she stands
+// in the volume that ended it (the drop place of the third load, an apple).
+TEST(LevelFiles, WhatTheEndShowsLeavesThePlayersPlaceClear) {
+    struct End {
+        int level;
+        std::string shown;                // shown when the level completes
+        std::vector<std::string> volumes; // where the player may stand then
+    };
+    const std::vector<End> ends{
+        {7, "Done", {"Map/DropPlace"}},
+        {4,
+         "Map/Treat",
+         {"Course/Apples/Apple1", "Course/Apples/Apple2", "Course/Apples/Apple3", "Course/Apples/Apple4"}},
+    };
+    GameAssets game;
+    test::TempFolder folder;
+    for (const End& end : ends) {
+        SCOPED_TRACE("level " + std::to_string(end.level));
+        std::string error;
+        auto scene = loadLevelAlone(game, folder, end.level, error);
+        ASSERT_NE(scene, nullptr) << error;
+        GameObject& level = *scene->find("/Levels/0");
+        GameObject* shown = scene->find(end.shown, nullptr, &level);
+        ASSERT_NE(shown, nullptr) << end.shown;
+        for (const std::string& path : end.volumes) {
+            const GameObject* volume = scene->find(path, nullptr, &level);
+            ASSERT_TRUE(volume && volume->getComponent<Collider>()) << path;
+            Aabb place = volume->getComponent<Collider>()->worldBounds();
+            forEachObjectIn(*shown, [&](GameObject& o) {
+                if (!o.getComponent<MeshRenderer>()) return;
+                EXPECT_FALSE(groundCoveredBy(o).overlapsFromAbove(place)) << o.path() << " stands in " << path;
+            });
+        }
+    }
 }
 
 } // namespace
