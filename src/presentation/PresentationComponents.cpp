@@ -1,10 +1,15 @@
 #include "presentation/PresentationComponents.h"
 
 #include "platform/core/Registry.h"
+#include "presentation/CameraMove.h"
+#include "presentation/DragandDrop.h"
 #include "presentation/FloatUp.h"
+#include "presentation/PhotoMode.h"
 #include "presentation/PopBurst.h"
 #include "presentation/SimpleJoystick.h"
 #include "presentation/TextureChangeScript.h"
+#include "presentation/WindTurbine.h"
+#include "presentation/textureoffset.h"
 
 namespace wm {
 
@@ -13,6 +18,11 @@ void registerPresentationComponents(ComponentRegistry& registry) {
     registry.add<PopBurst>();
     registry.add<FloatUp>();
     registry.add<TextureChangeScript>();
+    registry.add<CameraMove>();
+    registry.add<DragandDrop>();
+    registry.add<textureoffset>();
+    registry.add<WindTurbine>();
+    registry.add<PhotoMode>();
 }
 
 } // namespace wm

@@ -140,8 +140,10 @@ void SimpleJoystick::keepInRange() {
     }
 }
 
-// Canvas y points down the screen, the vertical axis up: its sign is turned over.
+// Canvas y points down the screen, the vertical axis up: its sign is turned over. A range
+// that is not above 0 (reported when the stick woke) measures nothing: the axes stay 0.
 void SimpleJoystick::publishStickOffset() {
+    if (!(MovementRange > 0)) return setAxes(0, 0);
     Vec2 offset = (_stickTransform->position - _intermediateStickPosition) * _oneOverMovementRange;
     setAxes(std::clamp(offset.x, -1.0f, 1.0f), std::clamp(-offset.y, -1.0f, 1.0f));
 }

@@ -216,6 +216,7 @@ objects:
     overrides:
       Probe.count: 5
       Saddle/Target.hp: 20
+      Saddle/active: false
   - prefab: prefabs/Horse.yaml
     name: Horse2
     layer: 3
@@ -238,6 +239,8 @@ objects:
     EXPECT_EQ(second.count, 1);
     EXPECT_EQ(componentAt<Target>(*scene, "/Horse1/Saddle")->hp, 20);
     EXPECT_EQ(componentAt<Target>(*scene, "/Horse2/Saddle")->hp, 10);
+    EXPECT_FALSE(scene->find("/Horse1/Saddle")->activeSelf()) << "an object inside the copy put away";
+    EXPECT_TRUE(scene->find("/Horse2/Saddle")->activeSelf());
 
     EXPECT_EQ(first.target, scene->find("/Horse1/Saddle"));
     EXPECT_EQ(first.partner, componentAt<Target>(*scene, "/Horse1/Saddle"));

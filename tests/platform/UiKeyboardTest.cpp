@@ -13,7 +13,8 @@ namespace wm::test {
 namespace {
 
 // Buttons in a row, each poking the controller with its own number; a hidden and an
-// unusable one among them; a dialog that covers them all when shown; a name field.
+// unusable one among them; a dialog that covers them all when shown; a name field. A, the
+// hidden one and the dialog's OK answer to the key P.
 const char* kMenu = R"(
 format: 1
 objects:
@@ -24,12 +25,12 @@ objects:
       - name: A
         components:
           - {type: UiRect, anchor: TopLeft, position: [100, 100], size: [100, 50]}
-          - {type: Button, onClick: [{target: /Controller, call: Probe.Poke, arg: 1}]}
+          - {type: Button, shortcut: P, onClick: [{target: /Controller, call: Probe.Poke, arg: 1}]}
       - name: Hidden
         active: false
         components:
           - {type: UiRect, anchor: TopLeft, position: [250, 100], size: [100, 50]}
-          - {type: Button, back: true, onClick: [{target: /Controller, call: Probe.Poke, arg: 9}]}
+          - {type: Button, back: true, shortcut: P, onClick: [{target: /Controller, call: Probe.Poke, arg: 9}]}
       - name: B
         components:
           - {type: UiRect, anchor: TopLeft, position: [400, 100], size: [100, 50]}
@@ -55,7 +56,7 @@ objects:
           - name: Ok
             components:
               - {type: UiRect, anchor: Center, position: [-100, 0], size: [100, 50]}
-              - {type: Button, onClick: [{target: /Controller, call: Probe.Poke, arg: 4}]}
+              - {type: Button, shortcut: p, onClick: [{target: /Controller, call: Probe.Poke, arg: 4}]}
           - name: Close
             components:
               - {type: UiRect, anchor: Center, position: [100, 0], size: [100, 50]}
@@ -203,6 +204,28 @@ TEST(TextInputErase, BackspaceRemovesOneWholeCharacter) {
         field.erase();
         EXPECT_EQ(field.text, c.after) << c.before;
     }
+}
+
+// A letter presses the topmost reachable button it is the shortcut of, in any case, and
+// nothing while a text field takes the keys.
+TEST_F(UiKeyboardTest, AShortcutKeyPressesTheTopmostReachableButtonNamingIt) {
+    auto press = [&](const char* key) {
+        engine->keyboard().pressShortcut(key);
+        engine->step(1.0f / 60);
+    };
+    press("p");
+    EXPECT_EQ(poked(), 1) << "A, not the hidden one";
+    press("Q");
+    EXPECT_EQ(poked(), 1) << "a key no button names";
+    press("");
+    EXPECT_EQ(poked(), 1);
+    scene->find("/Canvas/Dialog")->setActive(true);
+    press("P");
+    EXPECT_EQ(poked(), 4) << "the dialog's OK covers A";
+    scene->find("/Canvas/Dialog")->setActive(false);
+    field().setFocused(true);
+    press("P");
+    EXPECT_EQ(poked(), 4) << "typing, the key is a letter";
 }
 
 } // namespace

@@ -120,7 +120,89 @@ TEST(ProceduralGait, ACharacterCarriedByAnotherSitsInsteadOfWalking) {
     Quat seated = rider.legs[0]->transform().localRotation;
     h.frames(5);
     EXPECT_EQ(rider.legs[0]->transform().localRotation, seated) << "the legs stay in the seat";
-    EXPECT_GT(angleBetween(seated, Quat::identity()), 45.0f);
+    // Astride, not on a chair: each leg hangs down its own flank, a little forward.
+    for (std::size_t i : {0u, 1u}) {
+        Vec3 down = rider.legs[i]->transform().localRotation.rotate({0, -1, 0});
+        EXPECT_LT(down.y, -0.75f) << "leg " << i << " hangs down";
+        EXPECT_GT(down.z, 0.1f) << "leg " << i << " a little forward";
+        EXPECT_GT(i == 0 ? down.x : -down.x, 0.4f) << "leg " << i << " down its own side";
+    }
+}
+
+// The tail swings from its root, not its middle: the top of its shape stays where it is
+// attached while it lifts behind at a gallop; the mane ripples with the steps.
+TEST(ProceduralGait, TheTailSwingsFromItsRootAndLiftsAtAGallopWhileTheManeRipples) {
+    test::EngineHarness h;
+    Walker w;
+    GameObject *tail = nullptr, *mane = nullptr;
+    h.scenes.add("Main", [&](Scene& s) {
+        w.build(s, nullptr, true);
+        mane = &s.createObject("Mane", w.body);
+        mane->setLocalRotation(Quat::fromEuler({33, 0, 0}));
+        tail = &s.createObject("Tail", w.body);
+        tail->setLocalPosition({0, 1.03f, -1.28f});
+        tail->setLocalRotation(Quat::fromEuler({15, 0, 0}));
+        tail->setLocalScale({0.2f, 1.0f, 0.24f});
+        w.gait->mane = mane;
+        w.gait->tail = tail;
+    });
+    ASSERT_TRUE(h.engine.loadSceneNow("Main"));
+    const Quat tailRest = tail->transform().localRotation, maneRest = mane->transform().localRotation;
+    // Where the tail is attached, on the body that carries it (and bobs with the steps).
+    auto root = [&] { return w.body->inverseTransformPoint(tail->transformPoint({0, 0.5f, 0})); };
+    const Vec3 attached = root();
+    auto run = [&](int frames, float& tailMost, float& maneMost) {
+        tailMost = maneMost = 0;
+        for (int i = 0; i < frames; ++i) {
+            h.frames(1);
+            tailMost = std::max(tailMost, angleBetween(tail->transform().localRotation, tailRest));
+            maneMost = std::max(maneMost, angleBetween(mane->transform().localRotation, maneRest));
+            EXPECT_LT(distance(root(), attached), 1e-4f) << "frame " << i;
+        }
+    };
+    float tailMost = 0, maneMost = 0;
+    run(120, tailMost, maneMost);
+    EXPECT_LT(tailMost, 16.0f) << "standing, a swish now and then";
+    EXPECT_LT(maneMost, 4.0f);
+    w.animator->setBool("Moving", true);
+    w.animator->setBool("Gallop", true);
+    run(60, tailMost, maneMost);
+    EXPECT_GT(tailMost, 30.0f) << "lifted behind";
+    EXPECT_GT(maneMost, 8.0f);
+    w.root->setActive(false);
+    EXPECT_EQ(tail->transform().localRotation, tailRest);
+    EXPECT_LT(distance(root(), attached), 1e-5f);
+}
+
+// A saddle beside the body rides on it: as the gallop rocks and bobs the body, the saddle
+// keeps its place on it, and both come back to rest when the character is put away.
+TEST(ProceduralGait, WhatSitsOnTheBodyBobsAndRocksWithIt) {
+    test::EngineHarness h;
+    Walker w;
+    GameObject* saddle = nullptr;
+    h.scenes.add("Main", [&](Scene& s) {
+        w.build(s, nullptr, true);
+        saddle = &s.createObject("Saddle", w.root);
+        saddle->setLocalPosition({0, 1.7f, 0.05f});
+        w.body->setLocalPosition({0, 0.1f, 0});
+        w.gait->onBody = {saddle};
+    });
+    ASSERT_TRUE(h.engine.loadSceneNow("Main"));
+    auto onTheBody = [&] { return w.body->inverseTransformPoint(saddle->position()); };
+    const Vec3 place = onTheBody();
+    w.animator->setBool("Moving", true);
+    w.animator->setBool("Gallop", true);
+    float rocked = 0;
+    for (int i = 0; i < 60; ++i) {
+        h.frames(1);
+        rocked = std::max(rocked, angleBetween(saddle->rotation(), Quat::identity()));
+        EXPECT_LT(distance(onTheBody(), place), 1e-4f) << "frame " << i;
+        EXPECT_LT(angleBetween(saddle->rotation(), w.body->rotation()), 1e-2f);
+    }
+    EXPECT_GT(rocked, 4.0f);
+    w.root->setActive(false);
+    EXPECT_EQ(saddle->transform().localPosition, (Vec3{0, 1.7f, 0.05f}));
+    EXPECT_EQ(saddle->transform().localRotation, Quat::identity());
 }
 
 // An animal killed while it fights: it stops rearing and falls over across half a second,

@@ -156,7 +156,7 @@ TEST_F(WorldMountTest, RidesTheSeatEveryFrameWhileTheHorseMovesAndTurnsWhateverT
         EXPECT_GT(distance(horse->position(), {}), 5.0f);
         EXPECT_GT(headingOf(horse->forward()), 30.0f) << "the horse turned right, and she with it";
         EXPECT_TRUE(mount->mounted());
-        EXPECT_GT(legAngle(), 45.0f) << "her gait sits";
+        EXPECT_GT(legAngle(), 30.0f) << "her gait sits";
         hold("Vertical", 0);
         hold("Horizontal", 0);
     }

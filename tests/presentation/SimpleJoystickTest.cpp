@@ -4,6 +4,7 @@
 #include <string>
 
 #include "../platform/EngineHarness.h"
+#include "platform/Format.h"
 #include "platform/core/Store.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Image.h"
@@ -289,14 +290,35 @@ TEST_F(SimpleJoystickTest, AStickWithoutItsImageIsReportedAndStaysStill) {
     lift();
 }
 
-TEST_F(SimpleJoystickTest, ARangeOfZeroIsReportedAndReadsAsNoInput) {
-    load([](SimpleJoystick& j) { j.MovementRange = 0; });
-    EXPECT_TRUE(h.services.log.contains(
-        "SimpleJoystick on /Zone: MovementRange 0 is not above 0; the stick publishes nothing"));
-    press(kCentre);
-    drag({30, 0});
-    EXPECT_EQ(axis("Horizontal"), 0);
-    EXPECT_EQ(axis("Vertical"), 0);
+TEST_F(SimpleJoystickTest, ARangeNotAboveZeroIsReportedAndPublishesNothing) {
+    for (float range : {0.0f, -50.0f}) {
+        load([range](SimpleJoystick& j) { j.MovementRange = range; });
+        EXPECT_TRUE(h.services.log.contains("SimpleJoystick on /Zone: MovementRange " + formatGeneral(range) +
+                                            " is not above 0; the stick publishes nothing"));
+        press(kCentre);
+        drag({30, -20});
+        EXPECT_EQ(stick->horizontalAxis()->value, 0) << range;
+        EXPECT_EQ(stick->verticalAxis()->value, 0) << range;
+        lift();
+    }
+}
+
+// Without SnapsToFinger the press is the first drag: it steers from the resting centre and
+// counts as dragging at once.
+TEST_F(SimpleJoystickTest, WithoutSnapsToFingerThePressSteersAtOnce) {
+    load([](SimpleJoystick& j) {
+        j.SnapsToFinger = false;
+        j.HideOnRelease = true;
+    });
+    press(kCentre + Vec2{20, 10});
+    EXPECT_TRUE(stick->Stick->gameObject().activeSelf());
+    EXPECT_EQ(basePosition(), (Vec2{0, 0})) << "the base stays where it rests";
+    EXPECT_NEAR(axis("Horizontal"), 0.4f, 1e-5f);
+    EXPECT_NEAR(axis("Vertical"), -0.2f, 1e-5f);
+    EXPECT_TRUE(SimpleJoystick::IsDis);
+    lift();
+    EXPECT_FALSE(SimpleJoystick::IsDis);
+    EXPECT_FALSE(stick->Stick->gameObject().activeSelf());
 }
 
 // Keys that steer the stick's axes count as dragging it, on desktops: from the physics

@@ -353,8 +353,11 @@ void DesktopApp::present(Parts& p) {
     if (p.demo) p.adsView->draw(p.demoAds, now);
     p.painter->end();
     p.text->endFrame();
-    if (p.input->takeScreenshotRequest()) {
-        std::filesystem::path file = p.data / ("screenshot-" + timeStampForFile() + ".png");
+    // F12, or the game (a photo mode's shot); both asks are taken.
+    bool keyAsked = p.input->takeScreenshotRequest();
+    bool gameAsked = p.control->takeScreenshotRequest();
+    if (keyAsked || gameAsked) {
+        std::filesystem::path file = newScreenshotFile(p.data, timeStampForFile());
         std::string failed = saveFramebufferPng(target, width, height, file);
         p.log.write(failed.empty() ? "screenshot saved to " + file.string() : "screenshot not saved: " + failed);
     }

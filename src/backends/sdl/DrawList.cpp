@@ -121,8 +121,8 @@ void DrawList::visit(const GameObject& object, const Mat4& parent, int character
         float own = camera_ && object.layer >= 0 && layer < camera_->layerCullDistances.size()
                         ? camera_->layerCullDistances[layer]
                         : 0.0f;
-        float limit = own > 0 ? std::min(own, view_.farClip) : std::min(view_.farClip, drawDistance_);
-        if (item.distance > limit || !frustum_.sees(item.centre, item.radius)) continue;
+        item.reach = own > 0 ? std::min(own, view_.farClip) : std::min(view_.farClip, drawDistance_);
+        if (item.distance > item.reach || !frustum_.sees(item.centre, item.radius)) continue;
         (item.transparent ? transparent_ : opaque_).push_back(item);
     }
     for (const GameObject* child : object.children()) visit(*child, world, character);

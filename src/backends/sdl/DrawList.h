@@ -50,6 +50,7 @@ public:
         bool mirrored;     // the model matrix turns the shape inside out: its winding flips
         float outline = 0; // radius of the round outline, world space (0: not a round shape)
         int segments = 0;  // around, for round shapes: by the outline's size on screen
+        float reach = 0;   // how far from the eye it is drawn: its layer's cull distance or the draw distance
     };
     struct Character {
         Vec3 feet;

@@ -153,8 +153,19 @@ void Input::key(const SDL_KeyboardEvent& e, bool down) {
         break;
     case SDL_SCANCODE_BACKSPACE: uiKey(UiKey::Backspace); break;
     case SDL_SCANCODE_F12: screenshot_ = true; break;
-    default: break;
+    default:
+        if (!e.repeat) shortcutKey(e.keysym.scancode);
+        break;
     }
+}
+
+// Letters and digits (other than the movement keys) may press a button named by them.
+void Input::shortcutKey(SDL_Scancode code) {
+    bool letter = code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z;
+    bool digit = code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_0;
+    if (!letter && !digit) return;
+    if (ads_ && ads_->fullScreen()) return;
+    engine_.keyboard().pressShortcut(SDL_GetScancodeName(code));
 }
 
 // Arrows always steer; WASD steer unless a text field takes them as letters (their

@@ -22,8 +22,8 @@ enum class UiKey;
 //   drag with the right mouse button, orbits the camera through "Mouse X" and "Mouse Y";
 // - arrows and WASD set "Horizontal" and "Vertical" (WASD not while typing in a field);
 // - Escape (or the back key) closes a full-screen ad; it, Tab, Shift-Tab, Enter, Space,
-//   Backspace and typed text otherwise go to the engine's keyboard navigation, unless a
-//   full-screen ad covers the game;
+//   Backspace, typed text and the other letters and digits (buttons' shortcuts) otherwise
+//   go to the engine's keyboard navigation, unless a full-screen ad covers the game;
 // - F12 asks for a screenshot.
 class Input {
 public:
@@ -52,6 +52,7 @@ private:
     void key(const SDL_KeyboardEvent& event, bool down);
     [[nodiscard]] bool movementKey(SDL_Scancode code, bool down);
     void uiKey(UiKey key);
+    void shortcutKey(SDL_Scancode code);
     void typed(const char* text);
     void sceneChanged(Scene& scene);
     void followTextFocus();

@@ -1,6 +1,7 @@
 #include "backends/sdl/InstanceBuffer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -12,6 +13,8 @@ namespace {
 constexpr GLuint kMatrix = 3; // four columns: 3 to 6
 constexpr GLuint kNormal = 7; // three columns: 7 to 9
 constexpr GLuint kColor = 10;
+constexpr GLuint kUvTransform = 11;
+constexpr GLuint kFog = 12;
 // Enough for the passes of several frames of a large scene before the first orphaning.
 constexpr std::size_t kFirstCapacity = 8192;
 
@@ -23,7 +26,7 @@ void pointAt(GLuint location, GLint size, std::size_t byteOffset) {
 }
 } // namespace
 
-Instance Instance::lit(const Mat4& model, Color color) {
+Instance Instance::lit(const Mat4& model, Color color, const Look& look) {
     Instance instance{};
     std::memcpy(instance.matrix, glm::value_ptr(model), sizeof instance.matrix);
     glm::mat3 normal = normalMatrix(model);
@@ -32,6 +35,12 @@ Instance Instance::lit(const Mat4& model, Color color) {
     instance.color[1] = color.g;
     instance.color[2] = color.b;
     instance.color[3] = color.a;
+    instance.uvTransform[0] = look.textureScale.x;
+    instance.uvTransform[1] = look.textureScale.y;
+    instance.uvTransform[2] = look.textureOffset.x - std::floor(look.textureOffset.x);
+    instance.uvTransform[3] = look.textureOffset.y - std::floor(look.textureOffset.y);
+    instance.fog[0] = look.fog.x;
+    instance.fog[1] = look.fog.y;
     return instance;
 }
 
@@ -81,6 +90,8 @@ void InstanceBuffer::draw(const Meshes::Mesh& mesh, std::size_t first, std::size
     for (GLuint c = 0; c < 4; ++c) pointAt(kMatrix + c, 4, base + offsetof(Instance, matrix) + c * 4 * sizeof(float));
     for (GLuint c = 0; c < 3; ++c) pointAt(kNormal + c, 3, base + offsetof(Instance, normal) + c * 3 * sizeof(float));
     pointAt(kColor, 4, base + offsetof(Instance, color));
+    pointAt(kUvTransform, 4, base + offsetof(Instance, uvTransform));
+    pointAt(kFog, 2, base + offsetof(Instance, fog));
     glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(count));
 }
 

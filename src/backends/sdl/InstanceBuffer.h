@@ -10,14 +10,23 @@
 
 namespace wm {
 
-// What the shaders read of each shape of an instanced draw (attributes 3 to 10).
+// What the shaders read of each shape of an instanced draw (attributes 3 to 12).
 struct Instance {
     float matrix[16]; // column-major: the model matrix, or model-view-projection for depth only
     float normal[9];  // column-major normal matrix
     float color[4];
+    float uvTransform[4]; // of its texture coordinates: repeats (x, y), then offset (x, y) within one repeat
+    float fog[2];         // how far from the eye its fog starts and where it is whole
 
-    // A lit shape: its model matrix, the matching normal matrix and its colour.
-    [[nodiscard]] static Instance lit(const Mat4& model, Color color);
+    // How a shape of the lit pass looks besides its place and colour.
+    struct Look {
+        Vec2 textureScale{1, 1};
+        Vec2 textureOffset; // any size: the texture repeats, so only its part within one repeat is kept,
+                            // which holds its precision however far it has scrolled
+        Vec2 fog{0, 1};     // distances from the eye
+    };
+    // A shape of the lit pass: its model matrix, the matching normal matrix, its colour and look.
+    [[nodiscard]] static Instance lit(const Mat4& model, Color color, const Look& look);
     // A shape drawn into depth only, already in clip space.
     [[nodiscard]] static Instance depthOnly(const Mat4& modelViewProjection);
 };

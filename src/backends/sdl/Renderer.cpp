@@ -6,6 +6,7 @@
 #include "backends/sdl/MeshDetail.h"
 #include "backends/sdl/Shaders.h"
 #include "backends/sdl/TextureCache.h"
+#include "platform/core/GameClock.h"
 #include "platform/core/Scene.h"
 #include "platform/world/Camera.h"
 #include "platform/world/Environment.h"
@@ -17,9 +18,12 @@ namespace {
 
 Vec3 rgb(Color c, float scale = 1.0f) { return {c.r * scale, c.g * scale, c.b * scale}; }
 
-// The fog of a frame: the scene's, pulled in so that nothing pops at the draw distance.
-Vec2 fogRange(const Environment& env, float drawDistance) {
-    float end = std::min(env.fogEnd, drawDistance * 0.95f);
+// The fog of a shape: the scene's, pulled in to how far the shape is drawn so that it
+// does not pop out of view there. The draw distance of the quality bounds the pull, so
+// that the layers drawn nearer than it (flowers, fences) keep the fog of the land around
+// them, while those drawn further (trees, the skyline, the ground) keep theirs further out.
+Vec2 fogRange(const Environment& env, float drawnTo) {
+    float end = std::min(env.fogEnd, drawnTo * 0.95f);
     float start = std::min(env.fogStart, end * 0.5f);
     return {start, std::max(end, start + 1.0f)};
 }
@@ -51,7 +55,7 @@ void Renderer::draw(const Scene* scene, int width, int height, GLuint target) {
     // Opaque shapes first, near to far, then the sky only where none was drawn, then
     // the see-through things over both.
     if (scene) opaquePass(*env, view, viewProjection, light);
-    skyPass(*env, view, viewProjection);
+    skyPass(*env, view, viewProjection, scene ? scene->clock().gameTime() : 0.0);
     if (scene) {
         if (!light.active) blobPass(*scene, viewProjection);
         transparentPass(*env, view, viewProjection, light);
@@ -113,7 +117,7 @@ Renderer::Light Renderer::shadowPass(const Environment& env, const ViewPoint& vi
     return light;
 }
 
-void Renderer::skyPass(const Environment& env, const ViewPoint& view, const Mat4& viewProjection) {
+void Renderer::skyPass(const Environment& env, const ViewPoint& view, const Mat4& viewProjection, double gameTime) {
     // At the far plane: it fills only what the opaque shapes left empty.
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -130,6 +134,7 @@ void Renderer::skyPass(const Environment& env, const ViewPoint& view, const Mat4
     program.set("uHorizon", rgb(env.horizonColor));
     program.set("uFogColor", rgb(env.horizonColor));
     program.set("uClouds", std::clamp(env.clouds, 0.0f, 1.0f));
+    program.set("uCloudOffset", env.cloudDrift * static_cast<float>(gameTime));
     glBindVertexArray(0);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++triangles_;
@@ -146,7 +151,6 @@ void Renderer::useLit(const Environment& env, const ViewPoint& view, const Mat4&
     program.set("uGroundAmbient", rgb(env.ambientGroundColor));
     program.set("uCameraPosition", view.eye);
     program.set("uFogColor", rgb(env.horizonColor));
-    program.set("uFogRange", fogRange(env, std::min(quality_.drawDistance, view.farClip)));
     program.set("uShadowMode", light.active ? (quality_.softShadows ? 2 : 1) : 0);
     program.set("uShadowTexel", light.active ? 1.0f / static_cast<float>(quality_.shadowMapSize) : 0.0f);
     program.set("uTexture", 0);
@@ -166,7 +170,7 @@ void Renderer::opaquePass(const Environment& env, const ViewPoint& view, const M
     glDisable(GL_BLEND);
     // The depth test makes the order of opaque shapes matter only for speed: batches
     // keep it roughly near to far.
-    drawLit(list_.opaque(), DrawBatches::Order::Grouped);
+    drawLit(env, view, list_.opaque(), DrawBatches::Order::Grouped);
 }
 
 void Renderer::transparentPass(const Environment& env, const ViewPoint& view, const Mat4& viewProjection,
@@ -176,23 +180,30 @@ void Renderer::transparentPass(const Environment& env, const ViewPoint& view, co
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    drawLit(list_.transparent(), DrawBatches::Order::Kept);
+    drawLit(env, view, list_.transparent(), DrawBatches::Order::Kept);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }
 
-void Renderer::drawLit(std::span<const DrawList::Item> items, DrawBatches::Order order) {
+void Renderer::drawLit(const Environment& env, const ViewPoint& view, std::span<const DrawList::Item> items,
+                       DrawBatches::Order order) {
     batches_.build(items, order, true);
     instances_.clear();
-    for (const DrawList::Item* item : batches_.items())
-        instances_.push_back(Instance::lit(item->model, item->renderer->color));
+    float drawDistance = std::min(quality_.drawDistance, view.farClip);
+    for (const DrawList::Item* item : batches_.items()) {
+        const MeshRenderer& r = *item->renderer;
+        Instance::Look look{r.mainTextureScale, r.mainTextureOffset,
+                            fogRange(env, std::max(item->reach, drawDistance))};
+        instances_.push_back(Instance::lit(item->model, r.color, look));
+    }
     instanceBuffer_.upload(instances_);
     auto& program = shaders_.lit;
     for (const auto& batch : batches_.batches()) {
         const MeshRenderer& mesh = *batch.lead->renderer;
-        // Flat ground gets more of the grass-like colour variation than objects.
-        program.set("uDetail", mesh.mesh == MeshShape::Plane ? 1.0f : 0.2f);
+        // Flat ground gets more of the grass-like colour variation than objects; a texture
+        // brings its own detail.
         const Texture* texture = textures_.get(mesh.texture);
+        program.set("uDetail", texture ? 0.0f : mesh.mesh == MeshShape::Plane ? 1.0f : 0.2f);
         program.set("uTextured", texture ? 1.0f : 0.0f);
         glBindTexture(GL_TEXTURE_2D, texture ? texture->id : 0);
         drawBatch(batch);

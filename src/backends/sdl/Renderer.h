@@ -46,12 +46,14 @@ private:
         bool active = false;
     };
     [[nodiscard]] Light shadowPass(const Environment& env, const ViewPoint& view, const Scene& scene);
-    void skyPass(const Environment& env, const ViewPoint& view, const Mat4& viewProjection);
+    // The clouds stand where the wind has carried them by `gameTime`.
+    void skyPass(const Environment& env, const ViewPoint& view, const Mat4& viewProjection, double gameTime);
     void useLit(const Environment& env, const ViewPoint& view, const Mat4& viewProjection, const Light& light);
     void opaquePass(const Environment& env, const ViewPoint& view, const Mat4& viewProjection, const Light& light);
     void transparentPass(const Environment& env, const ViewPoint& view, const Mat4& viewProjection, const Light& light);
     // Draws the items in batches of one instanced draw each.
-    void drawLit(std::span<const DrawList::Item> items, DrawBatches::Order order);
+    void drawLit(const Environment& env, const ViewPoint& view, std::span<const DrawList::Item> items,
+                 DrawBatches::Order order);
     void drawBatch(const DrawBatches::Batch& batch);
     void blobPass(const Scene& scene, const Mat4& viewProjection);
     [[nodiscard]] Vec3 shadowFocus(const ViewPoint& view, const Scene& scene) const;

@@ -32,4 +32,11 @@ std::string saveFramebufferPng(GLuint source, int width, int height, const std::
     return error;
 }
 
+std::filesystem::path newScreenshotFile(const std::filesystem::path& folder, const std::string& stamp) {
+    std::filesystem::path file = folder / ("screenshot-" + stamp + ".png");
+    for (int n = 2; std::filesystem::exists(file); ++n)
+        file = folder / ("screenshot-" + stamp + "-" + std::to_string(n) + ".png");
+    return file;
+}
+
 } // namespace wm

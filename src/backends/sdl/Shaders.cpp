@@ -30,6 +30,8 @@ layout(location = 2) in vec2 aUv;
 layout(location = 3) in mat4 aModel;
 layout(location = 7) in mat3 aNormalMatrix;
 layout(location = 10) in vec4 aColor;
+layout(location = 11) in vec4 aUvTransform;
+layout(location = 12) in vec2 aFog;
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
 out vec3 vWorld;
@@ -37,12 +39,14 @@ out vec3 vNormal;
 out vec2 vUv;
 out vec4 vLight;
 flat out vec4 vColor;
+flat out vec2 vFog;
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = aNormalMatrix * aNormal;
-    vUv = aUv;
+    vUv = aUv * aUvTransform.xy + aUvTransform.zw;
     vColor = aColor;
+    vFog = aFog;
     vLight = uLightViewProjection * world;
     gl_Position = uViewProjection * world;
 }
@@ -56,6 +60,7 @@ in vec3 vNormal;
 in vec2 vUv;
 in vec4 vLight;
 flat in vec4 vColor;
+flat in vec2 vFog; // where the fog starts and where it is whole
 uniform sampler2D uTexture;
 uniform float uTextured;
 uniform float uDetail;
@@ -65,7 +70,6 @@ uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
-uniform vec2 uFogRange;
 uniform int uShadowMode;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowTexel;
@@ -103,7 +107,7 @@ void main() {
     // Highlights roll off softly instead of clipping (nothing to do for most pixels).
     vec3 over = max(color - 0.8, 0.0);
     if (any(greaterThan(over, vec3(0.0)))) color = min(color, 0.8) + 0.2 * (1.0 - exp(-over / 0.2));
-    float fog = clamp((length(vWorld - uCameraPosition) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
+    float fog = clamp((length(vWorld - uCameraPosition) - vFog.x) / (vFog.y - vFog.x), 0.0, 1.0);
     fragColor = vec4(mix(color, uFogColor, fog * fog), base.a);
 }
 )";
@@ -128,6 +132,7 @@ uniform vec3 uZenith;
 uniform vec3 uHorizon;
 uniform vec3 uFogColor;
 uniform float uClouds;
+uniform vec2 uCloudOffset;
 out vec4 fragColor;
 
 )";
@@ -139,7 +144,7 @@ constexpr const char* kSkyFragmentBody = R"(void main() {
     if (h < 0.0) color = uFogColor;
     else if (h < 0.08) color = mix(uFogColor, color, h / 0.08);
     if (uClouds > 0.0 && h > 0.0) {
-        vec2 uv = dir.xz / (h + 0.12) * 1.3;
+        vec2 uv = dir.xz / (h + 0.12) * 1.3 + uCloudOffset;
         float c = noise(uv) * 0.5 + noise(uv * 2.03) * 0.3 + noise(uv * 4.1) * 0.2;
         c = smoothstep(0.52, 0.82, c) * smoothstep(0.0, 0.25, h) * uClouds;
         color = mix(color, vec3(1.0, 1.0, 0.98), c * 0.85);

@@ -94,6 +94,9 @@ public:
     virtual void setMuted(bool muted) = 0;
     [[nodiscard]] virtual bool muted() const = 0;
     virtual void quit() = 0;
+    // Saves the picture of this frame, once it is drawn, as an image in the data folder (a
+    // photo mode's shot).
+    virtual void takeScreenshot() = 0;
 };
 
 // Everything a scene is handed from outside. All pointers are set.

@@ -190,20 +190,26 @@ void SceneBuilder::addComponent(GameObject& object, const YAML::Node& node, cons
         if (&entry != typeEntry) setValue(component, entry, file);
 }
 
-// Keys `[relative/path/]Component.field`, the path from the prefab's root.
+// Keys `[relative/path/]Component.field`, or `relative/path/active` for the active flag of
+// an object inside the copy; the path from the prefab's root.
 void SceneBuilder::applyOverrides(GameObject& root, const MapEntry& entry, const std::string& file) {
     for (const auto& e : readMap(entry.value, file, "'overrides'")) {
         std::size_t slash = e.key.rfind('/');
         std::string path = slash == std::string::npos ? "." : e.key.substr(0, slash);
         std::string member = slash == std::string::npos ? e.key : e.key.substr(slash + 1);
+        bool activeFlag = slash != std::string::npos && member == "active";
         std::size_t dot = member.find('.');
-        if (dot == std::string::npos || dot == 0 || dot + 1 == member.size())
-            fail(file, e.keyMark, "override '" + e.key + "' should be [path/]Component.field");
+        if (!activeFlag && (dot == std::string::npos || dot == 0 || dot + 1 == member.size()))
+            fail(file, e.keyMark, "override '" + e.key + "' should be [path/]Component.field or path/active");
         if (path.starts_with('/'))
             fail(file, e.keyMark, "override '" + e.key + "': the path is relative to the prefab's root");
         std::string error;
         GameObject* target = scene_.find(path, &error, &root);
         if (!target) fail(file, e.keyMark, "override '" + e.key + "': " + error);
+        if (activeFlag) {
+            target->setActive(*readValue({ValueKind::Bool}, e, nullptr, file, e.key).get<bool>());
+            continue;
+        }
         const ComponentType& type = componentType(member.substr(0, dot), file, e.keyMark);
         setValue(componentOn(*target, type, file, e.keyMark), {member.substr(dot + 1), e.keyMark, e.value}, file);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -18,6 +19,9 @@ public:
     bool interactable = true;
     // The back action: Escape (or a phone's back key) presses the topmost such button.
     bool back = false;
+    // A key that presses it, by name ("P", "5"; any case): the key presses the topmost
+    // reachable button that names it, unless a text field takes the keys. "" for none.
+    std::string shortcut;
     Color normalColor{1, 1, 1, 1};
     Color pressedColor{0.8f, 0.8f, 0.8f, 1};
     Color disabledColor{0.6f, 0.6f, 0.6f, 0.7f};

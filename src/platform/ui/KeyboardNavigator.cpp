@@ -1,6 +1,7 @@
 #include "platform/ui/KeyboardNavigator.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
@@ -21,9 +22,15 @@ bool within(const GameObject* object, const GameObject& ancestor) {
 bool usable(const Button& button) { return button.isActiveAndEnabled() && button.interactable; }
 } // namespace
 
-void KeyboardNavigator::press(UiKey key) { queue_.push_back({false, key, {}}); }
+void KeyboardNavigator::press(UiKey key) { queue_.push_back({Input::Kind::Key, key, {}}); }
 
-void KeyboardNavigator::type(std::string_view text) { queue_.push_back({true, UiKey::Tab, std::string(text)}); }
+void KeyboardNavigator::type(std::string_view text) {
+    queue_.push_back({Input::Kind::Text, UiKey::Tab, std::string(text)});
+}
+
+void KeyboardNavigator::pressShortcut(std::string_view key) {
+    queue_.push_back({Input::Kind::Shortcut, UiKey::Tab, std::string(key)});
+}
 
 void KeyboardNavigator::reset() {
     queue_.clear();
@@ -43,8 +50,12 @@ void KeyboardNavigator::dispatch(Scene& scene) {
 
 void KeyboardNavigator::handle(Scene& scene, const Input& input) {
     TextInput* field = typingField();
-    if (input.isText) {
+    if (input.kind == Input::Kind::Text) {
         if (field) field->type(input.text);
+        return;
+    }
+    if (input.kind == Input::Kind::Shortcut) {
+        if (!field) pressShortcut(scene, input.text);
         return;
     }
     switch (input.key) {
@@ -104,6 +115,19 @@ void KeyboardNavigator::pressFocused(Scene& scene) {
 void KeyboardNavigator::back(Scene& scene) {
     for (Button* button : reachableButtons(scene))
         if (button->back) {
+            button->click();
+            return;
+        }
+}
+
+void KeyboardNavigator::pressShortcut(Scene& scene, std::string_view key) {
+    auto named = [key](const std::string& shortcut) {
+        return !key.empty() && std::equal(shortcut.begin(), shortcut.end(), key.begin(), key.end(), [](char a, char b) {
+            return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+        });
+    };
+    for (Button* button : reachableButtons(scene))
+        if (named(button->shortcut)) {
             button->click();
             return;
         }

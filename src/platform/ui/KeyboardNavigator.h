@@ -23,7 +23,9 @@ enum class UiKey { Tab, ShiftTab, Enter, Space, Escape, Backspace };
 // - Escape leaves a text field that has the focus, otherwise presses the topmost
 //   reachable button marked as the back action (`Button::back`);
 // - while a text field has the focus, typed text goes into it, Backspace erases its last
-//   character, Enter leaves it and Space is only text.
+//   character, Enter leaves it and Space is only text;
+// - otherwise a letter or digit key presses the topmost reachable button whose `shortcut`
+//   names it (a photo mode's P).
 // Keys and text queue up and are handled at the input step of the frame, after the
 // pointer. The focus is forgotten when its button is hidden, made unusable, covered or
 // destroyed, and when the scene ends.
@@ -34,6 +36,8 @@ public:
     void press(UiKey key);
     // Text the player typed, in UTF-8.
     void type(std::string_view text);
+    // A key that may be a button's shortcut, by name ("P").
+    void pressShortcut(std::string_view key);
 
     // Handles the queued keys and text (input step of the frame).
     void dispatch(Scene& scene);
@@ -47,14 +51,15 @@ public:
 
 private:
     struct Input {
-        bool isText;
+        enum class Kind { Key, Text, Shortcut } kind;
         UiKey key;
-        std::string text;
+        std::string text; // typed, or the shortcut's key
     };
     void handle(Scene& scene, const Input& input);
     void moveFocus(Scene& scene, int step);
     void pressFocused(Scene& scene);
     void back(Scene& scene);
+    void pressShortcut(Scene& scene, std::string_view key);
     [[nodiscard]] std::vector<Button*> reachableButtons(Scene& scene) const;
     [[nodiscard]] TextInput* typingField() const;
     void forgetLostFocus(Scene& scene);

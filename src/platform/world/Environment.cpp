@@ -30,6 +30,7 @@ void Environment::reflect(Reflect<Environment>& r) {
     WM_FIELD(r, fogStart);
     WM_FIELD(r, fogEnd);
     WM_FIELD(r, clouds);
+    WM_FIELD(r, cloudDrift);
 }
 
 } // namespace wm

@@ -24,6 +24,9 @@ public:
     float fogStart = 70.0f;
     float fogEnd = 420.0f;
     float clouds = 1.0f; // 0 clear sky, 1 fair-weather clouds
+    // How fast the clouds drift with the wind, in widths of a small cloud per second of
+    // game time, along x and z: they stand still while the game is paused.
+    Vec2 cloudDrift{0.02f, 0.008f};
 
     // Unit vector from the ground toward the sun.
     [[nodiscard]] Vec3 sunDirection() const;

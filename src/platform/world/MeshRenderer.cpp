@@ -11,6 +11,7 @@ void MeshRenderer::reflect(Reflect<MeshRenderer>& r) {
     WM_FIELD(r, castShadows);
     WM_FIELD(r, material);
     WM_FIELD(r, skinSlot);
+    WM_FIELD(r, mainTextureScale);
     WM_FIELD(r, mainTextureOffset);
 }
 

@@ -16,8 +16,10 @@ template <> struct EnumNames<MeshShape> {
 };
 
 // Draws a simple shape at its object's transform (unit size, scaled by the object).
-// `material` names the look the object wears (skins are swapped by name); the main
-// texture's offset is this renderer's own, so scrolling it moves no other object's.
+// `material` names the look the object wears (skins are swapped by name). The main
+// texture repeats `mainTextureScale` times across the shape (a long river its ripples
+// every few metres) and is shifted by `mainTextureOffset`, both in texture units and this
+// renderer's own, so scrolling one moves no other object's.
 // `skinSlot` makes the shape a part of the skin of a model (SkinnedMeshRenderer): the
 // colour of that slot of the material the model wears; -1 keeps the shape's own look.
 class MeshRenderer : public Component {
@@ -30,7 +32,8 @@ public:
     bool castShadows = true;
     std::string material;
     int skinSlot = -1;
-    Vec2 mainTextureOffset; // in texture units
+    Vec2 mainTextureScale{1, 1}; // repeats across the shape
+    Vec2 mainTextureOffset;      // in texture units
 
     static void reflect(Reflect<MeshRenderer>& r);
 };

@@ -52,6 +52,9 @@ void ProceduralGait::awake() {
     for (auto* arm : arms) remember(arm);
     remember(body);
     remember(neck);
+    remember(mane);
+    remember(tail);
+    for (auto* object : onBody) remember(object);
     measured_ = false;
 }
 
@@ -64,14 +67,15 @@ void ProceduralGait::update() {
     if (seated || carried() || flag("Mounted")) {
         gait_ = Gait::Stand;
         poseSeated();
-        return;
+    } else {
+        gait_ = chooseGait();
+        const Pace& pace = kPaces[static_cast<int>(gait_)];
+        float pacing = speed_ > 0.1f ? std::clamp(speed_ / pace.speed, 0.6f, 1.6f) : 1.0f;
+        float strideScale = 1.5f / std::max(0.2f, strideLength);
+        phase_ = std::fmod(phase_ + dt * pace.cadence * pacing * strideScale, 1.0f);
+        pose();
     }
-    gait_ = chooseGait();
-    const Pace& pace = kPaces[static_cast<int>(gait_)];
-    float pacing = speed_ > 0.1f ? std::clamp(speed_ / pace.speed, 0.6f, 1.6f) : 1.0f;
-    float strideScale = 1.5f / std::max(0.2f, strideLength);
-    phase_ = std::fmod(phase_ + dt * pace.cadence * pacing * strideScale, 1.0f);
-    pose();
+    carryOnBody();
 }
 
 void ProceduralGait::onDisable() { restore(); }
@@ -187,15 +191,76 @@ void ProceduralGait::pose() {
     if (flag("Eat") || flag("Idle 02")) nod = 50.0f;
     if (flag("ShakeHead")) yaw = 25.0f * wave(clock_ * 2.5f);
     turn(neckIndex, {nod, yaw, 0});
+    if (!dead) poseHair();
+}
+
+// Standing, the tail swishes at a fly every few seconds and the mane stirs; moving, both
+// swing with the steps, further the faster the gait, and at a gallop the tail lifts and
+// the mane streams back in the wind.
+void ProceduralGait::poseHair() {
+    std::size_t maneIndex = legs.size() + arms.size() + 2;
+    float step = phase_ * 2;
+    float ripple = 0, stream = 0, swish = 0, lift = 0;
+    switch (gait_) {
+    case Gait::Stand:
+        ripple = 3.0f * wave(clock_ * 0.4f);
+        swish = 14.0f * std::pow(std::max(0.0f, wave(clock_ * 0.23f)), 6.0f) * wave(clock_ * 1.7f);
+        break;
+    case Gait::Walk:
+        ripple = 6.0f * wave(step + 0.2f);
+        swish = 7.0f * wave(phase_ + 0.3f);
+        lift = 4.0f;
+        break;
+    case Gait::Trot:
+        ripple = 10.0f * wave(step + 0.2f);
+        swish = 9.0f * wave(phase_ + 0.3f);
+        lift = 10.0f + 4.0f * wave(step);
+        break;
+    case Gait::Gallop:
+        ripple = 12.0f * wave(step + 0.3f);
+        stream = 6.0f + 3.0f * wave(phase_ + 0.5f);
+        swish = 6.0f * wave(phase_ + 0.3f);
+        lift = 38.0f + 8.0f * wave(phase_ + 0.6f);
+        break;
+    }
+    turn(maneIndex, {-stream, ripple, 0});
+    swing(maneIndex + 1, {lift, 0, swish}, {0, 0.5f, 0});
 }
 
 void ProceduralGait::poseSeated() {
-    // Legs forward and apart around the horse's back, arms forward on the reins; the
-    // body sways with the carrier.
-    for (std::size_t i = 0; i < legs.size(); ++i) turn(i, {-65.0f, 0, i % 2 ? -22.0f : 22.0f});
-    for (std::size_t i = 0; i < arms.size(); ++i) turn(legs.size() + i, {-50.0f, 0, i % 2 ? 8.0f : -8.0f});
+    // Astride: the legs spread down both flanks of the horse, a little forward, the arms
+    // forward on the reins; the body sits down into the saddle and sways with the carrier.
+    for (std::size_t i = 0; i < legs.size(); ++i) turn(i, {-16.0f, 0, i % 2 ? -34.0f : 34.0f});
+    for (std::size_t i = 0; i < arms.size(); ++i) turn(legs.size() + i, {-42.0f, 0, i % 2 ? 10.0f : -10.0f});
     std::size_t bodyIndex = legs.size() + arms.size();
-    turn(bodyIndex, {3.0f * wave(clock_ * 1.1f), 0, 0});
+    turn(bodyIndex, {4.0f + 3.0f * wave(clock_ * 1.1f), 0, 0}, {0, -seatDrop, 0});
+}
+
+void ProceduralGait::carryOnBody() {
+    std::size_t bodyIndex = legs.size() + arms.size();
+    std::size_t first = bodyIndex + 4; // after the body, neck, mane and tail
+    if (first >= rest_.size() || !rest_[bodyIndex].object) return;
+    const Rest& resting = rest_[bodyIndex];
+    const Transform& now = resting.object->transform();
+    // The body's move from its rest pose, about its own origin, in its parent's space.
+    Quat turn = now.localRotation * resting.rotation.inverse();
+    for (std::size_t i = first; i < rest_.size(); ++i) {
+        const Rest& r = rest_[i];
+        if (!r.object) continue;
+        r.object->setLocalRotation(turn * r.rotation);
+        r.object->setLocalPosition(now.localPosition + turn.rotate(r.position - resting.position));
+    }
+}
+
+void ProceduralGait::swing(std::size_t i, Vec3 degrees, Vec3 pivot) {
+    if (i >= rest_.size() || !rest_[i].object) return;
+    GameObject& part = *rest_[i].object;
+    // The pivot where the rest pose has it, and where the turn alone would carry it.
+    Vec3 scaled = pivot.scaled(part.transform().localScale);
+    Quat turned = Quat::fromEuler(degrees);
+    Vec3 drift = rest_[i].rotation.rotate(scaled - turned.rotate(scaled));
+    part.setLocalRotation(rest_[i].rotation * turned);
+    part.setLocalPosition(rest_[i].position + drift);
 }
 
 void ProceduralGait::restore() {
@@ -212,11 +277,15 @@ void ProceduralGait::reflect(Reflect<ProceduralGait>& r) {
     WM_FIELD(r, body);
     WM_FIELD(r, neck);
     WM_FIELD(r, animator);
+    WM_FIELD(r, mane);
+    WM_FIELD(r, tail);
+    WM_FIELD(r, onBody);
     WM_FIELD(r, quadruped);
     WM_FIELD(r, seated);
     WM_FIELD(r, swingDegrees);
     WM_FIELD(r, bobHeight);
     WM_FIELD(r, strideLength);
+    WM_FIELD(r, seatDrop);
     WM_FIELD(r, hops);
     WM_FIELD(r, lieDrop);
 }

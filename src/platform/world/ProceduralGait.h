@@ -23,7 +23,13 @@ template <class C> class Reflect;
 // character that `hops` (a rabbit) moves its front legs together and its hind legs
 // together, and its body leaps at every step. A character carried by another posed one
 // (a rider on a horse), one whose "Mounted" is set (a Mount seats it), or one marked
-// `seated`, sits.
+// `seated`, sits astride: legs spread down both flanks, hands forward on the reins, the
+// body a little lower, swaying.
+//
+// Hair moves with the gait: the `mane` ripples from side to side and streams back at a
+// gallop, the `tail` swishes from its root (the top of its shape) now and then while
+// standing, with every step when moving, and lifts behind at a gallop. What sits on the
+// body (`onBody`: the saddle, the seat) moves with it.
 class ProceduralGait : public Component {
 public:
     static constexpr const char* TypeName = "ProceduralGait";
@@ -37,11 +43,17 @@ public:
     GameObject* body = nullptr;    // bobs and rocks
     GameObject* neck = nullptr;    // nods, lowers to eat
     Animator* animator = nullptr;  // default: the one on this object
+    GameObject* mane = nullptr;    // ripples about its long axis
+    GameObject* tail = nullptr;    // swings from the top of its shape
+    // Objects beside the body that sit on it (a saddle, the seat a rider is mounted on):
+    // they bob and rock with it.
+    std::vector<GameObject*> onBody;
     bool quadruped = true;
     bool seated = false;
     float swingDegrees = 26.0f;
     float bobHeight = 0.05f;
     float strideLength = 1.5f; // units travelled per step cycle at a walk
+    float seatDrop = 0.1f;     // how far the body sits down while seated
     bool hops = false;
     float lieDrop = 0.35f; // how far the body sinks as it lies down dead
 
@@ -69,10 +81,16 @@ private:
     [[nodiscard]] bool carried() const;
     void pose();
     void poseSeated();
+    void poseHair();
+    // Moves the objects on the body as the body moved from its rest pose.
+    void carryOnBody();
     void turn(std::size_t restIndex, Vec3 degrees, Vec3 offset = {});
+    // Turns a part about a point of its own shape (in the shape's unit space) instead of
+    // about its centre.
+    void swing(std::size_t restIndex, Vec3 degrees, Vec3 pivot);
     void restore();
 
-    std::vector<Rest> rest_; // legs, arms, body, neck in that order
+    std::vector<Rest> rest_; // legs, arms, body, neck, mane, tail, then those on the body
     Gait gait_ = Gait::Stand;
     float speed_ = 0;
     float phase_ = 0;  // 0..1 through the step cycle

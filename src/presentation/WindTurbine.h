@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/core/Component.h"
+
+namespace wm {
+
+template <class C> class Reflect;
+
+// Spins its object (a wind turbine's rotor) by `x`, `y` and `z` degrees about its own
+// axes every frame: a turn per frame, not per second, so it spins with the frame rate.
+class WindTurbine : public Component {
+public:
+    static constexpr const char* TypeName = "WindTurbine";
+
+    float x = 0;
+    float y = 0;
+    float z = 0;
+
+    // Called every frame while shown and enabled, after the physics step: turns the object
+    // by this frame's angles about its own axes.
+    void update() override;
+
+    static void reflect(Reflect<WindTurbine>& r);
+};
+
+} // namespace wm
