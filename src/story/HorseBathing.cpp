@@ -7,6 +7,7 @@
 #include "platform/core/Services.h"
 #include "platform/core/Store.h"
 #include "platform/world/Camera.h"
+#include "presentation/DragandDrop.h"
 #include "progress/Keys.h"
 #include "story/CareFrame.h"
 #include "story/PlayerScript.h"
@@ -18,8 +19,9 @@ namespace {
 constexpr float kFillAfterwards = 0.9f; // what the bar shows once the horse is clean
 } // namespace
 
-void HorseBathing::onPointerHold(const PointerEvent& /*event*/) {
+void HorseBathing::onPointerHold(const PointerEvent& event) {
     if (!Handler || Handler->isGameComplete) return;
+    if (Brush) Brush->onPointerDrag(event);
     bool clean = careFrame(*this, StaminaImage, Handler2 ? Handler2->HandIMG2 : nullptr);
     spawnEffect(scene(), Bubbles, gameObject().position() + bubbleOffset());
     if (!clean) return;
@@ -43,6 +45,7 @@ void HorseBathing::reflect(Reflect<HorseBathing>& r) {
     WM_FIELD(r, Handler2);
     WM_FIELD(r, Bubbles);
     WM_FIELD(r, Cam);
+    WM_FIELD(r, Brush);
     WM_FIELD(r, x);
     WM_FIELD(r, y);
 }

@@ -7,6 +7,7 @@ namespace wm {
 template <class C> class Reflect;
 
 class Camera;
+class DragandDrop;
 class GameplayHandlerScript;
 class Image;
 class PlayerScript;
@@ -23,7 +24,8 @@ public:
     PlayerScript* Handler2 = nullptr; // its bathing hint goes once the washing starts
     GameObject* Bubbles = nullptr;    // the template of the bubbles, copied every frame held
     Camera* Cam = nullptr;
-    float x = 0; // the bubbles' depth over the horse, from x to y, where the level says so
+    DragandDrop* Brush = nullptr; // the brush on the screen that follows the washing finger, where there is one
+    float x = 0;                  // the bubbles' depth over the horse, from x to y, where the level says so
     float y = 0;
 
     // Called every frame while the pointer pressed on the horse stays pressed: washes.
