@@ -43,7 +43,7 @@ using test::GameAssets;
 
 // A level file placed alone into a scene that holds only what a level may name outside
 // itself: the controller with the care levels' hints, the rider with her story events,
-// the tutorial panel's text and the hunt's count.
+// the tutorial panel's text, the hunt's count and the horses' coats.
 std::unique_ptr<Scene> loadLevelAlone(GameAssets& game, const test::TempFolder& folder, int level, std::string& error) {
     std::filesystem::path host = folder.path() / ("Level" + std::to_string(level) + "Alone.yaml");
     std::ofstream(host)
@@ -51,6 +51,7 @@ std::unique_ptr<Scene> loadLevelAlone(GameAssets& game, const test::TempFolder& 
            "objects:\n"
            "  - {name: GameController, components: [{type: GameplayHandlerScript}, {type: PlayerScript}]}\n"
            "  - {name: Rider, components: [{type: PlayerHandlerScript}, {type: CharacterScript}]}\n"
+           "  - prefab: prefabs/HorseCoats.yaml\n"
            "  - name: Canvas\n"
            "    children:\n"
            "      - name: TutorialPanel\n"
