@@ -4,7 +4,6 @@
 #include <limits>
 #include <string>
 
-#include "progress/StoredInt.h"
 #include "platform/SceneRefs.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameClock.h"
@@ -13,6 +12,7 @@
 #include "platform/core/Services.h"
 #include "platform/core/Store.h"
 #include "progress/Keys.h"
+#include "progress/StoredInt.h"
 
 namespace wm {
 

@@ -3,10 +3,10 @@
 #include <array>
 #include <cstddef>
 
-#include "progress/StoredInt.h"
 #include "platform/Format.h"
 #include "platform/core/Store.h"
 #include "progress/Keys.h"
+#include "progress/StoredInt.h"
 
 namespace wm {
 
