@@ -184,6 +184,57 @@ TEST_F(UiKeyboardTest, ATextFieldWithTheFocusTakesTextBackspaceEnterAndEscape) {
     EXPECT_EQ(poked(), -1);
 }
 
+// A name dialog: the field, OK under it, and the close button, drawn last, in a corner.
+const char* kNameDialog = R"(
+format: 1
+objects:
+  - name: Controller
+    components: [{type: Probe}]
+  - name: Canvas
+    children:
+      - name: Title
+        components:
+          - {type: UiRect, anchor: Top, position: [0, 50], size: [100, 50]}
+          - {type: Button, onClick: [{target: /Controller, call: Probe.Poke, arg: 7}]}
+      - name: Panel
+        components:
+          - {type: UiRect, anchor: Center, size: [600, 400]}
+        children:
+          - name: Field
+            components:
+              - {type: UiRect, anchor: Center, size: [400, 60]}
+              - {type: TextInput}
+          - name: Ok
+            components:
+              - {type: UiRect, anchor: Bottom, position: [0, -60], size: [200, 80]}
+              - {type: Button, onClick: [{target: /Controller, call: Probe.Poke, arg: 1}]}
+          - name: Close
+            components:
+              - {type: UiRect, anchor: TopRight, position: [-40, 40], size: [60, 60]}
+              - {type: Button, back: true, onClick: [{target: /Controller, call: Probe.Poke, arg: 2}]}
+)";
+
+TEST_F(SceneLoaderFixture, EnterLeavesANameFieldForTheButtonAfterItSoASecondEnterConfirms) {
+    Scene* dialog = loadMain(kNameDialog);
+    ASSERT_NE(dialog, nullptr);
+    auto& field = *componentAt<TextInput>(*dialog, "/Canvas/Panel/Field");
+    auto step = [&](std::vector<UiKey> pressed) {
+        for (UiKey key : pressed) engine->keyboard().press(key);
+        engine->step(1.0f / 60);
+    };
+    field.setFocused(true);
+    engine->keyboard().type("Storm");
+    step({UiKey::Enter});
+    EXPECT_FALSE(engine->keyboard().typing());
+    const Button* focused = engine->keyboard().focused();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->gameObject().name(), "Ok") << "not the close button, drawn topmost";
+    EXPECT_EQ(componentAt<Probe>(*dialog, "/Controller")->lastPoke, -1) << "leaving the field presses nothing";
+    step({UiKey::Enter});
+    EXPECT_EQ(componentAt<Probe>(*dialog, "/Controller")->lastPoke, 1);
+    EXPECT_EQ(field.text, "Storm");
+}
+
 TEST(TextInputErase, BackspaceRemovesOneWholeCharacter) {
     struct Case {
         std::string before, after;

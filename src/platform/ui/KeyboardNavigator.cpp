@@ -62,8 +62,12 @@ void KeyboardNavigator::handle(Scene& scene, const Input& input) {
     case UiKey::Tab: moveFocus(scene, 1); break;
     case UiKey::ShiftTab: moveFocus(scene, -1); break;
     case UiKey::Enter:
-        if (field) field->setFocused(false);
-        else pressFocused(scene);
+        if (!field) {
+            pressFocused(scene);
+            break;
+        }
+        field->setFocused(false);
+        focusButtonAfter(scene, field->gameObject());
         break;
     case UiKey::Space:
         if (!field) pressFocused(scene);
@@ -110,6 +114,20 @@ void KeyboardNavigator::pressFocused(Scene& scene) {
         return;
     }
     focus_->click();
+}
+
+// The siblings after the field come first, then those after its parent, and so on up.
+void KeyboardNavigator::focusButtonAfter(Scene& scene, const GameObject& field) {
+    auto buttons = reachableButtons(scene); // topmost, that is last in scene order, first
+    for (const GameObject* at = &field; at && at->parent(); at = at->parent()) {
+        const auto& siblings = at->parent()->children();
+        for (auto next = std::find(siblings.begin(), siblings.end(), at) + 1; next < siblings.end(); ++next)
+            for (auto it = buttons.rbegin(); it != buttons.rend(); ++it)
+                if (within(&(*it)->gameObject(), **next)) {
+                    focus_ = *it;
+                    return;
+                }
+    }
 }
 
 void KeyboardNavigator::back(Scene& scene) {

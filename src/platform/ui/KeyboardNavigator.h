@@ -8,6 +8,7 @@ namespace wm {
 
 class Button;
 class Engine;
+class GameObject;
 class Scene;
 class TextInput;
 
@@ -23,7 +24,8 @@ enum class UiKey { Tab, ShiftTab, Enter, Space, Escape, Backspace };
 // - Escape leaves a text field that has the focus, otherwise presses the topmost
 //   reachable button marked as the back action (`Button::back`);
 // - while a text field has the focus, typed text goes into it, Backspace erases its last
-//   character, Enter leaves it and Space is only text;
+//   character, Enter leaves it for the first reachable button after it in scene order
+//   (a dialog's OK below its name field: a second Enter confirms), and Space is only text;
 // - otherwise a letter or digit key presses the topmost reachable button whose `shortcut`
 //   names it (a photo mode's P).
 // Keys and text queue up and are handled at the input step of the frame, after the
@@ -58,6 +60,7 @@ private:
     void handle(Scene& scene, const Input& input);
     void moveFocus(Scene& scene, int step);
     void pressFocused(Scene& scene);
+    void focusButtonAfter(Scene& scene, const GameObject& field);
     void back(Scene& scene);
     void pressShortcut(Scene& scene, std::string_view key);
     [[nodiscard]] std::vector<Button*> reachableButtons(Scene& scene) const;
