@@ -64,5 +64,37 @@ TEST_F(SceneLoaderCacheTest, AFaultyOrMissingFileIsNeverServedFromTheCache) {
     EXPECT_EQ(posts("Field"), std::pair(3, 2));
 }
 
+// The build list's scenes (Loading, and Main placing both posts) and their prefabs are
+// read on a worker: loading them afterwards parses nothing more and gives the same scene.
+TEST_F(SceneLoaderCacheTest, FilesReadAheadServeTheLoadsThatFollow) {
+    write("Main.yaml", "format: 1\nobjects:\n  - prefab: prefabs/TallPost.yaml\n  - {prefab: prefabs/Post.yaml}\n");
+    loader->readAhead();
+    loader->finishReadingAhead();
+    EXPECT_EQ(loader->files().parses(), 4u); // both scenes, the prefab they place and the one it varies
+    EXPECT_EQ(posts("Main"), std::pair(3, 1));
+    std::string error;
+    EXPECT_NE(loader->load("Loading", *engine, error), nullptr) << error;
+    EXPECT_EQ(loader->files().parses(), 4u);
+}
+
+// What the worker could not read is left to the load, which reports it as it would have;
+// a file changed after it was read ahead is read again.
+TEST_F(SceneLoaderCacheTest, FilesReadAheadAreNeverServedFaultyOrStale) {
+    write("Main.yaml", "format: 1\nobjects:\n  - prefab: prefabs/TallPost.yaml\n");
+    write("prefabs/Post.yaml", "format: 1\nname: [Post\n");
+    loader->readAhead();
+    loader->finishReadingAhead();
+    std::string error;
+    EXPECT_EQ(loader->load("Main", *engine, error), nullptr);
+    EXPECT_NE(error.find("Post.yaml:2:"), std::string::npos) << error;
+    EXPECT_NE(error.find("not valid YAML"), std::string::npos) << error;
+
+    write("prefabs/Post.yaml", "format: 1\nname: Post\ncomponents:\n  - type: Target\n    hp: 5\n");
+    write("prefabs/TallPost.yaml", "format: 1\nprefab: prefabs/Post.yaml\nname: Tall\noverrides:\n  Target.hp: 19\n");
+    auto scene = loader->load("Main", *engine, error);
+    ASSERT_NE(scene, nullptr) << error;
+    EXPECT_EQ(componentAt<Target>(*scene, "/Tall")->hp, 19);
+}
+
 } // namespace
 } // namespace wm::test

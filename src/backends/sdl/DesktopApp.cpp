@@ -241,7 +241,11 @@ int DesktopApp::startFirstScene(Parts& p) {
     Clock::time_point begin = Clock::now();
     bool loaded = p.engine->loadSceneNow(first, &error);
     p.firstSceneTime = secondsSince(begin) * 1000.0;
-    if (loaded) return kOk;
+    if (loaded) {
+        // While the first scenes play, the files of the rest are read in the background.
+        p.scenes->readAhead();
+        return kOk;
+    }
     p.log.write(error);
     return game_.firstSceneName ? kBadArguments : kFailed;
 }

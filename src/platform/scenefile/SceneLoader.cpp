@@ -64,6 +64,36 @@ std::unique_ptr<Scene> SceneLoader::loadFile(const std::filesystem::path& file, 
     return build(file.stem().string(), file, engine, error);
 }
 
+namespace {
+// The files of the prefabs that a scene or prefab document places, wherever they stand in
+// it. Runs on the reading-ahead worker: it only walks the document.
+void collectPrefabs(const YAML::Node& node, const std::filesystem::path& scenesFolder,
+                    std::vector<std::filesystem::path>& out) {
+    if (node.IsSequence()) {
+        for (const auto& item : node) collectPrefabs(item, scenesFolder, out);
+        return;
+    }
+    if (!node.IsMap()) return;
+    for (auto it = node.begin(); it != node.end(); ++it) {
+        YAML::Node key = it->first;
+        YAML::Node value = it->second;
+        if (key.IsScalar() && key.Scalar() == "prefab" && value.IsScalar() && isPrefabPath(value.Scalar()))
+            out.push_back(scenesFolder / std::filesystem::path(value.Scalar()).lexically_normal().generic_string());
+        else collectPrefabs(value, scenesFolder, out);
+    }
+}
+} // namespace
+
+void SceneLoader::readAhead() {
+    std::vector<std::filesystem::path> scenes;
+    for (const std::string& name : buildList_) scenes.push_back(scenesFolder_ / (name + ".yaml"));
+    files_.readAhead(std::move(scenes), [folder = scenesFolder_](const YAML::Node& document) {
+        std::vector<std::filesystem::path> prefabs;
+        collectPrefabs(document, folder, prefabs);
+        return prefabs;
+    });
+}
+
 std::optional<std::string> SceneLoader::nameOf(int buildIndex) const {
     if (buildIndex < 0 || buildIndex >= static_cast<int>(buildList_.size())) return std::nullopt;
     return buildList_[static_cast<std::size_t>(buildIndex)];

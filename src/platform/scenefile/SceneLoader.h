@@ -32,6 +32,13 @@ public:
 
     [[nodiscard]] std::optional<std::string> nameOf(int buildIndex) const override;
     [[nodiscard]] int indexOf(std::string_view name) const override;
+
+    // Starts reading the files of every scene of the build list, and of the prefabs they
+    // place, on a worker thread, so that a scene a player goes to later is only built when
+    // it loads (see YamlCache). Loads go on as before meanwhile and never wait for it.
+    void readAhead();
+    // Waits until the files read ahead are all in (a benchmark's untimed set-up).
+    void finishReadingAhead() { files_.finishReadingAhead(); }
     // The scene names by build index.
     [[nodiscard]] const std::vector<std::string>& buildList() const { return buildList_; }
     // The fault of scenes/build.yaml, or empty.

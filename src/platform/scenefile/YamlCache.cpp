@@ -1,15 +1,27 @@
 #include "platform/scenefile/YamlCache.h"
 
+#include <chrono>
+#include <set>
 #include <system_error>
 
 #include "platform/scenefile/YamlFile.h"
 
 namespace wm {
 
-YAML::Node YamlCache::read(const std::filesystem::path& path, const std::string& shownName) {
+YamlCache::~YamlCache() {
+    if (ahead_.valid()) ahead_.wait();
+}
+
+bool YamlCache::stampOf(const std::filesystem::path& path, Stamp& stamp) {
     std::error_code timeError, sizeError;
-    Stamp stamp{std::filesystem::last_write_time(path, timeError), std::filesystem::file_size(path, sizeError)};
-    bool known = !timeError && !sizeError;
+    stamp = {std::filesystem::last_write_time(path, timeError), std::filesystem::file_size(path, sizeError)};
+    return !timeError && !sizeError;
+}
+
+YAML::Node YamlCache::read(const std::filesystem::path& path, const std::string& shownName) {
+    takeInWhenDone();
+    Stamp stamp{};
+    bool known = stampOf(path, stamp);
     if (auto it = entries_.find(path); it != entries_.end()) {
         if (known && it->second.stamp == stamp) return it->second.document;
         entries_.erase(it);
@@ -19,6 +31,46 @@ YAML::Node YamlCache::read(const std::filesystem::path& path, const std::string&
     // A file whose stamp cannot be read is parsed every time rather than trusted.
     if (known) entries_.emplace(path, Entry{stamp, document});
     return document;
+}
+
+void YamlCache::readAhead(std::vector<std::filesystem::path> paths, FollowUps followUps) {
+    if (ahead_.valid()) return;
+    ahead_ = std::async(std::launch::async, &YamlCache::readAll, std::move(paths), std::move(followUps));
+}
+
+void YamlCache::finishReadingAhead() {
+    if (ahead_.valid()) takeIn(ahead_.get());
+}
+
+// Runs on the worker: only its own list, the files and the library's parser.
+YamlCache::Entries YamlCache::readAll(std::vector<std::filesystem::path> paths, const FollowUps& followUps) {
+    Entries read;
+    std::set<std::filesystem::path> seen(paths.begin(), paths.end());
+    while (!paths.empty()) {
+        std::filesystem::path path = std::move(paths.back());
+        paths.pop_back();
+        Stamp stamp{};
+        if (!stampOf(path, stamp)) continue;
+        try {
+            YAML::Node document = readYamlFile(path, path.string());
+            for (auto& next : followUps(document))
+                if (seen.insert(next).second) paths.push_back(std::move(next));
+            read.emplace(std::move(path), Entry{stamp, std::move(document)});
+        } catch (const std::exception&) {
+            // Left for the read that needs it, which reports the fault where it belongs.
+        }
+    }
+    return read;
+}
+
+// What the main thread parsed meanwhile stays; the worker's documents join the rest.
+void YamlCache::takeIn(Entries read) {
+    parses_ += read.size();
+    for (auto& [path, entry] : read) entries_.emplace(path, std::move(entry));
+}
+
+void YamlCache::takeInWhenDone() {
+    if (ahead_.valid() && ahead_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) takeIn(ahead_.get());
 }
 
 } // namespace wm
