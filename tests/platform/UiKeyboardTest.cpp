@@ -184,7 +184,8 @@ TEST_F(UiKeyboardTest, ATextFieldWithTheFocusTakesTextBackspaceEnterAndEscape) {
     EXPECT_EQ(poked(), -1);
 }
 
-// A name dialog: the field, OK under it, and the close button, drawn last, in a corner.
+// A name dialog: the field naming OK as where Enter takes it, a flag to pick between them,
+// OK, and the close button, drawn last, in a corner.
 const char* kNameDialog = R"(
 format: 1
 objects:
@@ -203,7 +204,11 @@ objects:
           - name: Field
             components:
               - {type: UiRect, anchor: Center, size: [400, 60]}
-              - {type: TextInput}
+              - {type: TextInput, submit: ../Ok}
+          - name: Flag
+            components:
+              - {type: UiRect, anchor: Center, position: [0, 80], size: [60, 40]}
+              - {type: Button, onClick: [{target: /Controller, call: Probe.Poke, arg: 3}]}
           - name: Ok
             components:
               - {type: UiRect, anchor: Bottom, position: [0, -60], size: [200, 80]}
@@ -214,7 +219,7 @@ objects:
               - {type: Button, back: true, onClick: [{target: /Controller, call: Probe.Poke, arg: 2}]}
 )";
 
-TEST_F(SceneLoaderFixture, EnterLeavesANameFieldForTheButtonAfterItSoASecondEnterConfirms) {
+TEST_F(SceneLoaderFixture, EnterLeavesANameFieldForItsSubmitButtonSoASecondEnterConfirms) {
     Scene* dialog = loadMain(kNameDialog);
     ASSERT_NE(dialog, nullptr);
     auto& field = *componentAt<TextInput>(*dialog, "/Canvas/Panel/Field");
@@ -228,7 +233,7 @@ TEST_F(SceneLoaderFixture, EnterLeavesANameFieldForTheButtonAfterItSoASecondEnte
     EXPECT_FALSE(engine->keyboard().typing());
     const Button* focused = engine->keyboard().focused();
     ASSERT_NE(focused, nullptr);
-    EXPECT_EQ(focused->gameObject().name(), "Ok") << "not the close button, drawn topmost";
+    EXPECT_EQ(focused->gameObject().name(), "Ok") << "not the flag after the field, nor the close button drawn topmost";
     EXPECT_EQ(componentAt<Probe>(*dialog, "/Controller")->lastPoke, -1) << "leaving the field presses nothing";
     step({UiKey::Enter});
     EXPECT_EQ(componentAt<Probe>(*dialog, "/Controller")->lastPoke, 1);

@@ -67,7 +67,7 @@ void KeyboardNavigator::handle(Scene& scene, const Input& input) {
             break;
         }
         field->setFocused(false);
-        focusButtonAfter(scene, field->gameObject());
+        if (field->submit && usable(*field->submit)) focus_ = field->submit;
         break;
     case UiKey::Space:
         if (!field) pressFocused(scene);
@@ -114,20 +114,6 @@ void KeyboardNavigator::pressFocused(Scene& scene) {
         return;
     }
     focus_->click();
-}
-
-// The siblings after the field come first, then those after its parent, and so on up.
-void KeyboardNavigator::focusButtonAfter(Scene& scene, const GameObject& field) {
-    auto buttons = reachableButtons(scene); // topmost, that is last in scene order, first
-    for (const GameObject* at = &field; at && at->parent(); at = at->parent()) {
-        const auto& siblings = at->parent()->children();
-        for (auto next = std::find(siblings.begin(), siblings.end(), at) + 1; next < siblings.end(); ++next)
-            for (auto it = buttons.rbegin(); it != buttons.rend(); ++it)
-                if (within(&(*it)->gameObject(), **next)) {
-                    focus_ = *it;
-                    return;
-                }
-    }
 }
 
 void KeyboardNavigator::back(Scene& scene) {

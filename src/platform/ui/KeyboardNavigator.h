@@ -8,7 +8,6 @@ namespace wm {
 
 class Button;
 class Engine;
-class GameObject;
 class Scene;
 class TextInput;
 
@@ -24,8 +23,8 @@ enum class UiKey { Tab, ShiftTab, Enter, Space, Escape, Backspace };
 // - Escape leaves a text field that has the focus, otherwise presses the topmost
 //   reachable button marked as the back action (`Button::back`);
 // - while a text field has the focus, typed text goes into it, Backspace erases its last
-//   character, Enter leaves it for the first reachable button after it in scene order
-//   (a dialog's OK below its name field: a second Enter confirms), and Space is only text;
+//   character, Enter leaves it (for its `submit` button where it names one, so that a
+//   second Enter confirms a dialog) and Space is only text;
 // - otherwise a letter or digit key presses the topmost reachable button whose `shortcut`
 //   names it (a photo mode's P).
 // Keys and text queue up and are handled at the input step of the frame, after the
@@ -60,7 +59,6 @@ private:
     void handle(Scene& scene, const Input& input);
     void moveFocus(Scene& scene, int step);
     void pressFocused(Scene& scene);
-    void focusButtonAfter(Scene& scene, const GameObject& field);
     void back(Scene& scene);
     void pressShortcut(Scene& scene, std::string_view key);
     [[nodiscard]] std::vector<Button*> reachableButtons(Scene& scene) const;

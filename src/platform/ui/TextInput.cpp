@@ -2,6 +2,7 @@
 
 #include "platform/Utf8.h"
 #include "platform/core/Registry.h"
+#include "platform/ui/Button.h"
 
 namespace wm {
 
@@ -39,6 +40,7 @@ void TextInput::reflect(Reflect<TextInput>& r) {
     WM_FIELD(r, placeholder);
     WM_FIELD(r, maxLength);
     WM_FIELD(r, fontSize);
+    WM_FIELD(r, submit);
 }
 
 } // namespace wm

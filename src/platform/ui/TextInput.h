@@ -8,6 +8,8 @@ namespace wm {
 
 template <class C> class Reflect;
 
+class Button;
+
 // A one-line text field. Typed text reaches it while it has the focus (KeyboardNavigator).
 class TextInput : public Component {
 public:
@@ -17,6 +19,7 @@ public:
     std::string placeholder;
     int maxLength = 20;
     float fontSize = 30.0f;
+    Button* submit = nullptr; // where Enter leaves the field for (a dialog's OK), or nowhere
 
     // Sets the text, cut to maxLength characters (UTF-8 aware).
     void setText(std::string_view value);
