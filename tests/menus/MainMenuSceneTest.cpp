@@ -9,6 +9,7 @@
 #include "MenuScenes.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/KeyboardNavigator.h"
+#include "platform/ui/TextInput.h"
 #include "progress/Keys.h"
 
 namespace wm {
@@ -94,6 +95,27 @@ TEST(MainMenuScene, TheKeyboardReachesNoLockedLevel) {
     EXPECT_EQ(reached,
               (std::set<std::string>{"/Canvas/LevelSelection/BackBtn", "/Canvas/LevelSelection/Levels/Level1",
                                      "/Canvas/LevelSelection/Levels/Level2", "/Canvas/LevelSelection/Levels/Level3"}));
+}
+
+// The rider's name from the keyboard: with a flag picked and the name typed, Enter leaves
+// the field for OK and Enter again confirms it.
+TEST(MainMenuScene, ANameTypedIsConfirmedByEnterTwice) {
+    Menu menu;
+    menu.click("/Canvas/MainPanel/Profile");
+    menu.click("/Canvas/ProfileDialog/Panel/Flags/Pick0");
+    auto* field = menu.find("/Canvas/ProfileDialog/Panel/NameInput").getComponent<TextInput>();
+    field->setFocused(true);
+    menu.engine.keyboard().type("Mika");
+    menu.frames(1);
+    menu.engine.keyboard().press(UiKey::Enter);
+    menu.frames(1);
+    const Button* focused = menu.engine.keyboard().focused();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->gameObject().path(), "/Canvas/ProfileDialog/Panel/OkBtn");
+    menu.engine.keyboard().press(UiKey::Enter);
+    menu.frames(1);
+    EXPECT_FALSE(menu.find("/Canvas/ProfileDialog").activeInHierarchy());
+    EXPECT_EQ(menu.store().getText(keys::Name, ""), "Mika");
 }
 
 } // namespace
