@@ -13,8 +13,8 @@ namespace wm::test {
 namespace {
 
 // Buttons in a row, each poking the controller with its own number; a hidden and an
-// unusable one among them; a dialog that covers them all when shown; a name field. A, the
-// hidden one and the dialog's OK answer to the key P.
+// unusable one among them; a dialog that covers them all when shown; a name field that
+// Enter leaves for B. A, the hidden one and the dialog's OK answer to the key P.
 const char* kMenu = R"(
 format: 1
 objects:
@@ -46,7 +46,7 @@ objects:
       - name: Name
         components:
           - {type: UiRect, anchor: TopLeft, position: [100, 300], size: [300, 50]}
-          - {type: TextInput, maxLength: 5}
+          - {type: TextInput, maxLength: 5, submit: ../B}
       - name: Dialog
         active: false
         components:
@@ -184,60 +184,16 @@ TEST_F(UiKeyboardTest, ATextFieldWithTheFocusTakesTextBackspaceEnterAndEscape) {
     EXPECT_EQ(poked(), -1);
 }
 
-// A name dialog: the field naming OK as where Enter takes it, a flag to pick between them,
-// OK, and the close button, drawn last, in a corner.
-const char* kNameDialog = R"(
-format: 1
-objects:
-  - name: Controller
-    components: [{type: Probe}]
-  - name: Canvas
-    children:
-      - name: Title
-        components:
-          - {type: UiRect, anchor: Top, position: [0, 50], size: [100, 50]}
-          - {type: Button, onClick: [{target: /Controller, call: Probe.Poke, arg: 7}]}
-      - name: Panel
-        components:
-          - {type: UiRect, anchor: Center, size: [600, 400]}
-        children:
-          - name: Field
-            components:
-              - {type: UiRect, anchor: Center, size: [400, 60]}
-              - {type: TextInput, submit: ../Ok}
-          - name: Flag
-            components:
-              - {type: UiRect, anchor: Center, position: [0, 80], size: [60, 40]}
-              - {type: Button, onClick: [{target: /Controller, call: Probe.Poke, arg: 3}]}
-          - name: Ok
-            components:
-              - {type: UiRect, anchor: Bottom, position: [0, -60], size: [200, 80]}
-              - {type: Button, onClick: [{target: /Controller, call: Probe.Poke, arg: 1}]}
-          - name: Close
-            components:
-              - {type: UiRect, anchor: TopRight, position: [-40, 40], size: [60, 60]}
-              - {type: Button, back: true, onClick: [{target: /Controller, call: Probe.Poke, arg: 2}]}
-)";
-
-TEST_F(SceneLoaderFixture, EnterLeavesANameFieldForItsSubmitButtonSoASecondEnterConfirms) {
-    Scene* dialog = loadMain(kNameDialog);
-    ASSERT_NE(dialog, nullptr);
-    auto& field = *componentAt<TextInput>(*dialog, "/Canvas/Panel/Field");
-    auto step = [&](std::vector<UiKey> pressed) {
-        for (UiKey key : pressed) engine->keyboard().press(key);
-        engine->step(1.0f / 60);
-    };
-    field.setFocused(true);
-    engine->keyboard().type("Storm");
-    step({UiKey::Enter});
+TEST_F(UiKeyboardTest, EnterLeavesANameFieldForItsSubmitButtonSoASecondEnterConfirms) {
+    field().setFocused(true);
+    engine->keyboard().type("Mika");
+    keys({UiKey::Enter});
     EXPECT_FALSE(engine->keyboard().typing());
-    const Button* focused = engine->keyboard().focused();
-    ASSERT_NE(focused, nullptr);
-    EXPECT_EQ(focused->gameObject().name(), "Ok") << "not the flag after the field, nor the close button drawn topmost";
-    EXPECT_EQ(componentAt<Probe>(*dialog, "/Controller")->lastPoke, -1) << "leaving the field presses nothing";
-    step({UiKey::Enter});
-    EXPECT_EQ(componentAt<Probe>(*dialog, "/Controller")->lastPoke, 1);
-    EXPECT_EQ(field.text, "Storm");
+    EXPECT_EQ(focused(), "B") << "not the topmost button, Pause";
+    EXPECT_EQ(poked(), -1) << "leaving the field presses nothing";
+    keys({UiKey::Enter});
+    EXPECT_EQ(poked(), 2);
+    EXPECT_EQ(field().text, "Mika");
 }
 
 TEST(TextInputErase, BackspaceRemovesOneWholeCharacter) {
