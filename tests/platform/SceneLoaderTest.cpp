@@ -99,6 +99,28 @@ TEST_F(SceneLoaderTest, EveryFieldKindAndObjectKeyArrivesOnTheObjects) {
     EXPECT_EQ(mesh->color, (Color{0, 0.5f, 1, 1}));
 }
 
+// An alias stands for the node its anchor names: a value, a list or a whole object.
+TEST_F(SceneLoaderTest, AnAliasGivesACopyOfTheAnchoredNode) {
+    Scene* scene = loadMain(R"(
+format: 1
+objects:
+  - &post
+    name: Post
+    position: &spot [1, 2, 3]
+    children: [{name: Cap}]
+  - name: Gate
+    position: *spot
+    children: [*post]
+)");
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->find("/Gate")->transform().localPosition, (Vec3{1, 2, 3}));
+    GameObject* copy = scene->find("/Gate/Post");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, scene->find("/Post"));
+    EXPECT_EQ(copy->transform().localPosition, (Vec3{1, 2, 3}));
+    EXPECT_NE(scene->find("/Gate/Post/Cap"), nullptr);
+}
+
 TEST_F(SceneLoaderTest, TheSceneIsHandedOverNotYetBegun) {
     write("Main.yaml", kEveryKind);
     std::string error;

@@ -17,19 +17,19 @@ std::string withArticle(const std::string& noun) {
 }
 
 // The numbers of a sequence, each through the one conversion of scalars.
-bool readNumbers(const Scene& scene, const YAML::Node& node, std::vector<float>& numbers, std::string& error,
+bool readNumbers(const Scene& scene, const YamlNode& node, std::vector<float>& numbers, std::string& error,
                  YAML::Mark& where) {
-    for (const auto& element : node) {
-        where = markOf(element);
+    for (const auto& element : node.elements()) {
+        where = element.mark();
         Value number;
-        if (!element.IsScalar()) return fail(error, "expected a number, got " + describeNode(element));
-        if (!parseValueText(scene, FieldType(ValueKind::Float), element.Scalar(), nullptr, number, error)) return false;
+        if (!element.isScalar()) return fail(error, "expected a number, got " + describeNode(element));
+        if (!parseValueText(scene, FieldType(ValueKind::Float), element.scalar(), nullptr, number, error)) return false;
         numbers.push_back(number.number());
     }
     return true;
 }
 
-bool parseVector(const Scene& scene, const YAML::Node& node, Value& out, std::string& error, YAML::Mark& where) {
+bool parseVector(const Scene& scene, const YamlNode& node, Value& out, std::string& error, YAML::Mark& where) {
     if (node.size() != 2 && node.size() != 3)
         return fail(error, "expected a vector [x, y, z] of 2 or 3 numbers, got " + std::to_string(node.size()));
     std::vector<float> n;
@@ -38,7 +38,7 @@ bool parseVector(const Scene& scene, const YAML::Node& node, Value& out, std::st
     return true;
 }
 
-bool parseColorList(const Scene& scene, const YAML::Node& node, Value& out, std::string& error, YAML::Mark& where) {
+bool parseColorList(const Scene& scene, const YamlNode& node, Value& out, std::string& error, YAML::Mark& where) {
     if (node.size() != 3 && node.size() != 4)
         return fail(error,
                     "expected a colour [r, g, b] or [r, g, b, a], got " + std::to_string(node.size()) + " numbers");
@@ -46,19 +46,19 @@ bool parseColorList(const Scene& scene, const YAML::Node& node, Value& out, std:
     if (!readNumbers(scene, node, n, error, where)) return false;
     for (std::size_t i = 0; i < n.size(); ++i) {
         if (n[i] >= 0 && n[i] <= 1) continue;
-        where = node[i].Mark();
-        return fail(error, "colour channels go from 0 to 1, got " + node[i].Scalar());
+        where = node.elements()[i].mark();
+        return fail(error, "colour channels go from 0 to 1, got " + node.elements()[i].scalar());
     }
     out = Value(Color{n[0], n[1], n[2], n.size() == 4 ? n[3] : 1.0f});
     return true;
 }
 
-bool parseList(const Scene& scene, const FieldType& type, const YAML::Node& node, const GameObject* base, Value& out,
+bool parseList(const Scene& scene, const FieldType& type, const YamlNode& node, const GameObject* base, Value& out,
                std::string& error, YAML::Mark& where) {
     Value::List list;
     YAML::Mark listMark = where;
-    for (const auto& element : node) {
-        where = element.IsNull() ? listMark : element.Mark();
+    for (const auto& element : node.elements()) {
+        where = element.isNull() ? listMark : element.mark();
         Value value;
         if (!parseValueNode(scene, *type.element, element, base, value, error, where)) return false;
         list.push_back(std::move(value));
@@ -68,16 +68,15 @@ bool parseList(const Scene& scene, const FieldType& type, const YAML::Node& node
 }
 } // namespace
 
-bool parseValueNode(const Scene& scene, const FieldType& type, const YAML::Node& node, const GameObject* base,
-                    Value& out, std::string& error, YAML::Mark& where) {
-    if (node.IsScalar()) return parseValueText(scene, type, node.Scalar(), base, out, error);
-    if (node.IsSequence()) {
+bool parseValueNode(const Scene& scene, const FieldType& type, const YamlNode& node, const GameObject* base, Value& out,
+                    std::string& error, YAML::Mark& where) {
+    if (node.isScalar()) return parseValueText(scene, type, node.scalar(), base, out, error);
+    if (node.isSequence()) {
         if (type.kind == ValueKind::Vector) return parseVector(scene, node, out, error, where);
         if (type.kind == ValueKind::Color) return parseColorList(scene, node, out, error, where);
         if (type.kind == ValueKind::List && type.element) return parseList(scene, type, node, base, out, error, where);
     }
-    if (!node.IsDefined() || node.IsNull())
-        return fail(error, "no value given (write \"\" for an empty text, none for an empty reference)");
+    if (node.isNull()) return fail(error, "no value given (write \"\" for an empty text, none for an empty reference)");
     return fail(error, "expected " + withArticle(type.describe()) + ", got " + describeNode(node));
 }
 

@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include <yaml-cpp/yaml.h>
-
 #include "platform/core/Value.h"
+#include "platform/scenefile/YamlNode.h"
 
 namespace wm {
 
@@ -16,7 +15,7 @@ class GameObject;
 // type, and every scalar goes through parseValueText. `where` holds the position of
 // `node` on entry; on failure the reason is in `error` and the position of the offending
 // node in `where`.
-[[nodiscard]] bool parseValueNode(const Scene& scene, const FieldType& type, const YAML::Node& node,
+[[nodiscard]] bool parseValueNode(const Scene& scene, const FieldType& type, const YamlNode& node,
                                   const GameObject* base, Value& out, std::string& error, YAML::Mark& where);
 
 // True when values of `type` name scene objects (references, bindings), so they can only

@@ -26,8 +26,7 @@ std::vector<std::string> operationNames(const ComponentType& type) {
 }
 
 // The entries of a prefab file's object without the file's version (checked with the
-// file). Copied, not erased in place: assigning one YAML::Node over another rewrites the
-// node it refers to, which the parsed file shares with later loads.
+// file).
 std::vector<MapEntry> withoutFormat(const std::vector<MapEntry>& entries) {
     std::vector<MapEntry> kept;
     for (const auto& entry : entries)
@@ -46,26 +45,27 @@ SceneBuilder::SceneBuilder(Scene& scene, const ComponentRegistry& registry, std:
 
 void SceneBuilder::build(const std::filesystem::path& path, const std::string& shownName) {
     const std::string& file = fileName(shownName);
-    YAML::Node root = files_.read(path, file);
+    YamlDocument document = files_.read(path, file);
+    const YamlNode& root = *document;
     auto entries = readMap(root, file, "a scene");
     checkFormat(entries, root, file);
     rejectUnknownKeys(entries, file, {kFormatKey, "objects"});
     const MapEntry* objects = findEntry(entries, "objects");
-    if (!objects) fail(file, markOf(root), "a scene needs 'objects', the list of its root objects");
+    if (!objects) fail(file, root.mark(), "a scene needs 'objects', the list of its root objects");
     for (const auto& node : sequence(*objects, file, "a list of objects")) readObject(node, nullptr, file);
     resolveDeferred();
 }
 
 // --- First pass: objects and components --------------------------------------------------
 
-GameObject& SceneBuilder::readObject(const YAML::Node& node, GameObject* parent, const std::string& file,
+GameObject& SceneBuilder::readObject(const YamlNode& node, GameObject* parent, const std::string& file,
                                      bool prefabRoot) {
     auto entries = readMap(node, file, "an object");
     if (prefabRoot) entries = withoutFormat(entries);
     if (findEntry(entries, "prefab")) return placePrefab(entries, parent, file);
     rejectUnknownKeys(entries, file,
                       {"name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"});
-    if (!findEntry(entries, "name")) fail(file, markOf(node), "an object needs a name");
+    if (!findEntry(entries, "name")) fail(file, node.mark(), "an object needs a name");
     GameObject& object = scene_.createObject({}, parent);
     object.tag = kDefaultTag;
     applyObjectKeys(object, entries, file);
@@ -82,7 +82,7 @@ GameObject& SceneBuilder::placePrefab(const std::vector<MapEntry>& entries, Game
                        "children", "overrides"});
     const MapEntry& reference = *findEntry(entries, "prefab");
     std::string rel;
-    YAML::Node document = prefabDocument(reference, file, rel);
+    const YamlNode& document = prefabDocument(reference, file, rel);
 
     std::string outerSite = site_;
     site_ = placedAt(file, reference);
@@ -97,7 +97,7 @@ GameObject& SceneBuilder::placePrefab(const std::vector<MapEntry>& entries, Game
     return root;
 }
 
-YAML::Node SceneBuilder::prefabDocument(const MapEntry& reference, const std::string& file, std::string& rel) {
+const YamlNode& SceneBuilder::prefabDocument(const MapEntry& reference, const std::string& file, std::string& rel) {
     std::string written = readText(reference, file);
     if (!isPrefabPath(written))
         fail(file, reference.valueMark(),
@@ -109,17 +109,16 @@ YAML::Node SceneBuilder::prefabDocument(const MapEntry& reference, const std::st
         for (std::size_t j = i; j < prefabStack_.size(); ++j) chain += prefabStack_[j] + " -> ";
         fail(file, reference.valueMark(), "prefab cycle: " + chain + rel);
     }
-    if (auto cached = prefabs_.find(rel); cached != prefabs_.end()) return cached->second;
+    if (auto cached = prefabs_.find(rel); cached != prefabs_.end()) return *cached->second;
     std::error_code ec;
     std::filesystem::path path = scenesFolder_ / rel;
     if (!std::filesystem::is_regular_file(path, ec))
         fail(file, reference.valueMark(), "no prefab file '" + rel + "' in " + scenesFolder_.string());
     try {
         const std::string& prefabFile = fileName(path.string());
-        // Shared with later loads: read, never changed.
-        YAML::Node prefab = files_.read(path, prefabFile);
-        checkFormat(readMap(prefab, prefabFile, "an object"), prefab, prefabFile);
-        return prefabs_.emplace(rel, prefab).first->second;
+        YamlDocument prefab = files_.read(path, prefabFile);
+        checkFormat(readMap(*prefab, prefabFile, "an object"), *prefab, prefabFile);
+        return *prefabs_.emplace(rel, std::move(prefab)).first->second;
     } catch (const SceneFileError& e) {
         throw SceneFileError(std::string(e.what()) + " (in the " + placedAt(file, reference) + ")");
     }
@@ -156,14 +155,14 @@ void SceneBuilder::applyObjectKeys(GameObject& object, const std::vector<MapEntr
 
 // Position, rotation (Euler degrees) and scale take three numbers; scale also one.
 void SceneBuilder::applyTransform(GameObject& object, const MapEntry& entry, const std::string& file) {
-    if (entry.key == "scale" && entry.value.IsScalar()) {
+    if (entry.key == "scale" && entry.value.isScalar()) {
         float s = readValue({ValueKind::Float}, entry, nullptr, file, "scale").number();
         object.setLocalScale({s, s, s});
         return;
     }
-    if (!entry.value.IsSequence() || entry.value.size() != 3) {
+    if (!entry.value.isSequence() || entry.value.size() != 3) {
         std::string got =
-            entry.value.IsSequence() ? std::to_string(entry.value.size()) + " entries" : describeNode(entry.value);
+            entry.value.isSequence() ? std::to_string(entry.value.size()) + " entries" : describeNode(entry.value);
         fail(file, entry.valueMark(), entry.key + ": expected [x, y, z], got " + got);
     }
     Vec3 v = *readValue({ValueKind::Vector}, entry, nullptr, file, entry.key).get<Vec3>();
@@ -180,10 +179,10 @@ void SceneBuilder::addComponents(GameObject& object, const MapEntry& entry, cons
     for (const auto& node : sequence(entry, file, "a list of components")) addComponent(object, node, file);
 }
 
-void SceneBuilder::addComponent(GameObject& object, const YAML::Node& node, const std::string& file) {
+void SceneBuilder::addComponent(GameObject& object, const YamlNode& node, const std::string& file) {
     auto entries = readMap(node, file, "a component");
     const MapEntry* typeEntry = findEntry(entries, "type");
-    if (!typeEntry) fail(file, markOf(node), "a component needs a type");
+    if (!typeEntry) fail(file, node.mark(), "a component needs a type");
     const ComponentType& type = componentType(readText(*typeEntry, file), file, typeEntry->valueMark());
     Component& component = object.addComponent(type.create(), type);
     for (const auto& entry : entries)
@@ -228,14 +227,12 @@ void SceneBuilder::setValue(Component& component, const MapEntry& entry, const s
 }
 
 // A later value for the same field (a prefab override) supersedes the earlier one.
-// (Entries are never assigned over: assigning a YAML::Node rewrites the node it shares
-// with the cached prefab document.)
 void SceneBuilder::defer(Component& component, const FieldInfo& field, const MapEntry& entry, const std::string& file) {
     auto key = std::make_pair(&component, entry.key);
     if (auto earlier = deferredIndex_.find(key); earlier != deferredIndex_.end())
         deferred_[earlier->second].superseded = true;
     deferredIndex_[key] = deferred_.size();
-    deferred_.push_back({&component, &field, entry.value, entry.valueMark(), &file, site_});
+    deferred_.push_back({&component, &field, &entry.value, entry.valueMark(), &file, site_});
 }
 
 // --- Second pass: references and bindings ------------------------------------------------
@@ -253,24 +250,25 @@ Value SceneBuilder::resolved(const Deferred& d) const {
     const FieldType& type = d.field->type;
     std::string what = d.component->type().name() + "." + d.field->name;
     const GameObject& base = d.component->gameObject();
-    if (!isBindingList(type)) return readValue(type, {d.field->name, d.mark, d.value}, &base, *d.file, what);
-    if (!d.value.IsSequence())
-        fail(*d.file, d.mark, what + " expects a list of bindings ({target, call, arg}), got " + describeNode(d.value));
+    if (!isBindingList(type)) return readValue(type, {d.field->name, d.mark, *d.value}, &base, *d.file, what);
+    if (!d.value->isSequence())
+        fail(*d.file, d.mark,
+             what + " expects a list of bindings ({target, call, arg}), got " + describeNode(*d.value));
     Value::List bindings;
-    for (const auto& node : d.value) bindings.emplace_back(readBinding(node, base, *d.file));
+    for (const auto& node : d.value->elements()) bindings.emplace_back(readBinding(node, base, *d.file));
     return bindings;
 }
 
 // `target` is the object with the component, `call` is Component.operation, and the
 // optional `arg` is of the operation's argument type. Paths are relative to `base`, the
 // object that holds the binding.
-Binding SceneBuilder::readBinding(const YAML::Node& node, const GameObject& base, const std::string& file) const {
+Binding SceneBuilder::readBinding(const YamlNode& node, const GameObject& base, const std::string& file) const {
     auto entries = readMap(node, file, "a binding");
     rejectUnknownKeys(entries, file, {"target", "call", "arg"});
     const MapEntry* targetEntry = findEntry(entries, "target");
     const MapEntry* callEntry = findEntry(entries, "call");
     const MapEntry* argEntry = findEntry(entries, "arg");
-    if (!targetEntry || !callEntry) fail(file, markOf(node), "a binding needs a target and a call");
+    if (!targetEntry || !callEntry) fail(file, node.mark(), "a binding needs a target and a call");
 
     std::string error;
     GameObject* target = scene_.find(readText(*targetEntry, file), &error, &base);
@@ -321,11 +319,12 @@ Component& SceneBuilder::componentOn(GameObject& object, const ComponentType& ty
     return *found;
 }
 
-const YAML::Node& SceneBuilder::sequence(const MapEntry& entry, const std::string& file, std::string_view what) const {
-    if (!entry.value.IsSequence())
+const std::vector<YamlNode>& SceneBuilder::sequence(const MapEntry& entry, const std::string& file,
+                                                    std::string_view what) const {
+    if (!entry.value.isSequence())
         fail(file, entry.valueMark(),
              "'" + entry.key + "' expects " + std::string(what) + ", got " + describeNode(entry.value));
-    return entry.value;
+    return entry.value.elements();
 }
 
 Value SceneBuilder::readValue(const FieldType& type, const MapEntry& entry, const GameObject* base,

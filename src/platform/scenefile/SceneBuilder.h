@@ -7,8 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include <yaml-cpp/yaml.h>
-
 #include "platform/core/Value.h"
 #include "platform/scenefile/YamlCache.h"
 #include "platform/scenefile/YamlFile.h"
@@ -39,7 +37,7 @@ private:
     struct Deferred {
         Component* component;
         const FieldInfo* field;
-        YAML::Node value;
+        const YamlNode* value;
         YAML::Mark mark;
         const std::string* file;
         std::string site;
@@ -47,17 +45,16 @@ private:
     };
 
     // `prefabRoot`: the node is a prefab file's own object, which also carries the file's format.
-    GameObject& readObject(const YAML::Node& node, GameObject* parent, const std::string& file,
-                           bool prefabRoot = false);
+    GameObject& readObject(const YamlNode& node, GameObject* parent, const std::string& file, bool prefabRoot = false);
     GameObject& placePrefab(const std::vector<MapEntry>& entries, GameObject* parent, const std::string& file);
-    [[nodiscard]] YAML::Node prefabDocument(const MapEntry& reference, const std::string& file, std::string& rel);
+    [[nodiscard]] const YamlNode& prefabDocument(const MapEntry& reference, const std::string& file, std::string& rel);
     // "prefab placed at FILE:L:C, in the prefab placed at ...": this placement and the ones around it.
     [[nodiscard]] std::string placedAt(const std::string& file, const MapEntry& reference) const;
     void applyObjectKeys(GameObject& object, const std::vector<MapEntry>& entries, const std::string& file);
     void applyTransform(GameObject& object, const MapEntry& entry, const std::string& file);
     void addChildren(GameObject& object, const MapEntry& entry, const std::string& file);
     void addComponents(GameObject& object, const MapEntry& entry, const std::string& file);
-    void addComponent(GameObject& object, const YAML::Node& node, const std::string& file);
+    void addComponent(GameObject& object, const YamlNode& node, const std::string& file);
     void applyOverrides(GameObject& root, const MapEntry& entry, const std::string& file);
     void setValue(Component& component, const MapEntry& entry, const std::string& file);
     void defer(Component& component, const FieldInfo& field, const MapEntry& entry, const std::string& file);
@@ -65,14 +62,14 @@ private:
     // The value of a deferred field, now that every object exists: references as any
     // value, a list of bindings binding by binding.
     [[nodiscard]] Value resolved(const Deferred& d) const;
-    [[nodiscard]] Binding readBinding(const YAML::Node& node, const GameObject& base, const std::string& file) const;
+    [[nodiscard]] Binding readBinding(const YamlNode& node, const GameObject& base, const std::string& file) const;
 
     [[nodiscard]] const ComponentType& componentType(const std::string& name, const std::string& file,
                                                      const YAML::Mark& mark) const;
     [[nodiscard]] Component& componentOn(GameObject& object, const ComponentType& type, const std::string& file,
                                          const YAML::Mark& mark) const;
-    [[nodiscard]] const YAML::Node& sequence(const MapEntry& entry, const std::string& file,
-                                             std::string_view what) const;
+    [[nodiscard]] const std::vector<YamlNode>& sequence(const MapEntry& entry, const std::string& file,
+                                                        std::string_view what) const;
     // A value of `entry` converted to `type`; `what` heads the message on failure.
     [[nodiscard]] Value readValue(const FieldType& type, const MapEntry& entry, const GameObject* base,
                                   const std::string& file, const std::string& what) const;
@@ -84,10 +81,10 @@ private:
     const ComponentRegistry& registry_;
     std::filesystem::path scenesFolder_;
     YamlCache& files_;
-    std::deque<std::string> fileNames_;         // stable, Deferred points at them
-    std::map<std::string, YAML::Node> prefabs_; // by path relative to the scenes folder
-    std::vector<std::string> prefabStack_;      // prefabs being expanded, outermost first
-    std::string site_;                          // placedAt() of the prefab being expanded
+    std::deque<std::string> fileNames_;           // stable, Deferred points at them
+    std::map<std::string, YamlDocument> prefabs_; // by path relative to the scenes folder
+    std::vector<std::string> prefabStack_;        // prefabs being expanded, outermost first
+    std::string site_;                            // placedAt() of the prefab being expanded
     std::vector<Deferred> deferred_;
     std::map<std::pair<Component*, std::string>, std::size_t> deferredIndex_;
 };

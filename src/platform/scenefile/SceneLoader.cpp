@@ -19,21 +19,22 @@ void SceneLoader::readBuildList() {
     std::filesystem::path path = scenesFolder_ / "build.yaml";
     std::string file = path.string();
     try {
-        YAML::Node root = readYamlFile(path, file);
+        YamlDocument document = readYamlFile(path, file);
+        const YamlNode& root = *document;
         auto entries = readMap(root, file, "the build list");
         checkFormat(entries, root, file);
         rejectUnknownKeys(entries, file, {kFormatKey, "scenes"});
         const MapEntry* scenes = findEntry(entries, "scenes");
-        if (!scenes || !scenes->value.IsSequence())
-            throw SceneFileError(file, scenes ? scenes->valueMark() : markOf(root),
+        if (!scenes || !scenes->value.isSequence())
+            throw SceneFileError(file, scenes ? scenes->valueMark() : root.mark(),
                                  "the build list needs 'scenes', a list of scene names");
-        for (const auto& node : scenes->value) {
-            std::string name = node.IsScalar() ? node.Scalar() : std::string();
+        for (const auto& node : scenes->value.elements()) {
+            std::string name = node.isScalar() ? node.scalar() : std::string();
             if (!isSceneName(name))
-                throw SceneFileError(file, markOf(node),
+                throw SceneFileError(file, node.mark(),
                                      "a scene name must be a file name without '/', '\\' or '..', got " +
                                          describeNode(node));
-            if (indexOf(name) >= 0) throw SceneFileError(file, node.Mark(), "scene '" + name + "' is listed twice");
+            if (indexOf(name) >= 0) throw SceneFileError(file, node.mark(), "scene '" + name + "' is listed twice");
             buildList_.push_back(std::move(name));
         }
     } catch (const SceneFileError& e) {
@@ -67,18 +68,14 @@ std::unique_ptr<Scene> SceneLoader::loadFile(const std::filesystem::path& file, 
 namespace {
 // The files of the prefabs that a scene or prefab document places, wherever they stand in
 // it. Runs on the reading-ahead worker: it only walks the document.
-void collectPrefabs(const YAML::Node& node, const std::filesystem::path& scenesFolder,
+void collectPrefabs(const YamlNode& node, const std::filesystem::path& scenesFolder,
                     std::vector<std::filesystem::path>& out) {
-    if (node.IsSequence()) {
-        for (const auto& item : node) collectPrefabs(item, scenesFolder, out);
-        return;
-    }
-    if (!node.IsMap()) return;
-    for (auto it = node.begin(); it != node.end(); ++it) {
-        YAML::Node key = it->first;
-        YAML::Node value = it->second;
-        if (key.IsScalar() && key.Scalar() == "prefab" && value.IsScalar() && isPrefabPath(value.Scalar()))
-            out.push_back(scenesFolder / std::filesystem::path(value.Scalar()).lexically_normal().generic_string());
+    for (const auto& item : node.elements()) collectPrefabs(item, scenesFolder, out);
+    for (std::size_t i = 0; i < node.entryCount(); ++i) {
+        const YamlNode& key = node.key(i);
+        const YamlNode& value = node.value(i);
+        if (key.isScalar() && key.scalar() == "prefab" && value.isScalar() && isPrefabPath(value.scalar()))
+            out.push_back(scenesFolder / std::filesystem::path(value.scalar()).lexically_normal().generic_string());
         else collectPrefabs(value, scenesFolder, out);
     }
 }
@@ -87,7 +84,7 @@ void collectPrefabs(const YAML::Node& node, const std::filesystem::path& scenesF
 void SceneLoader::readAhead() {
     std::vector<std::filesystem::path> scenes;
     for (const std::string& name : buildList_) scenes.push_back(scenesFolder_ / (name + ".yaml"));
-    files_.readAhead(std::move(scenes), [folder = scenesFolder_](const YAML::Node& document) {
+    files_.readAhead(std::move(scenes), [folder = scenesFolder_](const YamlNode& document) {
         std::vector<std::filesystem::path> prefabs;
         collectPrefabs(document, folder, prefabs);
         return prefabs;
@@ -110,9 +107,6 @@ std::unique_ptr<Scene> SceneLoader::build(std::string name, const std::filesyste
     auto scene = std::make_unique<Scene>(std::move(name), index, engine);
     try {
         SceneBuilder(*scene, engine.registry(), scenesFolder_, files_).build(file, file.string());
-    } catch (const YAML::Exception& e) {
-        error = location(file.string(), e.mark) + ": " + e.msg;
-        return nullptr;
     } catch (const std::exception& e) {
         error = e.what();
         return nullptr;

@@ -4,8 +4,6 @@
 #include <set>
 #include <system_error>
 
-#include "platform/scenefile/YamlFile.h"
-
 namespace wm {
 
 YamlCache::~YamlCache() {
@@ -18,7 +16,7 @@ bool YamlCache::stampOf(const std::filesystem::path& path, Stamp& stamp) {
     return !timeError && !sizeError;
 }
 
-YAML::Node YamlCache::read(const std::filesystem::path& path, const std::string& shownName) {
+YamlDocument YamlCache::read(const std::filesystem::path& path, const std::string& shownName) {
     takeInWhenDone();
     Stamp stamp{};
     bool known = stampOf(path, stamp);
@@ -26,7 +24,7 @@ YAML::Node YamlCache::read(const std::filesystem::path& path, const std::string&
         if (known && it->second.stamp == stamp) return it->second.document;
         entries_.erase(it);
     }
-    YAML::Node document = readYamlFile(path, shownName);
+    YamlDocument document = readYamlFile(path, shownName);
     ++parses_;
     // A file whose stamp cannot be read is parsed every time rather than trusted.
     if (known) entries_.emplace(path, Entry{stamp, document});
@@ -52,8 +50,8 @@ YamlCache::Entries YamlCache::readAll(std::vector<std::filesystem::path> paths, 
         Stamp stamp{};
         if (!stampOf(path, stamp)) continue;
         try {
-            YAML::Node document = readYamlFile(path, path.string());
-            for (auto& next : followUps(document))
+            YamlDocument document = readYamlFile(path, path.string());
+            for (auto& next : followUps(*document))
                 if (seen.insert(next).second) paths.push_back(std::move(next));
             read.emplace(std::move(path), Entry{stamp, std::move(document)});
         } catch (const std::exception&) {

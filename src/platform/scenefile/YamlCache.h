@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include <yaml-cpp/yaml.h>
+#include "platform/scenefile/YamlFile.h"
 
 namespace wm {
 
@@ -27,13 +27,13 @@ namespace wm {
 class YamlCache {
 public:
     // Which further files a document leads to (the prefabs it places).
-    using FollowUps = std::function<std::vector<std::filesystem::path>(const YAML::Node& document)>;
+    using FollowUps = std::function<std::vector<std::filesystem::path>(const YamlNode& document)>;
 
     ~YamlCache();
 
     // The single document of the file, as readYamlFile reads it (faults and messages
     // alike), parsed again only when the file changed.
-    [[nodiscard]] YAML::Node read(const std::filesystem::path& path, const std::string& shownName);
+    [[nodiscard]] YamlDocument read(const std::filesystem::path& path, const std::string& shownName);
 
     // Starts reading `paths`, and the files their documents lead to, on a worker thread,
     // unless a reading ahead is still under way. `followUps` runs on the worker.
@@ -52,7 +52,7 @@ private:
     };
     struct Entry {
         Stamp stamp;
-        YAML::Node document;
+        YamlDocument document;
     };
     using Entries = std::map<std::filesystem::path, Entry>;
 

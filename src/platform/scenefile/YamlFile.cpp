@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include <yaml-cpp/eventhandler.h>
+#include <yaml-cpp/exceptions.h>
 
 #include "platform/scenefile/ClosestName.h"
 #include "platform/scenefile/SceneFileError.h"
@@ -46,15 +47,14 @@ private:
 
 // The library's reader of every document goes round for ever on a token that cannot
 // start a document (a ',' at the top level): each round makes an empty document and
-// reads nothing. So the file's one document comes from the single-document reader, and
-// the parser is asked for at most two documents to see whether more follow. A second
-// one that starts where the first did means nothing could be read there.
-void rejectSecondDocument(const std::string& text, const std::string& shownName) {
-    std::istringstream in(text);
-    YAML::Parser parser(in);
-    DocumentStart first, second;
-    if (!parser.HandleNextDocument(first) || !parser.HandleNextDocument(second)) return;
-    if (second.at.pos == first.at.pos) {
+// reads nothing. So the parser is asked for the file's document and for at most one
+// more, to see whether more follow; for a file that is one map this reads nothing more.
+// A second document that starts where the first did means nothing could be read there.
+void rejectSecondDocument(YAML::Parser& parser, const YAML::Mark& firstStart, const std::string& text,
+                          const std::string& shownName) {
+    DocumentStart second;
+    if (!parser.HandleNextDocument(second)) return;
+    if (second.at.pos == firstStart.pos) {
         std::size_t pos = static_cast<std::size_t>(std::max(second.at.pos, 0));
         std::string stray = pos < text.size() ? text.substr(pos, 1) : std::string();
         throw SceneFileError(shownName, second.at, "not valid YAML: '" + stray + "' cannot start a value");
@@ -63,33 +63,14 @@ void rejectSecondDocument(const std::string& text, const std::string& shownName)
                          "a second YAML document: the file must hold one");
 }
 
-// Whether the text may go on after the document the single-document reader read: a
-// map whose keys start at the beginning of their lines ends only at the end of the text
-// or at a line that starts with what ends a document ("---", "..." or a "%" directive);
-// any other document may end early (a list at the start of a line ends at the first line
-// that is not an entry). Every scene, prefab and build file is such a map, and is then
-// read once only.
-bool mayGoOn(const std::string& text, const YAML::Node& document) {
-    const auto at = static_cast<std::size_t>(std::max(document.Mark().pos, 0));
-    bool blockMapAtLineStart = document.IsMap() && document.Mark().column == 0 && at < text.size() && text[at] != '{';
-    if (!blockMapAtLineStart) return true;
-    for (std::size_t line = 0; line < text.size();) {
-        std::string_view start = std::string_view(text).substr(line, 4);
-        bool marker = start.starts_with("---") || start.starts_with("...");
-        if (start.starts_with('%') ||
-            (marker && (start.size() == 3 || std::string_view(" \t\r\n").find(start[3]) != std::string_view::npos)))
-            return true;
-        std::size_t end = text.find_first_of("\r\n", line);
-        if (end == std::string::npos) break;
-        line = end + 1;
-    }
-    return false;
-}
-
-YAML::Node parseDocument(const std::string& text, const std::string& shownName) {
+// The document of the text; a null node when the text holds none.
+YamlNode parseDocument(const std::string& text, const std::string& shownName) {
     try {
-        YAML::Node document = YAML::Load(text);
-        if (mayGoOn(text, document)) rejectSecondDocument(text, shownName);
+        std::istringstream in(text);
+        YAML::Parser parser(in);
+        YamlNode document;
+        YAML::Mark start = YAML::Mark::null_mark();
+        if (readNextDocument(parser, document, start)) rejectSecondDocument(parser, start, text, shownName);
         return document;
     } catch (const YAML::Exception& e) {
         throw SceneFileError(shownName, e.mark, "not valid YAML: " + e.msg);
@@ -97,38 +78,37 @@ YAML::Node parseDocument(const std::string& text, const std::string& shownName) 
 }
 } // namespace
 
-YAML::Node readYamlFile(const std::filesystem::path& path, const std::string& shownName) {
+YamlDocument readYamlFile(const std::filesystem::path& path, const std::string& shownName) {
     std::error_code ec;
     std::ifstream in;
     if (std::filesystem::is_regular_file(path, ec)) in.open(path, std::ios::binary);
     if (!in.is_open()) throw SceneFileError(shownName, YAML::Mark::null_mark(), "cannot open the file");
     std::ostringstream text;
     text << in.rdbuf();
-    YAML::Node document = parseDocument(text.str(), shownName);
-    if (document.IsNull()) throw SceneFileError(shownName, YAML::Mark(), "the file is empty");
-    return document;
+    YamlNode document = parseDocument(text.str(), shownName);
+    if (document.isNull()) throw SceneFileError(shownName, YAML::Mark(), "the file is empty");
+    return std::make_shared<const YamlNode>(std::move(document));
 }
 
-std::string describeNode(const YAML::Node& node) {
-    if (node.IsMap()) return "a map";
-    if (node.IsSequence()) return "a list";
-    if (node.IsScalar()) return "'" + node.Scalar() + "'";
+std::string describeNode(const YamlNode& node) {
+    if (node.isMap()) return "a map";
+    if (node.isSequence()) return "a list";
+    if (node.isScalar()) return "'" + node.scalar() + "'";
     return "nothing";
 }
 
-YAML::Mark markOf(const YAML::Node& node) { return node.IsDefined() ? node.Mark() : YAML::Mark::null_mark(); }
+YAML::Mark MapEntry::valueMark() const { return value.isNull() ? keyMark : value.mark(); }
 
-YAML::Mark MapEntry::valueMark() const { return value.IsNull() ? keyMark : value.Mark(); }
-
-std::vector<MapEntry> readMap(const YAML::Node& node, const std::string& file, std::string_view what) {
-    if (!node.IsMap())
-        throw SceneFileError(file, markOf(node),
+std::vector<MapEntry> readMap(const YamlNode& node, const std::string& file, std::string_view what) {
+    if (!node.isMap())
+        throw SceneFileError(file, node.mark(),
                              "expected " + std::string(what) + " (a map of keys), got " + describeNode(node));
     std::vector<MapEntry> entries;
-    for (auto it = node.begin(); it != node.end(); ++it) {
-        if (!it->first.IsScalar())
-            throw SceneFileError(file, it->first.Mark(), "a key must be a name, got " + describeNode(it->first));
-        MapEntry entry{it->first.Scalar(), it->first.Mark(), it->second};
+    entries.reserve(node.entryCount());
+    for (std::size_t i = 0; i < node.entryCount(); ++i) {
+        const YamlNode& key = node.key(i);
+        if (!key.isScalar()) throw SceneFileError(file, key.mark(), "a key must be a name, got " + describeNode(key));
+        MapEntry entry{key.scalar(), key.mark(), node.value(i)};
         if (findEntry(entries, entry.key))
             throw SceneFileError(file, entry.keyMark, "key '" + entry.key + "' is given twice");
         entries.push_back(std::move(entry));
@@ -159,22 +139,22 @@ const MapEntry* findEntry(const std::vector<MapEntry>& entries, std::string_view
     return nullptr;
 }
 
-void checkFormat(const std::vector<MapEntry>& entries, const YAML::Node& root, const std::string& file) {
+void checkFormat(const std::vector<MapEntry>& entries, const YamlNode& root, const std::string& file) {
     const std::string wanted = std::to_string(kSceneFileFormat);
     const MapEntry* format = findEntry(entries, kFormatKey);
     if (!format)
-        throw SceneFileError(file, markOf(root), "the file needs 'format: " + wanted + "', the version of its format");
-    if (!format->value.IsScalar() || format->value.Scalar() != wanted)
+        throw SceneFileError(file, root.mark(), "the file needs 'format: " + wanted + "', the version of its format");
+    if (!format->value.isScalar() || format->value.scalar() != wanted)
         throw SceneFileError(file, format->valueMark(),
                              "format " + describeNode(format->value) + " is not one this game reads (it reads format " +
                                  wanted + ")");
 }
 
 std::string readText(const MapEntry& entry, const std::string& file) {
-    if (!entry.value.IsScalar())
+    if (!entry.value.isScalar())
         throw SceneFileError(file, entry.valueMark(),
                              "'" + entry.key + "' expects a text, got " + describeNode(entry.value));
-    return entry.value.Scalar();
+    return entry.value.scalar();
 }
 
 } // namespace wm
