@@ -8,6 +8,7 @@
 
 #include <yaml-cpp/eventhandler.h>
 #include <yaml-cpp/exceptions.h>
+#include <yaml-cpp/parser.h>
 
 #include "platform/scenefile/ClosestName.h"
 #include "platform/scenefile/SceneFileError.h"

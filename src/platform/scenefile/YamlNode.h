@@ -6,7 +6,10 @@
 #include <vector>
 
 #include <yaml-cpp/mark.h>
-#include <yaml-cpp/parser.h>
+
+namespace YAML {
+class Parser;
+}
 
 namespace wm {
 
