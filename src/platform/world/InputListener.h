@@ -25,9 +25,14 @@ public:
     LocomotionController* controller = nullptr;
     std::vector<GameObject*> controls;
 
-    // The axes now, each clamped to -1 .. 1; (0, 0) while the listener is hidden or
-    // disabled, or all of its on-screen controls are.
+    // True while it passes input on: it is shown and enabled, and so is one of its
+    // on-screen controls when it names any.
+    [[nodiscard]] bool listening() const;
+    // The axes now, each clamped to -1 .. 1; (0, 0) while it is not listening.
     [[nodiscard]] Vec2 input() const;
+    // True while that input comes from the keyboard (the engine's own axes) rather than
+    // an on-screen stick: keys steer from the character's heading, a stick from the camera.
+    [[nodiscard]] bool fromKeys() const;
 
     // Called once, when the object is first shown: attaches to the character's controller.
     void awake() override;
