@@ -41,10 +41,12 @@ void KeyboardNavigator::dispatch(Scene& scene) {
     auto inputs = std::move(queue_);
     queue_.clear();
     forgetLostFocus(scene);
+    focusMainButton(scene);
     for (const auto& input : inputs) {
         handle(scene, input);
         // A pressed button may have hidden itself or opened a dialog over it.
         forgetLostFocus(scene);
+        focusMainButton(scene);
     }
 }
 
@@ -141,6 +143,18 @@ void KeyboardNavigator::forgetLostFocus(Scene& scene) {
     if (!focus_) return;
     auto buttons = reachableButtons(scene);
     if (std::find(buttons.begin(), buttons.end(), focus_) == buttons.end()) focus_ = nullptr;
+}
+
+// Most frames show no main button: the reach of every button is tested only when one is up.
+void KeyboardNavigator::focusMainButton(Scene& scene) {
+    if (focus_ || typingField()) return;
+    auto live = scene.active<Button>();
+    if (std::none_of(live.begin(), live.end(), [](const Button* b) { return b->main && usable(*b); })) return;
+    for (Button* button : reachableButtons(scene))
+        if (button->main) {
+            focus_ = button;
+            return;
+        }
 }
 
 const Button* KeyboardNavigator::focused() const {

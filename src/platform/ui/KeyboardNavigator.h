@@ -21,6 +21,9 @@ enum class UiKey { Tab, ShiftTab, Enter, Space, Escape, Backspace };
 //   wrapping round at either end;
 // - Enter and Space press the focused button (the first Enter or Space with nothing
 //   focused focuses the topmost one);
+// - with nothing focused and no text field typing, the focus goes to the topmost reachable
+//   button marked as its dialog's main action (`Button::main`) at each input step, so a
+//   dialog opens with its main button highlighted and the first Enter presses it;
 // - Escape leaves a text field that has the focus, otherwise presses the topmost
 //   reachable button marked as the back action (`Button::back`);
 // - while a text field has the focus, typed text goes into it, Backspace erases its last
@@ -67,6 +70,7 @@ private:
     [[nodiscard]] std::vector<Button*> reachableButtons(Scene& scene) const;
     [[nodiscard]] TextInput* typingField() const;
     void forgetLostFocus(Scene& scene);
+    void focusMainButton(Scene& scene);
 
     const SceneHost& host_;
     const PointerRouter& pointer_;
