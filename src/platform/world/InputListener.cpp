@@ -12,7 +12,7 @@ namespace wm {
 
 Vec2 InputListener::input() const {
     if (!isActiveAndEnabled() || !controlsShown()) return {};
-    const InputAxes& axes = scene().axes();
+    const InputAxes& axes = InputAxes::of(scene());
     return {std::clamp(axes.read("Horizontal"), -1.0f, 1.0f), std::clamp(axes.read("Vertical"), -1.0f, 1.0f)};
 }
 
