@@ -30,11 +30,11 @@ constexpr float kMillisecondsPerMinute = 60000;
 constexpr float kMetresPerSecond = 5; // riding distance while the player steers
 constexpr int kLastDay = 4;
 
-// Positions of a row's children.
-constexpr std::size_t kOpenMarker = 0;
-constexpr std::size_t kProgress = 1;
-constexpr std::size_t kDoneMarker = 2;
-constexpr std::size_t kCollectButton = 3;
+// Positions of a row's children; child 0 is the task in words, which stays as it is.
+constexpr std::size_t kOpenMarker = 1;
+constexpr std::size_t kProgress = 2;
+constexpr std::size_t kDoneMarker = 3;
+constexpr std::size_t kCollectButton = 4;
 
 // One quest day: slot 1 hunts `firstKind`, slot 2 rides, slot 3 hunts `secondKind`,
 // slot 4 hunts animals of any kind, slot 5 rides further.

@@ -22,11 +22,11 @@ class Store;
 // same saved keys and re-read them before deciding.
 //
 // Scene layout: each day panel of `TotalDays` has five rows, one per task in slot order;
-// in a row, by position: 0 the open marker, 1 the progress label, 2 the done marker, 3 the
-// collect button (bound to `GetReward` with the slot number).
+// in a row, by position: 0 the task in words (left alone), 1 the open marker, 2 the progress
+// label, 3 the done marker, 4 the collect button (bound to `GetReward` with the slot number).
 class DailyQuestScript : public Component {
 public:
-    static constexpr const char* TypeName = "DailyQuestScript";
+    WM_COMPONENT(DailyQuestScript);
 
     // What collecting a task pays.
     struct Reward {

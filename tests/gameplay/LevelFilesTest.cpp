@@ -15,10 +15,11 @@
 #include "gameplay/CourseTargets.h"
 #include "gameplay/GameplayHandlerScript.h"
 #include "gameplay/LevelRules.h"
-#include "platform/core/Engine.h"
+#include "platform/core/MemoryStore.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Store.h"
+#include "platform/engine/Engine.h"
 #include "platform/scenefile/SceneLoader.h"
 #include "platform/scripted/ScriptedServices.h"
 #include "platform/ui/Button.h"
@@ -32,7 +33,6 @@
 #include "platform/world/PhysicsWorld.h"
 #include "platform/world/RigidBody.h"
 #include "progress/Keys.h"
-#include "progress/MemoryStore.h"
 #include "wildlife/EnemyScript.h"
 #include "wildlife/HuntScript.h"
 
@@ -124,8 +124,8 @@ void holdArrowsTowards(Scene& scene, const GameObject& character, Vec3 target) {
     bool there = way.length() < 1e-3f;
     float off = there ? 0 : std::remainder(headingOf(way) - headingOf(character.forward()), 360.0f);
     // Right or left while it points more than a few degrees off, and on only while it faces roughly that way.
-    scene.axes().setEngineAxis("Horizontal", off > 4 ? 1.0f : off < -4 ? -1.0f : 0.0f);
-    scene.axes().setEngineAxis("Vertical", !there && std::abs(off) < 60 ? 1.0f : 0.0f);
+    InputAxes::of(scene).setEngineAxis("Horizontal", off > 4 ? 1.0f : off < -4 ? -1.0f : 0.0f);
+    InputAxes::of(scene).setEngineAxis("Vertical", !there && std::abs(off) < 60 ? 1.0f : 0.0f);
 }
 
 bool hasButtonCalling(GameObject& level, const std::string& operation) {
@@ -298,7 +298,7 @@ TEST(LevelFiles, EveryCourseVolumeCanBeReachedWithTheArrowsAlone) {
             }
             // An animal of a hunt is reached once it is down (its box goes off), not at the first hit.
             for (const Collider* v : volumes)
-                if (scene.physics().inContact(body, v) && !v->gameObject().getComponent<EnemyScript>())
+                if (PhysicsWorld::of(scene).inContact(body, v) && !v->gameObject().getComponent<EnemyScript>())
                     reached.insert(v);
             auto pending = std::find_if(volumes.begin(), volumes.end(), [&](const Collider* v) {
                 return v->isActiveAndEnabled() && !reached.contains(v);
@@ -307,7 +307,8 @@ TEST(LevelFiles, EveryCourseVolumeCanBeReachedWithTheArrowsAlone) {
             waited = next ? 0 : waited + kFrame;
             if (!next) {
                 holdArrowsTowards(scene, character, character.position());
-            } else if (next->gameObject().getComponent<EnemyScript>() && scene.physics().inContact(body, next)) {
+            } else if (next->gameObject().getComponent<EnemyScript>() &&
+                       PhysicsWorld::of(scene).inContact(body, next)) {
                 // A hit lands as the horse runs into the animal: ride off and come again.
                 Vec3 away = character.position() * 2 - next->worldBounds().center();
                 holdArrowsTowards(scene, character, away);

@@ -10,12 +10,12 @@
 
 #include "../progress/TempFolder.h"
 #include "platform/EngineComponents.h"
-#include "platform/core/Engine.h"
+#include "platform/core/MemoryStore.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
+#include "platform/engine/Engine.h"
 #include "platform/scenefile/SceneLoader.h"
 #include "platform/scripted/ScriptedServices.h"
-#include "progress/MemoryStore.h"
 
 namespace wm::test {
 
@@ -36,7 +36,7 @@ class Target;
 // A component with a field of every kind and a few operations for bindings.
 class Probe : public Component {
 public:
-    static constexpr const char* TypeName = "Probe";
+    WM_COMPONENT(Probe);
 
     bool flag = false;
     int count = 0;
@@ -87,7 +87,7 @@ public:
 // What Probe's component references point at.
 class Target : public Component {
 public:
-    static constexpr const char* TypeName = "Target";
+    WM_COMPONENT(Target);
     int hp = 0;
     static void reflect(Reflect<Target>& r) { WM_FIELD(r, hp); }
 };

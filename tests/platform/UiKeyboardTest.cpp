@@ -13,8 +13,8 @@ namespace wm::test {
 namespace {
 
 // Buttons in a row, each poking the controller with its own number; a hidden and an
-// unusable one among them; a dialog that covers them all when shown; a name field that
-// Enter leaves for B. A, the hidden one and the dialog's OK answer to the key P.
+// unusable one among them; a dialog that covers them all when shown, whose main button is
+// Ok; a name field that Enter leaves for B. A, the hidden one and the dialog's OK answer to the key P.
 const char* kMenu = R"(
 format: 1
 objects:
@@ -56,7 +56,7 @@ objects:
           - name: Ok
             components:
               - {type: UiRect, anchor: Center, position: [-100, 0], size: [100, 50]}
-              - {type: Button, shortcut: p, onClick: [{target: /Controller, call: Probe.Poke, arg: 4}]}
+              - {type: Button, main: true, shortcut: p, onClick: [{target: /Controller, call: Probe.Poke, arg: 4}]}
           - name: Close
             components:
               - {type: UiRect, anchor: Center, position: [100, 0], size: [100, 50]}
@@ -120,6 +120,33 @@ TEST_F(UiKeyboardTest, ADialogOverTheButtonsTakesTheFocusAndTheBackAction) {
     EXPECT_EQ(focused(), "Ok") << "the covered buttons cannot be reached";
     keys({UiKey::Escape});
     EXPECT_EQ(poked(), 5);
+}
+
+// The player's own focus stays where it was moved; a main button covered or hidden is not
+// focused, and one that comes back into reach is.
+TEST_F(UiKeyboardTest, ADialogOpensWithItsMainButtonFocusedSoTheFirstEnterPressesIt) {
+    keys({UiKey::Tab});
+    ASSERT_EQ(focused(), "Pause");
+    scene->find("/Canvas/Dialog")->setActive(true);
+    keys({});
+    EXPECT_EQ(focused(), "Ok") << "the focus behind the dialog is lost, and the main button takes it";
+    keys({UiKey::Enter});
+    EXPECT_EQ(poked(), 4);
+
+    keys({UiKey::Tab});
+    ASSERT_EQ(focused(), "Close");
+    keys({});
+    EXPECT_EQ(focused(), "Close") << "a focus the player moved stays";
+    scene->find("/Canvas/Dialog")->setActive(false);
+    keys({UiKey::Enter});
+    EXPECT_EQ(focused(), "Pause") << "with the dialog gone nothing is main: Enter only focuses";
+    EXPECT_EQ(poked(), 4);
+
+    engine->keyboard().reset();
+    field().setFocused(true);
+    scene->find("/Canvas/Dialog")->setActive(true);
+    keys({});
+    EXPECT_EQ(focused(), "none") << "not while a field takes the keys";
 }
 
 TEST_F(UiKeyboardTest, EscapeWithoutABackButtonDoesNothing) {

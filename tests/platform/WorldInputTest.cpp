@@ -84,7 +84,7 @@ protected:
         h.seconds(seconds);
         return distance(from, horse->position());
     }
-    void hold(const char* axis, float value) { h.scene().axes().setEngineAxis(axis, value); }
+    void hold(const char* axis, float value) { InputAxes::of(h.scene()).setEngineAxis(axis, value); }
 
     GameObject* horse = nullptr;
     LocomotionController* controller = nullptr;
@@ -209,8 +209,8 @@ TEST_F(WorldLocomotionTest, TheStickGoesItsWayAsSeenFromTheCameraWhenItWasPushed
     GameObject& eye = *h.scene().find("/Camera");
     controller->turnSpeed = 90;
     VirtualAxis x{"Horizontal", 0}, y{"Vertical", 0};
-    h.scene().axes().registerAxis(x);
-    h.scene().axes().registerAxis(y);
+    InputAxes::of(h.scene()).registerAxis(x);
+    InputAxes::of(h.scene()).registerAxis(y);
     x.value = 1; // right of a camera looking along +z
     h.seconds(1);
     EXPECT_NEAR(headingOf(horse->forward()), 90, 1e-3f);
@@ -228,8 +228,8 @@ TEST_F(WorldLocomotionTest, TheStickGoesItsWayAsSeenFromTheCameraWhenItWasPushed
     before = horse->position();
     h.seconds(1);
     EXPECT_TRUE(isNear(horse->position() - before, {0, 0, 2.5f}, 1e-3f));
-    h.scene().axes().unregisterAxis(x);
-    h.scene().axes().unregisterAxis(y);
+    InputAxes::of(h.scene()).unregisterAxis(x);
+    InputAxes::of(h.scene()).unregisterAxis(y);
 }
 
 TEST_F(WorldLocomotionTest, FollowsTheGroundUnlessADynamicBodyCarriesIt) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Format.h"
+#include "platform/core/MemoryStore.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
 #include "platform/scenefile/ClosestName.h"
@@ -12,7 +13,6 @@
 #include "platform/world/Animator.h"
 #include "platform/world/BoxCollider.h"
 #include "platform/world/InputAxes.h"
-#include "progress/MemoryStore.h"
 
 namespace wm {
 
@@ -63,6 +63,9 @@ std::span<const PlaytestSession::NamedCommand> PlaytestSession::commands() {
          [](S& s, A& a) { s.param(a); }},
         {"key", "key AXIS VALUE", "hold an engine input axis (Horizontal, Vertical, Mouse X, Mouse Y) at VALUE",
          [](S& s, A& a) { s.key(a); }},
+        {"keyboard", "keyboard Tab|ShiftTab|Enter|Space|Escape|Backspace | keyboard type \"T\"",
+         "press a key of the UI, or type text, as at a keyboard (handled at once)",
+         [](S& s, A& a) { s.keyboard(a); }},
         {"expect", "expect CHECK ...", "check what the game shows and stores (the checks below)",
          [](S& s, A& a) { s.expect(a); }},
     };

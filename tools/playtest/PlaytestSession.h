@@ -11,8 +11,8 @@
 #include "PlaytestFailure.h"
 #include "ReferenceResolver.h"
 #include "ScriptArgs.h"
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/engine/Engine.h"
 #include "platform/scenefile/SceneLoader.h"
 #include "platform/scripted/ScriptedServices.h"
 
@@ -79,6 +79,7 @@ private:
     void rotate(ScriptArgs& args);
     void param(ScriptArgs& args);
     void key(ScriptArgs& args);
+    void keyboard(ScriptArgs& args);
 
     // Checking (SessionChecks.cpp).
     void expect(ScriptArgs& args);
@@ -108,6 +109,7 @@ private:
     void expectLink(ScriptArgs& args);
     void expectLog(ScriptArgs& args);
     void expectQuit(ScriptArgs& args);
+    void expectFocused(ScriptArgs& args);
     void expectField(ScriptArgs& args);
     void expectShownState(ScriptArgs& args, bool shown);
     void expectPlayingState(ScriptArgs& args, bool playing);

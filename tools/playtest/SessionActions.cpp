@@ -7,6 +7,7 @@
 #include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/KeyboardNavigator.h"
 #include "platform/ui/PointerRouter.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/UiRect.h"
@@ -175,7 +176,7 @@ void PlaytestSession::contact(ScriptArgs& args) {
         GameObject& object = objectAt(mover);
         Collider& moving = colliderOf(object, false);
         Collider& volume = *makeVolume(object, tag.text).getComponent<Collider>();
-        scene().physics().enterContact(moving, volume);
+        PhysicsWorld::of(scene()).enterContact(moving, volume);
         // Made for this one contact: it touches nothing else afterwards.
         volume.setEnabled(false);
         return;
@@ -184,7 +185,7 @@ void PlaytestSession::contact(ScriptArgs& args) {
     args.finish();
     Collider& moving = colliderOf(objectAt(mover), false);
     Collider& volume = colliderOf(objectAt(other), true);
-    scene().physics().enterContact(moving, volume);
+    PhysicsWorld::of(scene()).enterContact(moving, volume);
 }
 
 void PlaytestSession::showOrHide(ScriptArgs& args, bool shown) {
@@ -235,6 +236,27 @@ void PlaytestSession::key(ScriptArgs& args) {
         throw PlaytestFailure("expected an engine axis (Horizontal, Vertical, \"Mouse X\", \"Mouse Y\"), found '" +
                               axis + "'");
     engine_.axes().setEngineAxis(axis, static_cast<float>(value));
+}
+
+// `keyboard KEY` or `keyboard type "T"`: like the pointer, handled at once, so the next
+// command sees what the key did.
+void PlaytestSession::keyboard(ScriptArgs& args) {
+    static constexpr std::array<std::pair<std::string_view, UiKey>, 6> kKeys{{{"Tab", UiKey::Tab},
+                                                                             {"ShiftTab", UiKey::ShiftTab},
+                                                                             {"Enter", UiKey::Enter},
+                                                                             {"Space", UiKey::Space},
+                                                                             {"Escape", UiKey::Escape},
+                                                                             {"Backspace", UiKey::Backspace}}};
+    KeyboardNavigator& keyboard = engine_.keyboard();
+    std::string what = args.keyword("a key or 'type'", {"Tab", "ShiftTab", "Enter", "Space", "Escape", "Backspace", "type"});
+    if (what == "type") {
+        keyboard.type(args.word("the text to type").text);
+    } else {
+        for (const auto& [name, key] : kKeys)
+            if (name == what) keyboard.press(key);
+    }
+    args.finish();
+    keyboard.dispatch(scene());
 }
 
 } // namespace wm

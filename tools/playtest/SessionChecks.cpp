@@ -11,7 +11,9 @@
 #include "platform/scenefile/ClosestName.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/KeyboardNavigator.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TextInput.h"
 #include "platform/ui/UiRect.h"
 #include "platform/world/Animator.h"
 #include "platform/world/AudioSource.h"
@@ -159,6 +161,9 @@ std::span<const PlaytestSession::NamedCommand> PlaytestSession::checks() {
         {"log", "expect log \"T\"", "a diagnostic log line equal to T was written since the file began",
          [](S& s, A& a) { s.expectLog(a); }},
         {"quit", "expect quit", "the game asked to quit", [](S& s, A& a) { s.expectQuit(a); }},
+        {"focused", "expect focused REF | expect focused none",
+         "the keyboard's focus is on that object (the button Enter presses, or the text field typed into)",
+         [](S& s, A& a) { s.expectFocused(a); }},
     };
     return kChecks;
 }
@@ -522,6 +527,20 @@ void PlaytestSession::expectLog(ScriptArgs& args) {
 void PlaytestSession::expectQuit(ScriptArgs& args) {
     args.finish();
     if (!services_.app.quitRequested) expected("the game to ask to quit", "it did not");
+}
+
+void PlaytestSession::expectFocused(ScriptArgs& args) {
+    const Token& target = args.word("an object, or none");
+    args.finish();
+    const KeyboardNavigator& keyboard = engine_.keyboard();
+    const GameObject* focused = nullptr;
+    for (TextInput* field : scene().active<TextInput>())
+        if (!focused && field->focused()) focused = &field->gameObject();
+    if (!focused && keyboard.focused()) focused = &keyboard.focused()->gameObject();
+    const GameObject* wanted = target.text == "none" && !target.quoted ? nullptr : &objectAt(target);
+    if (focused == wanted) return;
+    expected(wanted ? "the keyboard's focus on " + named(target, *wanted) : std::string("no keyboard focus"),
+             focused ? "it on " + focused->path() : std::string("none"));
 }
 
 // `expect REF.Field OP VALUE`: numbers with the tolerance, whole numbers exactly; bools,

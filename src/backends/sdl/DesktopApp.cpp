@@ -29,9 +29,9 @@
 #include "backends/sdl/UiPainter.h"
 #include "backends/sdl/UiRenderer.h"
 #include "backends/sdl/Window.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SeededRandom.h"
+#include "platform/engine/Engine.h"
 #include "platform/scenefile/SceneLoader.h"
 #include "platform/ui/KeyboardNavigator.h"
 #include "platform/ui/PointerRouter.h"
@@ -341,6 +341,7 @@ void DesktopApp::frame(Parts& p, float seconds) {
     if (!(p.demo && p.demoAds.fullScreen())) p.engine->step(seconds);
     p.audio->sync(p.engine->scene(), p.control->muted());
     p.store->maybeFlush(secondsSince(p.started));
+    p.scenes->continueReadingAhead(); // where files are read ahead in steps (no threads)
     present(p);
 }
 

@@ -8,6 +8,12 @@
 #include "platform/core/Math.h"
 #include "platform/core/Sequence.h"
 
+// Names a component class for scenes, first thing in its body: the name after `type:`
+// is the class's own name, as the game's design spells it (`WM_COMPONENT(checkpointscript);`).
+#define WM_COMPONENT(Class)                                                                                            \
+    using ComponentClass = Class;                                                                                      \
+    static constexpr const char* TypeName = #Class
+
 namespace wm {
 
 class GameObject;
@@ -26,7 +32,7 @@ struct PointerEvent {
 };
 
 // Base of every behaviour attached to a game object. The scene calls the hooks below
-// at fixed moments of the frame (see Frame.cpp for the order). Hooks are public so the
+// at fixed moments of the frame (see platform/engine/Frame.cpp for the order). Hooks are public so the
 // scene can call them; game code never calls another component's hooks.
 class Component {
 public:

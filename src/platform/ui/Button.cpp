@@ -29,6 +29,7 @@ void Button::reflect(Reflect<Button>& r) {
     WM_FIELD(r, disabledColor);
     WM_FIELD(r, onClick);
     WM_FIELD(r, back);
+    WM_FIELD(r, main);
     WM_FIELD(r, shortcut);
 }
 

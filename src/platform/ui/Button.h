@@ -14,11 +14,14 @@ template <class C> class Reflect;
 // `onClick` in order.
 class Button : public Component {
 public:
-    static constexpr const char* TypeName = "Button";
+    WM_COMPONENT(Button);
 
     bool interactable = true;
     // The back action: Escape (or a phone's back key) presses the topmost such button.
     bool back = false;
+    // The main action of its dialog: the keyboard's focus goes to it when it comes into
+    // reach with nothing focused, so the first Enter presses it.
+    bool main = false;
     // A key that presses it, by name ("P", "5"; any case): the key presses the topmost
     // reachable button that names it, unless a text field takes the keys. "" for none.
     std::string shortcut;

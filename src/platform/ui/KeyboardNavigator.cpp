@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneHost.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/PointerRouter.h"
 #include "platform/ui/TextInput.h"
@@ -41,10 +41,12 @@ void KeyboardNavigator::dispatch(Scene& scene) {
     auto inputs = std::move(queue_);
     queue_.clear();
     forgetLostFocus(scene);
+    focusMainButton(scene);
     for (const auto& input : inputs) {
         handle(scene, input);
         // A pressed button may have hidden itself or opened a dialog over it.
         forgetLostFocus(scene);
+        focusMainButton(scene);
     }
 }
 
@@ -90,7 +92,7 @@ std::vector<Button*> KeyboardNavigator::reachableButtons(Scene& scene) const {
     for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
         Button* button = *it;
         if (!usable(*button)) continue;
-        GameObject* hit = engine_.pointer().uiHit(scene, canvasBoxOf(button->gameObject()).center());
+        GameObject* hit = pointer_.uiHit(scene, canvasBoxOf(button->gameObject()).center());
         if (within(hit, button->gameObject())) out.push_back(button);
     }
     return out;
@@ -143,13 +145,25 @@ void KeyboardNavigator::forgetLostFocus(Scene& scene) {
     if (std::find(buttons.begin(), buttons.end(), focus_) == buttons.end()) focus_ = nullptr;
 }
 
+// Most frames show no main button: the reach of every button is tested only when one is up.
+void KeyboardNavigator::focusMainButton(Scene& scene) {
+    if (focus_ || typingField()) return;
+    auto live = scene.active<Button>();
+    if (std::none_of(live.begin(), live.end(), [](const Button* b) { return b->main && usable(*b); })) return;
+    for (Button* button : reachableButtons(scene))
+        if (button->main) {
+            focus_ = button;
+            return;
+        }
+}
+
 const Button* KeyboardNavigator::focused() const {
     // The frame may have hidden or destroyed it since the input step.
     return focus_ && usable(*focus_) ? focus_ : nullptr;
 }
 
 TextInput* KeyboardNavigator::typingField() const {
-    Scene* scene = engine_.scene();
+    Scene* scene = host_.scene();
     if (!scene) return nullptr;
     for (TextInput* field : scene->active<TextInput>())
         if (field->focused()) return field;

@@ -7,7 +7,8 @@
 namespace wm {
 
 class Button;
-class Engine;
+class PointerRouter;
+class SceneHost;
 class Scene;
 class TextInput;
 
@@ -20,6 +21,9 @@ enum class UiKey { Tab, ShiftTab, Enter, Space, Escape, Backspace };
 //   wrapping round at either end;
 // - Enter and Space press the focused button (the first Enter or Space with nothing
 //   focused focuses the topmost one);
+// - with nothing focused and no text field typing, the focus goes to the topmost reachable
+//   button marked as its dialog's main action (`Button::main`) at each input step, so a
+//   dialog opens with its main button highlighted and the first Enter presses it;
 // - Escape leaves a text field that has the focus, otherwise presses the topmost
 //   reachable button marked as the back action (`Button::back`);
 // - while a text field has the focus, typed text goes into it, Backspace erases its last
@@ -32,7 +36,9 @@ enum class UiKey { Tab, ShiftTab, Enter, Space, Escape, Backspace };
 // destroyed, and when the scene ends.
 class KeyboardNavigator {
 public:
-    explicit KeyboardNavigator(Engine& engine) : engine_(engine) {}
+    // Keys reach the host's scene; a button covered by a UI element under its centre
+    // (as `pointer` sees it) cannot take the focus.
+    KeyboardNavigator(const SceneHost& host, const PointerRouter& pointer) : host_(host), pointer_(pointer) {}
 
     void press(UiKey key);
     // Text the player typed, in UTF-8.
@@ -64,8 +70,10 @@ private:
     [[nodiscard]] std::vector<Button*> reachableButtons(Scene& scene) const;
     [[nodiscard]] TextInput* typingField() const;
     void forgetLostFocus(Scene& scene);
+    void focusMainButton(Scene& scene);
 
-    Engine& engine_;
+    const SceneHost& host_;
+    const PointerRouter& pointer_;
     std::vector<Input> queue_;
     Button* focus_ = nullptr;
 };

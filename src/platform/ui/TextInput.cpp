@@ -2,6 +2,7 @@
 
 #include "platform/Utf8.h"
 #include "platform/core/Registry.h"
+#include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 
 namespace wm {
@@ -33,7 +34,17 @@ void TextInput::erase() {
     text.erase(start);
 }
 
-void TextInput::onPointerDown(const PointerEvent&) { focused_ = true; }
+void TextInput::onEnable() {
+    if (focusOnShow) takeFocus();
+}
+
+void TextInput::onPointerDown(const PointerEvent&) { takeFocus(); }
+
+// One field at a time has the focus.
+void TextInput::takeFocus() {
+    for (TextInput* other : scene().active<TextInput>()) other->setFocused(false);
+    focused_ = true;
+}
 
 void TextInput::reflect(Reflect<TextInput>& r) {
     WM_FIELD(r, text);
@@ -41,6 +52,7 @@ void TextInput::reflect(Reflect<TextInput>& r) {
     WM_FIELD(r, maxLength);
     WM_FIELD(r, fontSize);
     WM_FIELD(r, submit);
+    WM_FIELD(r, focusOnShow);
 }
 
 } // namespace wm

@@ -13,13 +13,14 @@ class Button;
 // A one-line text field. Typed text reaches it while it has the focus (KeyboardNavigator).
 class TextInput : public Component {
 public:
-    static constexpr const char* TypeName = "TextInput";
+    WM_COMPONENT(TextInput);
 
     std::string text;
     std::string placeholder;
     int maxLength = 20;
     float fontSize = 30.0f;
     Button* submit = nullptr; // where Enter leaves the field for (a dialog's OK), or nowhere
+    bool focusOnShow = false; // takes the keyboard each time it is shown (the field of a dialog)
 
     // Sets the text, cut to maxLength characters (UTF-8 aware).
     void setText(std::string_view value);
@@ -30,12 +31,17 @@ public:
     [[nodiscard]] bool focused() const { return focused_; }
     void setFocused(bool focused) { focused_ = focused; }
 
+    // Called each time the field is shown: with `focusOnShow` it takes the focus from any
+    // other field, so typing reaches it before it is clicked.
+    void onEnable() override;
     // Called when a pointer is pressed on the field: it takes the focus.
     void onPointerDown(const PointerEvent& event) override;
 
     static void reflect(Reflect<TextInput>& r);
 
 private:
+    void takeFocus();
+
     bool focused_ = false;
 };
 

@@ -15,12 +15,12 @@ bool InputListener::listening() const { return isActiveAndEnabled() && controlsS
 
 Vec2 InputListener::input() const {
     if (!listening()) return {};
-    const InputAxes& axes = scene().axes();
+    const InputAxes& axes = InputAxes::of(scene());
     return {std::clamp(axes.read("Horizontal"), -1.0f, 1.0f), std::clamp(axes.read("Vertical"), -1.0f, 1.0f)};
 }
 
 bool InputListener::fromKeys() const {
-    const InputAxes& axes = scene().axes();
+    const InputAxes& axes = InputAxes::of(scene());
     auto held = [&](const char* name) { return std::abs(axes.engineAxis(name)) > InputAxes::kDeadZone; };
     return held("Horizontal") || held("Vertical");
 }

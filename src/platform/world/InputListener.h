@@ -20,7 +20,7 @@ class LocomotionController;
 // so keys move the character only when a finger could.
 class InputListener : public Component {
 public:
-    static constexpr const char* TypeName = "InputListener";
+    WM_COMPONENT(InputListener);
 
     LocomotionController* controller = nullptr;
     std::vector<GameObject*> controls;

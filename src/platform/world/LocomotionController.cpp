@@ -121,7 +121,7 @@ void LocomotionController::changeSpeed(float wanted, float dt) {
 void LocomotionController::moveForward(float dt) {
     GameObject& o = gameObject();
     Vec3 position = o.position() + slideAlongSolids(o, flat(o.forward()) * (speed_ * dt));
-    if (!carriedByBody(o)) position.y = scene().physics().walkHeight(position);
+    if (!carriedByBody(o)) position.y = PhysicsWorld::of(scene()).walkHeight(position);
     o.setPosition(position);
 }
 

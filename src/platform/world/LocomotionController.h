@@ -37,7 +37,7 @@ class InputListener;
 // declares it. Disabled, it stands still.
 class LocomotionController : public Component {
 public:
-    static constexpr const char* TypeName = "LocomotionController";
+    WM_COMPONENT(LocomotionController);
     static constexpr std::array<const char*, 6> kGaitParameters{"", "Walk", "Trot", "Canter", "Gallop", "Sprint"};
 
     int speedIndex = 1;
