@@ -29,7 +29,7 @@ public:
     // disabled, or all of its on-screen controls are.
     [[nodiscard]] Vec2 input() const;
 
-    // Called once, when the object is first shown: attaches to the character's controller.
+    // Attaches to the character's controller.
     void awake() override;
 
     static void reflect(Reflect<InputListener>& r);

@@ -43,9 +43,9 @@ public:
     [[nodiscard]] float currentSpeed() const;
     [[nodiscard]] bool isMoving() const { return moving_; }
 
-    // Called at the physics step while shown and enabled: moves and turns the character.
+    // Moves and turns the character.
     void physicsUpdate(float dt) override;
-    // Called each time it stops being shown or enabled: the character stands still.
+    // The character stands still.
     void onDisable() override;
 
     static void reflect(Reflect<LocomotionController>& r);
