@@ -63,11 +63,13 @@ void SimpleJoystick::onDisable() {
     scene().axes().unregisterAxis(*VerticalAxis);
 }
 
-// A finger on the stick keeps `IsDis` as its drags and release set it.
+// A finger on the stick keeps `IsDis` as its drags and release set it. Under a dialog the
+// keys steer nothing, as a finger could not reach the stick.
 void SimpleJoystick::physicsUpdate(float /*dt*/) {
     const InputAxes& axes = scene().axes();
-    bool keysHeld = std::abs(axes.engineAxis(HorizontalAxisName)) > InputAxes::kDeadZone ||
-                    std::abs(axes.engineAxis(VerticalAxisName)) > InputAxes::kDeadZone;
+    bool keysHeld = (std::abs(axes.engineAxis(HorizontalAxisName)) > InputAxes::kDeadZone ||
+                     std::abs(axes.engineAxis(VerticalAxisName)) > InputAxes::kDeadZone) &&
+                    !axes.covered(gameObject());
     if (keysHeld) {
         steeredByKeys_ = true;
         IsDis = true;

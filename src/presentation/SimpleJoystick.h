@@ -79,7 +79,8 @@ public:
     // the level and mode.
     void onEnable() override;
     // Called at the physics step of every frame while shown and enabled, before any update
-    // reads `IsDis`: a movement key held counts as dragging the stick, its release as lifting.
+    // reads `IsDis`: a movement key held counts as dragging the stick (unless a dialog
+    // covers the stick), its release as lifting.
     void physicsUpdate(float dt) override;
     // Called each time the stick stops being shown or enabled (also when the scene ends):
     // a finger still down is let go, keys stop counting as steering, then the axes are
