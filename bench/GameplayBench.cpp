@@ -11,9 +11,10 @@
 #include <memory>
 
 #include "GameComponents.h"
-#include "platform/core/Engine.h"
+#include "platform/core/MemoryStore.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
+#include "platform/engine/Engine.h"
 #include "platform/scenefile/SceneLoader.h"
 #include "platform/scripted/ScriptedServices.h"
 #include "platform/ui/Button.h"
@@ -23,7 +24,6 @@
 #include "platform/world/Environment.h"
 #include "platform/world/InputAxes.h"
 #include "progress/Keys.h"
-#include "progress/MemoryStore.h"
 
 namespace wm {
 namespace {

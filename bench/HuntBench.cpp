@@ -13,15 +13,15 @@
 
 #include "GameComponents.h"
 #include "gameplay/GameplayHandlerScript.h"
-#include "platform/core/Engine.h"
+#include "platform/core/MemoryStore.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
+#include "platform/engine/Engine.h"
 #include "platform/scenefile/SceneLoader.h"
 #include "platform/scripted/ScriptedServices.h"
 #include "platform/ui/Button.h"
 #include "platform/world/Animator.h"
 #include "progress/Keys.h"
-#include "progress/MemoryStore.h"
 #include "wildlife/EnemyScript.h"
 
 namespace wm {

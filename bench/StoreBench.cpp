@@ -5,8 +5,8 @@
 // The SQLite benchmarks put their file under $WM_BENCH_DIR if set, else under the
 // system's temporary directory; flush timings depend on that file system's fsync.
 
+#include "platform/core/MemoryStore.h"
 #include "progress/Keys.h"
-#include "progress/MemoryStore.h"
 #include "progress/SqliteStore.h"
 
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace wm::bench {
 

@@ -12,9 +12,10 @@
 
 #include "GameComponents.h"
 #include "TimedFrame.h"
-#include "platform/core/Engine.h"
+#include "platform/core/MemoryStore.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
+#include "platform/engine/Engine.h"
 #include "platform/scripted/CodeSceneSource.h"
 #include "platform/scripted/ScriptedServices.h"
 #include "platform/world/BoxCollider.h"
@@ -27,7 +28,6 @@
 #include "platform/world/NavAgent.h"
 #include "platform/world/PhysicsWorld.h"
 #include "platform/world/RigidBody.h"
-#include "progress/MemoryStore.h"
 
 namespace {
 
@@ -90,7 +90,7 @@ BENCHMARK(BM_PhysicsStepOf200Colliders);
 
 void BM_RayTestAcross200Colliders(benchmark::State& state) {
     Meadow meadow;
-    const PhysicsWorld& physics = meadow.engine.scene()->physics();
+    const PhysicsWorld& physics = PhysicsWorld::of(*meadow.engine.scene());
     for (auto _ : state) benchmark::DoNotOptimize(physics.raycast({-60, 1, -48}, Vec3::right()));
 }
 BENCHMARK(BM_RayTestAcross200Colliders);
@@ -117,8 +117,8 @@ void BM_LocomotionStepAmong200Colliders(benchmark::State& state) {
     walker.addComponent<InputListener>();
     // Fence0 stands across z = -44 from x = -46 to -42; the open start lies between rows.
     Vec3 start = walk == Walk::SolidAlongAFence ? Vec3{-45, 0, -44.5f} : Vec3{-40, 0, -40};
-    scene.axes().setEngineAxis("Vertical", 1);
-    scene.axes().setEngineAxis("Horizontal", walk == Walk::SolidAlongAFence ? 1.0f : 0.0f);
+    InputAxes::of(scene).setEngineAxis("Vertical", 1);
+    InputAxes::of(scene).setEngineAxis("Horizontal", walk == Walk::SolidAlongAFence ? 1.0f : 0.0f);
     Quat facing = Quat::axisAngle(Vec3::up(), walk == Walk::SolidAlongAFence ? 45.0f : 0.0f);
     for (auto _ : state) {
         walker.setPosition(start);

@@ -9,12 +9,12 @@
 #include <memory>
 
 #include "GameComponents.h"
-#include "platform/core/Engine.h"
+#include "platform/core/MemoryStore.h"
 #include "platform/core/Registry.h"
+#include "platform/engine/Engine.h"
 #include "platform/scenefile/SceneLoader.h"
 #include "platform/scripted/ScriptedServices.h"
 #include "platform/ui/KeyboardNavigator.h"
-#include "progress/MemoryStore.h"
 #include "progress/TempFolder.h"
 
 namespace {

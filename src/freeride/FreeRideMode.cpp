@@ -8,9 +8,10 @@
 #include "gameplay/SceneRefs.h"
 #include "gameplay/SceneryLayers.h"
 #include "platform/Format.h"
-#include "platform/core/Engine.h"
+#include "platform/core/GameClock.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneHost.h"
 #include "platform/core/Services.h"
 #include "platform/core/Store.h"
 #include "platform/world/Camera.h"
@@ -30,7 +31,7 @@ constexpr int kRunSpeed = 4;
 
 Store& FreeRideMode::store() const { return *services().store; }
 
-void FreeRideMode::setTimeScale(float scale) { scene().engine().clock().setTimeScale(scale); }
+void FreeRideMode::setTimeScale(float scale) { scene().host().clock().setTimeScale(scale); }
 
 // --- Scene start ---------------------------------------------------------------------------
 
@@ -130,11 +131,11 @@ void FreeRideMode::ResumeBtnClicked() {
     hide(PauseDialog);
 }
 
-void FreeRideMode::RestartBtnClicked() { scene().engine().reloadScene(); }
+void FreeRideMode::RestartBtnClicked() { scene().host().reloadScene(); }
 
 void FreeRideMode::HomeBtnClicked() {
     setTimeScale(1);
-    scene().engine().loadScene(kMainMenuScene);
+    scene().host().loadScene(kMainMenuScene);
     leaveFreeRide();
 }
 
@@ -145,9 +146,9 @@ void FreeRideMode::LoadLevel() {
     show(Loading);
     bool fromMainMenu = store().getInt(keys::FreeRideFromMainMenu, keys::kDefaultFreeRideFrom) == 1;
     bool fromGamePlay = store().getInt(keys::FreeRideFromGamePlay, keys::kDefaultFreeRideFrom) == 1;
-    if (fromMainMenu) scene().engine().loadScene(kMainMenuScene);
-    if (fromGamePlay) scene().engine().loadScene(kFreeRideScene);
-    if (!fromMainMenu && !fromGamePlay) scene().engine().loadScene(kMainMenuScene);
+    if (fromMainMenu) scene().host().loadScene(kMainMenuScene);
+    if (fromGamePlay) scene().host().loadScene(kFreeRideScene);
+    if (!fromMainMenu && !fromGamePlay) scene().host().loadScene(kMainMenuScene);
 }
 
 // Every way out rides horse 1 next, and the main menu opens on the horse selection.
@@ -223,7 +224,7 @@ void FreeRideMode::SelectButtonClicked() {
     }
     store().setInt(keys::SelectedBus, currentBus);
     log(std::to_string(currentBus));
-    scene().engine().loadScene(kFreeRideScene);
+    scene().host().loadScene(kFreeRideScene);
 }
 
 // --- Registry ----------------------------------------------------------------------------------

@@ -2,10 +2,10 @@
 
 #include <string_view>
 
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneHost.h"
 #include "platform/core/Services.h"
 #include "platform/core/Store.h"
 #include "progress/Keys.h"
@@ -44,7 +44,7 @@ void MenuScript::FreeRide() {
     Store& store = *services().store;
     store.setInt(keys::FreeRideFromMainMenu, 1);
     store.setInt(keys::FreeRideFromGamePlay, 0);
-    scene().engine().loadScene(kFreeRideScene);
+    scene().host().loadScene(kFreeRideScene);
 }
 
 void MenuScript::reflect(Reflect<MenuScript>& r) {

@@ -42,7 +42,7 @@ void RayCastScript::start() {
 }
 
 void RayCastScript::update() {
-    auto hit = scene().physics().raycast(gameObject().position(), gameObject().forward());
+    auto hit = PhysicsWorld::of(scene()).raycast(gameObject().position(), gameObject().forward());
     if (!hit) return;
     const std::string& tag = hit->object->tag;
     for (const Coat& coat : kCoats) {

@@ -8,9 +8,10 @@
 #include "gameplay/SceneRefs.h"
 #include "gameplay/SceneryLayers.h"
 #include "platform/Format.h"
-#include "platform/core/Engine.h"
+#include "platform/core/GameClock.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneHost.h"
 #include "platform/core/Services.h"
 #include "platform/core/Store.h"
 #include "platform/world/Camera.h"
@@ -369,7 +370,7 @@ void GameplayHandlerScript::GameFail() {
 
 // --- Pause and leaving ---------------------------------------------------------------------------------
 
-void GameplayHandlerScript::setTimeScale(float scale) { scene().engine().clock().setTimeScale(scale); }
+void GameplayHandlerScript::setTimeScale(float scale) { scene().host().clock().setTimeScale(scale); }
 
 void GameplayHandlerScript::PauseBtnClicked() {
     setTimeScale(0);
@@ -387,21 +388,21 @@ void GameplayHandlerScript::ResumeBtnClicked() {
 // After the last level has been unlocked in this scene, restart leaves for the main menu.
 void GameplayHandlerScript::RestartBtnClicked() {
     setTimeScale(1);
-    if (totalLevels >= kLevelCount) scene().engine().loadScene(kMainMenuScene);
-    else scene().engine().reloadScene();
+    if (totalLevels >= kLevelCount) scene().host().loadScene(kMainMenuScene);
+    else scene().host().reloadScene();
     services().ads->hideBanner();
 }
 
 void GameplayHandlerScript::NextBtnClicked() {
     curentLevel = store().getInt(keys::CurrentLevel, keys::kDefaultCurrentLevel);
     totalLevels = store().getInt(keys::TotalLevels, keys::kDefaultTotalLevels);
-    if (curentLevel > kLevelCount) scene().engine().loadScene(kMainMenuScene);
-    else scene().engine().reloadScene();
+    if (curentLevel > kLevelCount) scene().host().loadScene(kMainMenuScene);
+    else scene().host().reloadScene();
 }
 
 void GameplayHandlerScript::HomeBtnClicked() {
     setTimeScale(1);
-    scene().engine().loadScene(kMainMenuScene);
+    scene().host().loadScene(kMainMenuScene);
     services().ads->hideBanner();
 }
 

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "platform/SceneRefs.h"
-#include "platform/core/Engine.h"
 #include "platform/core/GameClock.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneHost.h"
 #include "platform/core/Services.h"
 #include "platform/core/Store.h"
 #include "progress/Keys.h"
@@ -41,7 +41,7 @@ void CarSelectionScript::start() {
     store().setInt(keys::SelectedBus, 1);
     ismove = false;
     currentBus = store().getInt(keys::SelectedBus, keys::kDefaultSelectedBus);
-    scene().engine().clock().setTimeScale(1);
+    scene().host().clock().setTimeScale(1);
     BusStatus(currentBus);
     placeCameraAtOnce();
 }

@@ -1,9 +1,9 @@
 #include "menus/FirstLoadingScript.h"
 
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneHost.h"
 #include "platform/core/Services.h"
 
 namespace wm {
@@ -27,7 +27,7 @@ Sequence FirstLoadingScript::LoadingSequence() {
     services().ads->hideMediumRectangle();
     ShowAppOpenAdWithDelay();
     co_await Wait(0.5f);
-    scene().engine().loadScene(kMainMenuBuildIndex);
+    scene().host().loadScene(kMainMenuBuildIndex);
 }
 
 void FirstLoadingScript::ShowMRecAD() { services().ads->showMediumRectangle(BannerPosition::Top); }

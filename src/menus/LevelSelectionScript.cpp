@@ -2,9 +2,10 @@
 
 #include "gameplay/LevelRules.h"
 #include "platform/SceneRefs.h"
-#include "platform/core/Engine.h"
+#include "platform/core/GameClock.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneHost.h"
 #include "platform/core/Services.h"
 #include "platform/core/Store.h"
 #include "platform/ui/UiPulse.h"
@@ -19,7 +20,7 @@ constexpr float kLoadDelay = 2.0f;
 } // namespace
 
 void LevelSelectionScript::onEnable() {
-    scene().engine().clock().setTimeScale(1);
+    scene().host().clock().setTimeScale(1);
     int unlocked = services().store->getInt(keys::TotalLevels, keys::kDefaultTotalLevels);
     for (long i = 0; i < kLevelCount; ++i) show(entryAt(locks, i));
     for (long i = 0; i < unlocked; ++i) hide(entryAt(locks, i));
@@ -45,7 +46,7 @@ void LevelSelectionScript::LoadAd() {
 // it would cover the level's objective and its view to the end of the level.
 void LevelSelectionScript::LoadLevel() {
     services().ads->hideMediumRectangle();
-    scene().engine().loadScene(kGameplayBuildIndex);
+    scene().host().loadScene(kGameplayBuildIndex);
 }
 
 void LevelSelectionScript::reflect(Reflect<LevelSelectionScript>& r) {

@@ -12,7 +12,7 @@
 namespace wm {
 
 void CameraMove::update() {
-    const InputAxes& axes = scene().axes();
+    const InputAxes& axes = InputAxes::of(scene());
     X += axes.read("Mouse X") * rSpeed;
     Y += axes.read("Mouse Y") * rSpeed;
     GameObject& self = gameObject();

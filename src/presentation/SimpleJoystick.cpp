@@ -47,8 +47,8 @@ void SimpleJoystick::resetSharedFlags() {
 void SimpleJoystick::onEnable() {
     if (!HorizintalAxis) HorizintalAxis.emplace(VirtualAxis{HorizontalAxisName});
     if (!VerticalAxis) VerticalAxis.emplace(VirtualAxis{VerticalAxisName});
-    scene().axes().registerAxis(*HorizintalAxis);
-    scene().axes().registerAxis(*VerticalAxis);
+    InputAxes::of(scene()).registerAxis(*HorizintalAxis);
+    InputAxes::of(scene()).registerAxis(*VerticalAxis);
     const Store& store = *services().store;
     currentMode = store.getInt(keys::SelectedMode, keys::kDefaultSelectedMode);
     currentLevel = store.getInt(keys::modeLevelKey(currentMode), keys::kDefaultCurrentLevel);
@@ -59,14 +59,14 @@ void SimpleJoystick::onEnable() {
 void SimpleJoystick::onDisable() {
     if (finger_) release();
     stopKeySteering();
-    scene().axes().unregisterAxis(*HorizintalAxis);
-    scene().axes().unregisterAxis(*VerticalAxis);
+    InputAxes::of(scene()).unregisterAxis(*HorizintalAxis);
+    InputAxes::of(scene()).unregisterAxis(*VerticalAxis);
 }
 
 // A finger on the stick keeps `IsDis` as its drags and release set it. Under a dialog the
 // keys steer nothing, as a finger could not reach the stick.
 void SimpleJoystick::physicsUpdate(float /*dt*/) {
-    const InputAxes& axes = scene().axes();
+    const InputAxes& axes = InputAxes::of(scene());
     bool keysHeld = (std::abs(axes.engineAxis(HorizontalAxisName)) > InputAxes::kDeadZone ||
                      std::abs(axes.engineAxis(VerticalAxisName)) > InputAxes::kDeadZone) &&
                     !axes.covered(gameObject());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "progress/MemoryStore.h"
+#include "platform/core/MemoryStore.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -7,9 +7,9 @@
 
 #include "gameplay/GameplayHandlerScript.h"
 #include "gameplay/SceneRefs.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneHost.h"
 #include "platform/core/Services.h"
 #include "platform/core/Store.h"
 #include "platform/ui/Image.h"
@@ -240,7 +240,7 @@ void EnemyScript::countKill() {
 
 // A scene without daily quests skips the refresh.
 void EnemyScript::refreshDailyQuests() {
-    const ComponentType* quests = scene().engine().registry().find(kDailyQuests);
+    const ComponentType* quests = scene().host().registry().find(kDailyQuests);
     if (!quests) return;
     for (GameObject* object : scene().objects())
         for (const auto& c : object->components()) {

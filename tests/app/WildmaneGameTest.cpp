@@ -6,8 +6,8 @@
 
 #include "app/CommandLine.h"
 #include "app/WildmaneGame.h"
+#include "platform/core/MemoryStore.h"
 #include "progress/Keys.h"
-#include "progress/MemoryStore.h"
 
 namespace wm {
 namespace {

@@ -7,14 +7,14 @@
 
 #include "GameComponents.h"
 #include "backends/sdl/DemoAds.h"
-#include "platform/core/Engine.h"
+#include "platform/core/MemoryStore.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
+#include "platform/engine/Engine.h"
 #include "platform/scenefile/SceneLoader.h"
 #include "platform/scripted/ScriptedServices.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiRect.h"
-#include "progress/MemoryStore.h"
 
 namespace wm {
 namespace {

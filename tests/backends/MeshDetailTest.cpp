@@ -6,14 +6,14 @@
 #include "backends/sdl/DrawList.h"
 #include "backends/sdl/MeshDetail.h"
 #include "platform/EngineComponents.h"
-#include "platform/core/Engine.h"
+#include "platform/core/MemoryStore.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
+#include "platform/engine/Engine.h"
 #include "platform/scripted/CodeSceneSource.h"
 #include "platform/scripted/ScriptedServices.h"
 #include "platform/world/Camera.h"
 #include "platform/world/MeshRenderer.h"
-#include "progress/MemoryStore.h"
 
 namespace wm {
 namespace {

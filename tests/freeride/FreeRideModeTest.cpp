@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "../platform/EngineHarness.h"
+#include "../GameHarness.h"
 #include "freeride/FreeRideMode.h"
 #include "platform/ui/Label.h"
 
@@ -12,7 +12,7 @@ namespace {
 // The countdown label: minutes and seconds of the time left plus one second, two digits
 // each, never below 00:00.
 TEST(FreeRideModeTest, TheCountdownShowsTheTimeLeftRoundedUpToWholeSeconds) {
-    test::EngineHarness h;
+    test::GameHarness h;
     FreeRideMode* ride = nullptr;
     h.scenes.add("Ride", [&](Scene& s) {
         GameObject& controller = s.createObject("Controller");

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../platform/EngineHarness.h"
+#include "../GameHarness.h"
 #include "gameplay/CashPulse.h"
 #include "gameplay/DestroyScript.h"
 #include "platform/ui/Label.h"
@@ -45,7 +45,7 @@ struct Counter {
         return last;
     }
 
-    test::EngineHarness h;
+    test::GameHarness h;
     CashPulse* pulse = nullptr;
     Label* amount = nullptr;
     GameObject* gain = nullptr;

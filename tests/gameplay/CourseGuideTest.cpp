@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "../platform/EngineHarness.h"
+#include "../GameHarness.h"
 #include "gameplay/CourseGuide.h"
 #include "gameplay/CourseTargets.h"
 #include "gameplay/DestroyScript.h"
@@ -83,7 +83,7 @@ struct GuidedCourse {
     }
     [[nodiscard]] int bursts() { return h.scene().liveCopies(*burst); }
 
-    test::EngineHarness h;
+    test::GameHarness h;
     GameplayHandlerScript* controller = nullptr;
     CourseTargets* targets = nullptr;
     CourseGuide* guide = nullptr;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "../platform/EngineHarness.h"
+#include "../GameHarness.h"
 #include "gameplay/checkpointscript.h"
 
 namespace wm {
@@ -35,7 +35,7 @@ struct Chain {
         return out;
     }
 
-    test::EngineHarness h;
+    test::GameHarness h;
     std::vector<GameObject*> points;
     GameObject* finish = nullptr;
     checkpointscript* chain = nullptr;

@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "GameComponents.h"
-#include "platform/core/Engine.h"
+#include "platform/core/MemoryStore.h"
 #include "platform/core/Registry.h"
+#include "platform/engine/Engine.h"
 #include "platform/scenefile/SceneLoader.h"
 #include "platform/scripted/ScriptedServices.h"
-#include "progress/MemoryStore.h"
 
 namespace wm::test {
 

@@ -6,7 +6,7 @@
 
 #include "MissionFixture.h"
 #include "platform/core/GameClock.h"
-#include "progress/MemoryStore.h"
+#include "platform/core/MemoryStore.h"
 
 namespace wm {
 namespace {

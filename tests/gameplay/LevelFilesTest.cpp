@@ -14,10 +14,11 @@
 #include "gameplay/CourseTargets.h"
 #include "gameplay/GameplayHandlerScript.h"
 #include "gameplay/LevelRules.h"
-#include "platform/core/Engine.h"
+#include "platform/core/MemoryStore.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Store.h"
+#include "platform/engine/Engine.h"
 #include "platform/scenefile/SceneLoader.h"
 #include "platform/scripted/ScriptedServices.h"
 #include "platform/ui/Button.h"
@@ -32,7 +33,6 @@
 #include "platform/world/PhysicsWorld.h"
 #include "platform/world/RigidBody.h"
 #include "progress/Keys.h"
-#include "progress/MemoryStore.h"
 #include "wildlife/EnemyScript.h"
 #include "wildlife/HuntScript.h"
 
@@ -126,8 +126,8 @@ void holdArrowsTowards(Scene& scene, const GameObject& character, Vec3 target) {
         if (Vec3{f.x, 0, f.z}.length() > 1e-3f) view = Vec3{f.x, 0, f.z}.normalized();
     }
     Vec3 way = Vec3{target.x - character.position().x, 0, target.z - character.position().z}.normalized();
-    scene.axes().setEngineAxis("Vertical", way.dot(view));
-    scene.axes().setEngineAxis("Horizontal", way.dot(Vec3{view.z, 0, -view.x}));
+    InputAxes::of(scene).setEngineAxis("Vertical", way.dot(view));
+    InputAxes::of(scene).setEngineAxis("Horizontal", way.dot(Vec3{view.z, 0, -view.x}));
 }
 
 bool hasButtonCalling(GameObject& level, const std::string& operation) {
@@ -294,7 +294,7 @@ TEST(LevelFiles, EveryCourseVolumeCanBeReachedWithTheArrowsAlone) {
              t += kFrame) {
             // An animal of a hunt is reached once it is down (its box goes off), not at the first hit.
             for (const Collider* v : volumes)
-                if (scene.physics().inContact(body, v) && !v->gameObject().getComponent<EnemyScript>())
+                if (PhysicsWorld::of(scene).inContact(body, v) && !v->gameObject().getComponent<EnemyScript>())
                     reached.insert(v);
             auto pending = std::find_if(volumes.begin(), volumes.end(), [&](const Collider* v) {
                 return v->isActiveAndEnabled() && !reached.contains(v);
@@ -305,7 +305,8 @@ TEST(LevelFiles, EveryCourseVolumeCanBeReachedWithTheArrowsAlone) {
                 (void)scene.find("/Canvas/HorseNameDialog/Panel/OkBtn")->getComponent<Button>()->click();
             if (!next) {
                 holdArrowsTowards(scene, character, character.position());
-            } else if (next->gameObject().getComponent<EnemyScript>() && scene.physics().inContact(body, next)) {
+            } else if (next->gameObject().getComponent<EnemyScript>() &&
+                       PhysicsWorld::of(scene).inContact(body, next)) {
                 // A hit lands as the horse runs into the animal: ride off and come again.
                 Vec3 away = character.position() * 2 - next->worldBounds().center();
                 holdArrowsTowards(scene, character, away);

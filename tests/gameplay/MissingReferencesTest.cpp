@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "../platform/EngineHarness.h"
+#include "../GameHarness.h"
 #include "platform/core/Registry.h"
 #include "platform/world/BoxCollider.h"
 #include "platform/world/Collider.h"
@@ -31,7 +31,7 @@ TEST(MissingReferences, EveryMissionComponentRunsWithNothingAssigned) {
         "DestroyScript",         "CutSceneManager",     "TextTyper"};
     const std::vector<std::string> tags{"Complete", "map",    "Checkpoint", "Fail",  "END",
                                         "CMP",      "Animal", "Enemy",      "Level1"};
-    test::EngineHarness h;
+    test::GameHarness h;
     std::vector<Component*> components;
     std::vector<Collider*> volumes;
     h.scenes.add("Gameplay", [&](Scene& s) {

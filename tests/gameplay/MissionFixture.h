@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "../platform/EngineHarness.h"
+#include "../GameHarness.h"
 #include "gameplay/GameplayHandlerScript.h"
 #include "platform/core/Store.h"
 #include "platform/ui/Image.h"
@@ -36,7 +36,7 @@ struct Mission {
     [[nodiscard]] std::size_t events() const { return h.services.analytics.events.size(); }
     [[nodiscard]] const std::string& lastEvent() const { return h.services.analytics.events.back().text; }
 
-    EngineHarness h;
+    GameHarness h;
     GameplayHandlerScript* g = nullptr;
 
 private:

@@ -5,15 +5,15 @@
 #include <stdexcept>
 #include <string>
 
-#include "../platform/EngineHarness.h"
+#include "../GameHarness.h"
 #include "GameComponents.h"
-#include "platform/core/Engine.h"
+#include "platform/core/MemoryStore.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
+#include "platform/engine/Engine.h"
 #include "platform/scenefile/SceneLoader.h"
 #include "platform/scripted/ScriptedServices.h"
 #include "platform/ui/Label.h"
-#include "progress/MemoryStore.h"
 
 namespace wm::test {
 

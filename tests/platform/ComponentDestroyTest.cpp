@@ -12,6 +12,7 @@
 #include "platform/ui/UiRect.h"
 #include "platform/world/BoxCollider.h"
 #include "platform/world/Collider.h"
+#include "platform/world/PhysicsWorld.h"
 
 namespace wm {
 namespace {
@@ -183,7 +184,7 @@ TEST_F(ComponentDestroyTest, PointerEventsAndTriggerContactsSkipADestroyedCompon
     volume.isTrigger = true;
     auto& body = z.addComponent<BoxCollider>();
     journal.clear();
-    h.scene().deliverTriggerEnter(body, volume);
+    PhysicsWorld::deliverTriggerEnter(body, volume);
     EXPECT_EQ(journal, std::vector<std::string>{"dragger.trigger"});
 }
 

@@ -29,7 +29,7 @@ public:
     void update() override {
         if (logUpdates) note("update");
         if (!requestScene.empty()) {
-            scene().engine().loadScene(requestScene);
+            scene().host().loadScene(requestScene);
             requestScene.clear();
         }
     }

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "GameComponents.h"
-#include "platform/core/Engine.h"
+#include "platform/EngineComponents.h"
+#include "platform/core/MemoryStore.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
+#include "platform/engine/Engine.h"
 #include "platform/scripted/CodeSceneSource.h"
 #include "platform/scripted/ScriptedServices.h"
-#include "progress/MemoryStore.h"
 
 namespace wm::test {
 
@@ -24,11 +24,11 @@ inline void runSeconds(Engine& engine, float s, float dt = 1.0f / 60) {
     while (engine.clock().realTime() < end) engine.step(dt);
 }
 
-// An engine with scripted services and scenes built in code.
+// An engine with scripted services and scenes built in code, running the engine's own
+// component classes (or those of `classes`).
 struct EngineHarness {
-    EngineHarness()
-        : services(std::make_unique<MemoryStore>()),
-          engine(services.services(), scenes, registryOf(registerGameComponents)) {}
+    explicit EngineHarness(const ComponentSet& classes = registerEngineComponents)
+        : services(std::make_unique<MemoryStore>()), engine(services.services(), scenes, registryOf(classes)) {}
 
     // Adds a component of a registered class to an object.
     template <class T> static T& add(GameObject& object) { return object.addComponent<T>(); }

@@ -10,12 +10,12 @@
 
 #include "../progress/TempFolder.h"
 #include "platform/EngineComponents.h"
-#include "platform/core/Engine.h"
+#include "platform/core/MemoryStore.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
+#include "platform/engine/Engine.h"
 #include "platform/scenefile/SceneLoader.h"
 #include "platform/scripted/ScriptedServices.h"
-#include "progress/MemoryStore.h"
 
 namespace wm::test {
 

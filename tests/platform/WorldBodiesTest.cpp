@@ -108,7 +108,7 @@ TEST_F(WorldBodiesTest, BodiesRestOnAHeightFieldAndHoldStillWhileTheGameIsPaused
     EXPECT_TRUE(isNear(body.gameObject().position(), {2.5f, 4.5f, 0}));
     float height = 0;
     EXPECT_FALSE(field.heightAt(5.5f, 0, height)) << "outside the field";
-    EXPECT_NEAR(s.physics().groundHeight(5.5f, 0), 0, 1e-6f) << "the flat ground goes on";
+    EXPECT_NEAR(PhysicsWorld::of(s).groundHeight(5.5f, 0), 0, 1e-6f) << "the flat ground goes on";
 }
 
 TEST_F(WorldBodiesTest, BadSceneValuesAreReportedAndSafe) {

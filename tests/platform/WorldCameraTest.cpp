@@ -102,16 +102,16 @@ TEST_F(WorldCameraTest, TheOrbitCameraSitsBehindItsTargetAndTurnsWithTheMouseAxe
     EXPECT_TRUE(isNear(rig.position(), {-1, 1.5f, 5})) << "looking along +x from 6 units behind";
     EXPECT_TRUE(isNear(rig.forward(), {1, 0, 0}, 1e-4f));
 
-    h.scene().axes().setEngineAxis("Mouse X", 0.5f); // 90 degrees per second
+    InputAxes::of(h.scene()).setEngineAxis("Mouse X", 0.5f); // 90 degrees per second
     h.seconds(1);
-    h.scene().axes().setEngineAxis("Mouse X", 0);
+    InputAxes::of(h.scene()).setEngineAxis("Mouse X", 0);
     EXPECT_NEAR(orbit.horizontalAngle, 180, 0.5f);
     EXPECT_TRUE(isNear(rig.position(), {5, 1.5f, 11}, 0.05f));
 
-    h.scene().axes().setEngineAxis("Mouse Y", -1); // pointer down: the camera rises, up to its limit
+    InputAxes::of(h.scene()).setEngineAxis("Mouse Y", -1); // pointer down: the camera rises, up to its limit
     h.seconds(3);
     EXPECT_EQ(orbit.verticalAngle, orbit.maxVerticalAngle);
-    h.scene().axes().setEngineAxis("Mouse Y", 0);
+    InputAxes::of(h.scene()).setEngineAxis("Mouse Y", 0);
 
     orbit.lookAt = &head;
     frame();
@@ -143,7 +143,7 @@ protected:
         agent.setDestination(destination);
         return agent;
     }
-    void hold(const char* axis, float value) { h.scene().axes().setEngineAxis(axis, value); }
+    void hold(const char* axis, float value) { InputAxes::of(h.scene()).setEngineAxis(axis, value); }
 
     GameObject* character = nullptr;
     FreeLookCamera* orbit = nullptr;

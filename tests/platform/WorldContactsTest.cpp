@@ -134,7 +134,7 @@ TEST_F(WorldContactsTest, AVolumeHiddenByAnEarlierContactOfTheStepEntersWhenShow
 
 TEST_F(WorldContactsTest, AScriptedContactArrivesAtOnceAndIsNotRepeatedByThePhysicsStep) {
     horse->setPosition({0, 0, 10});
-    PhysicsWorld& physics = h.scene().physics();
+    PhysicsWorld& physics = PhysicsWorld::of(h.scene());
     physics.enterContact(*horseCollider, *volumeCollider);
     EXPECT_EQ(eventJournal, (Lines{"Horse<-Volume", "Volume<-Horse"}));
     frame();
@@ -241,7 +241,7 @@ TEST_F(WorldContactsTest, RandomLayoutsTouchAsTestingEveryPairSays) {
             if (m == 0) o->setActive(!o->activeSelf());
             else if (m % 4 == 1) o->setRotation(Quat::fromEuler({0, unit(random) * 360, 0}));
             else o->setPosition(o->position() + Vec3{unit(random) - 0.5f, 0, unit(random) - 0.5f} * 3);
-            if (m % 3 == 0) (void)s.physics().collidersNear(Aabb{o->position(), o->position()});
+            if (m % 3 == 0) (void)PhysicsWorld::of(s).collidersNear(Aabb{o->position(), o->position()});
         }
         if (step % 10 == 0) makeCollider(nullptr);
 
@@ -250,7 +250,7 @@ TEST_F(WorldContactsTest, RandomLayoutsTouchAsTestingEveryPairSays) {
         std::vector<Collider*> overlapping;
         for (Collider* c : s.findAll<Collider>())
             if (c->isActiveAndEnabled() && near.overlaps(c->worldBounds())) overlapping.push_back(c);
-        EXPECT_EQ(s.physics().collidersNear(near), overlapping);
+        EXPECT_EQ(PhysicsWorld::of(s).collidersNear(near), overlapping);
 
         eventJournal.clear();
         Lines contacts = expected.step(s);

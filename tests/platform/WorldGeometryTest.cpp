@@ -112,7 +112,7 @@ TEST_F(WorldRaycastTest, MeetsTheNearestOfTwoCollidersWithItsObjectTagAndDistanc
     nearBox.tag = "Brown";
     box(nearBox, {1, 2, 2});
 
-    auto hit = s.physics().raycast({0, 1, 0}, {0, 0, 2}); // the direction need not be of unit length
+    auto hit = PhysicsWorld::of(s).raycast({0, 1, 0}, {0, 0, 2}); // the direction need not be of unit length
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->object, &nearBox);
     EXPECT_EQ(hit->object->tag, "Brown");
@@ -121,13 +121,13 @@ TEST_F(WorldRaycastTest, MeetsTheNearestOfTwoCollidersWithItsObjectTagAndDistanc
     EXPECT_TRUE(isNear(hit->point, {0, 1, 3}));
 
     nearBox.setActive(false);
-    hit = s.physics().raycast({0, 1, 0}, Vec3::forward());
+    hit = PhysicsWorld::of(s).raycast({0, 1, 0}, Vec3::forward());
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->object, &far);
     EXPECT_NEAR(hit->distance, 9.0f, 1e-4f);
 
     far.getComponent<Collider>()->setEnabled(false);
-    EXPECT_FALSE(s.physics().raycast({0, 1, 0}, Vec3::forward()));
+    EXPECT_FALSE(PhysicsWorld::of(s).raycast({0, 1, 0}, Vec3::forward()));
 }
 
 TEST_F(WorldRaycastTest, LengthTriggersOwnColliderAndEmptyDirection) {
@@ -139,15 +139,15 @@ TEST_F(WorldRaycastTest, LengthTriggersOwnColliderAndEmptyDirection) {
     auto& tree = make(s, "Tree", {0, 0, 20});
     sphere(tree, 1);
 
-    auto hit = s.physics().raycast(rider.position(), Vec3::forward());
+    auto hit = PhysicsWorld::of(s).raycast(rider.position(), Vec3::forward());
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->object, &volume) << "a ray from inside the rider's own collider passes out of it";
-    hit = s.physics().raycast(rider.position(), Vec3::forward(), 0, RayTriggers::Ignore);
+    hit = PhysicsWorld::of(s).raycast(rider.position(), Vec3::forward(), 0, RayTriggers::Ignore);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->object, &tree);
-    EXPECT_FALSE(s.physics().raycast(rider.position(), Vec3::forward(), 18.9f, RayTriggers::Ignore));
-    EXPECT_TRUE(s.physics().raycast(rider.position(), Vec3::forward(), 19.0f, RayTriggers::Ignore));
-    EXPECT_FALSE(s.physics().raycast(rider.position(), Vec3{}));
+    EXPECT_FALSE(PhysicsWorld::of(s).raycast(rider.position(), Vec3::forward(), 18.9f, RayTriggers::Ignore));
+    EXPECT_TRUE(PhysicsWorld::of(s).raycast(rider.position(), Vec3::forward(), 19.0f, RayTriggers::Ignore));
+    EXPECT_FALSE(PhysicsWorld::of(s).raycast(rider.position(), Vec3{}));
 }
 
 } // namespace

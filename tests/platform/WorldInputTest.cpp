@@ -84,7 +84,7 @@ protected:
         h.seconds(seconds);
         return distance(from, horse->position());
     }
-    void hold(const char* axis, float value) { h.scene().axes().setEngineAxis(axis, value); }
+    void hold(const char* axis, float value) { InputAxes::of(h.scene()).setEngineAxis(axis, value); }
 
     GameObject* horse = nullptr;
     LocomotionController* controller = nullptr;

@@ -66,7 +66,7 @@ protected:
         recorder(*rider);
     }
 
-    void hold(const char* axis, float value) { h.scene().axes().setEngineAxis(axis, value); }
+    void hold(const char* axis, float value) { InputAxes::of(h.scene()).setEngineAxis(axis, value); }
     void sitDown() {
         rider->setPosition(seat->position());
         frame();

@@ -116,7 +116,7 @@ TEST_F(WorldSceneFileTest, EveryWorldPieceIsDeclaredInASceneFileAndRuns) {
     EXPECT_FALSE(componentAt<NavAgent>(*scene, "/Fox")->hasPath());
     EXPECT_NEAR(scene->find("/Crate")->position().y, 1, 1e-3f) << "a body without an enabled collider rests as a point";
 
-    auto hit = scene->physics().raycast({0, 1.5f, -20}, Vec3::forward());
+    auto hit = PhysicsWorld::of(*scene).raycast({0, 1.5f, -20}, Vec3::forward());
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->object->tag, "Player");
 }

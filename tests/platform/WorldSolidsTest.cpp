@@ -86,7 +86,7 @@ protected:
         recorder(o);
         return o;
     }
-    void hold(const char* axis, float value) { h.scene().axes().setEngineAxis(axis, value); }
+    void hold(const char* axis, float value) { InputAxes::of(h.scene()).setEngineAxis(axis, value); }
     void walk(float seconds, float vertical, float horizontal = 0, float dt = 1.0f / 60) {
         hold("Vertical", vertical);
         hold("Horizontal", horizontal);

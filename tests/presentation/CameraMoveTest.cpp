@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../platform/EngineHarness.h"
+#include "../GameHarness.h"
 #include "platform/world/InputAxes.h"
 #include "presentation/CameraMove.h"
 
@@ -21,7 +21,7 @@ protected:
     [[nodiscard]] GameObject& object() const { return camera->gameObject(); }
 
     static constexpr Vec3 kStart{3, 2, -5};
-    test::EngineHarness h;
+    test::GameHarness h;
     CameraMove* camera = nullptr;
 };
 

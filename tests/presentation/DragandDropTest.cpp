@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../platform/EngineHarness.h"
+#include "../GameHarness.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerRouter.h"
 #include "platform/ui/UiRect.h"
@@ -38,7 +38,7 @@ protected:
     [[nodiscard]] Vec2 centre() const { return rect->canvasBox().center(); }
 
     static constexpr Vec2 kStart{200, 300};
-    test::EngineHarness h;
+    test::GameHarness h;
     UiRect* rect = nullptr;
     DragandDrop* drag = nullptr;
 };

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../platform/EngineHarness.h"
+#include "../GameHarness.h"
 #include "platform/world/Camera.h"
 #include "presentation/CameraMove.h"
 #include "presentation/PhotoMode.h"
@@ -40,7 +40,7 @@ protected:
     }
     [[nodiscard]] GameObject& camera() const { return photo->PhotoCamera->gameObject(); }
 
-    test::EngineHarness h;
+    test::GameHarness h;
     Camera* ride = nullptr;
     GameObject *screen = nullptr, *card = nullptr, *controls = nullptr, *saved = nullptr;
     PhotoMode* photo = nullptr;

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "../platform/EngineHarness.h"
+#include "../GameHarness.h"
 #include "platform/Format.h"
 #include "platform/core/Store.h"
 #include "platform/ui/EventTrigger.h"
@@ -56,7 +56,7 @@ protected:
     }
     void deliver() { h.engine.pointer().dispatch(h.scene()); }
 
-    [[nodiscard]] float axis(const char* name) { return h.scene().axes().read(name); }
+    [[nodiscard]] float axis(const char* name) { return InputAxes::of(h.scene()).read(name); }
     [[nodiscard]] Vec2 basePosition() const {
         return stick->JoystickBase->gameObject().getComponent<UiRect>()->position;
     }
@@ -64,7 +64,7 @@ protected:
     [[nodiscard]] bool triggerKept() const { return zone->getComponent<EventTrigger>() != nullptr; }
     [[nodiscard]] Store& store() { return *h.services.store; }
 
-    test::EngineHarness h;
+    test::GameHarness h;
     GameObject* zone = nullptr;
     SimpleJoystick* stick = nullptr;
     Vec2 finger;
@@ -267,15 +267,15 @@ TEST_F(SimpleJoystickTest, DisablingWithdrawsTheAxesAndLetsGoOfAFingerStillDown)
     drag({0, -50});
     EXPECT_EQ(axis("Vertical"), 1);
     zone->setActive(false);
-    EXPECT_FALSE(h.scene().axes().isRegistered(*stick->horizontalAxis()));
-    EXPECT_FALSE(h.scene().axes().isRegistered(*stick->verticalAxis()));
+    EXPECT_FALSE(InputAxes::of(h.scene()).isRegistered(*stick->horizontalAxis()));
+    EXPECT_FALSE(InputAxes::of(h.scene()).isRegistered(*stick->verticalAxis()));
     EXPECT_EQ(stick->verticalAxis()->value, 0);
     EXPECT_FALSE(SimpleJoystick::IsDis);
     EXPECT_EQ(stickPosition(), (Vec2{0, 0}));
 
     zone->setActive(true);
-    EXPECT_TRUE(h.scene().axes().isRegistered(*stick->horizontalAxis()));
-    EXPECT_TRUE(h.scene().axes().isRegistered(*stick->verticalAxis()));
+    EXPECT_TRUE(InputAxes::of(h.scene()).isRegistered(*stick->horizontalAxis()));
+    EXPECT_TRUE(InputAxes::of(h.scene()).isRegistered(*stick->verticalAxis()));
     EXPECT_EQ(axis("Vertical"), 0);
 }
 
@@ -327,33 +327,33 @@ TEST_F(SimpleJoystickTest, AMovementKeyHeldCountsAsDraggingUntilItIsReleasedOrTh
     load();
     h.frames(1);
     EXPECT_FALSE(SimpleJoystick::IsDis);
-    h.scene().axes().setEngineAxis("Vertical", 1);
+    InputAxes::of(h.scene()).setEngineAxis("Vertical", 1);
     h.frames(1);
     EXPECT_TRUE(SimpleJoystick::IsDis);
-    h.scene().axes().setEngineAxis("Vertical", 0);
-    h.scene().axes().setEngineAxis("Horizontal", -0.5f);
+    InputAxes::of(h.scene()).setEngineAxis("Vertical", 0);
+    InputAxes::of(h.scene()).setEngineAxis("Horizontal", -0.5f);
     h.frames(1);
     EXPECT_TRUE(SimpleJoystick::IsDis);
-    h.scene().axes().setEngineAxis("Horizontal", 0);
+    InputAxes::of(h.scene()).setEngineAxis("Horizontal", 0);
     h.frames(1);
     EXPECT_FALSE(SimpleJoystick::IsDis);
 
     // A finger dragging keeps steering when the key is let go; its release ends it.
     press(kCentre);
     drag({0, -30});
-    h.scene().axes().setEngineAxis("Vertical", 1);
+    InputAxes::of(h.scene()).setEngineAxis("Vertical", 1);
     h.frames(1);
-    h.scene().axes().setEngineAxis("Vertical", 0);
+    InputAxes::of(h.scene()).setEngineAxis("Vertical", 0);
     h.frames(1);
     EXPECT_TRUE(SimpleJoystick::IsDis);
     lift();
     EXPECT_FALSE(SimpleJoystick::IsDis);
 
     // Keys of other axes do not steer; a stick hidden while a key is held stops counting.
-    h.scene().axes().setEngineAxis("Mouse X", 1);
+    InputAxes::of(h.scene()).setEngineAxis("Mouse X", 1);
     h.frames(1);
     EXPECT_FALSE(SimpleJoystick::IsDis);
-    h.scene().axes().setEngineAxis("Vertical", 1);
+    InputAxes::of(h.scene()).setEngineAxis("Vertical", 1);
     h.frames(1);
     zone->setActive(false);
     EXPECT_FALSE(SimpleJoystick::IsDis);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../platform/EngineHarness.h"
+#include "../GameHarness.h"
 #include "platform/core/Store.h"
 #include "platform/world/Material.h"
 #include "platform/world/MeshRenderer.h"
@@ -44,7 +44,7 @@ protected:
         horse->setActive(true);
     }
 
-    test::EngineHarness h;
+    test::GameHarness h;
     GameObject* horse = nullptr;
     GameObject* wings = nullptr;
     GameObject* cone = nullptr;

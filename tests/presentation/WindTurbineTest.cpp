@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "../platform/EngineHarness.h"
+#include "../GameHarness.h"
 #include "presentation/WindTurbine.h"
 
 namespace wm {
 namespace {
 
 TEST(WindTurbineTest, TurnsByItsAnglesEveryFrameAboutItsOwnAxesWhateverTheFrameTime) {
-    test::EngineHarness h;
+    test::GameHarness h;
     WindTurbine* rotor = nullptr;
     h.scenes.add("Farm", [&](Scene& s) {
         GameObject& tower = s.createObject("Tower");

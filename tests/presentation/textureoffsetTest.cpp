@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "../platform/EngineHarness.h"
+#include "../GameHarness.h"
 #include "platform/world/MeshRenderer.h"
 #include "presentation/textureoffset.h"
 
@@ -20,7 +20,7 @@ protected:
         });
         ASSERT_TRUE(h.engine.loadSceneNow("River"));
     }
-    test::EngineHarness h;
+    test::GameHarness h;
     MeshRenderer* rend = nullptr;
     MeshRenderer* other = nullptr;
     textureoffset* scroller = nullptr;

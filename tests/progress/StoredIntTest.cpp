@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "progress/MemoryStore.h"
+#include "platform/core/MemoryStore.h"
 
 namespace wm {
 namespace {

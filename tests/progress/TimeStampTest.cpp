@@ -1,7 +1,7 @@
 #include "progress/TimeStamp.h"
 
+#include "platform/core/MemoryStore.h"
 #include "progress/Keys.h"
-#include "progress/MemoryStore.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "../platform/EngineHarness.h"
+#include "../GameHarness.h"
 #include "gameplay/GameplayHandlerScript.h"
 #include "platform/core/Store.h"
 #include "platform/ui/Image.h"
@@ -87,7 +87,7 @@ protected:
         return offsets;
     }
 
-    EngineHarness h;
+    GameHarness h;
     GameObject* effect = nullptr;
     GameObject* horse = nullptr;
     Component* care = nullptr;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "../platform/EngineHarness.h"
+#include "../GameHarness.h"
 #include "gameplay/GameplayHandlerScript.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Store.h"
@@ -50,7 +50,7 @@ protected:
     }
     [[nodiscard]] bool objectiveShown() const { return isShown(controller->ObjectiveDialog); }
 
-    EngineHarness h;
+    GameHarness h;
     GameplayHandlerScript* controller = nullptr;
     Animator* animator = nullptr;
     CutSceneManager* manager = nullptr;

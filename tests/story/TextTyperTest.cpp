@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "../platform/EngineHarness.h"
+#include "../GameHarness.h"
 #include "platform/core/Registry.h"
 #include "platform/ui/Label.h"
 #include "platform/world/AudioSource.h"
@@ -44,7 +44,7 @@ protected:
         h.engine.registry().typeOf<TextTyper>().operation(operation, 0)->call(*typer, {});
     }
 
-    EngineHarness h;
+    GameHarness h;
     Label* label = nullptr;
     TextTyper* typer = nullptr;
 };

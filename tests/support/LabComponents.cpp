@@ -1,5 +1,6 @@
 #include "LabComponents.h"
 
+#include "Dragger.h"
 #include "HookJournal.h"
 #include "LabController.h"
 #include "Painter.h"
@@ -17,6 +18,7 @@ void registerLabComponents(ComponentRegistry& registry) {
     registry.add<ServiceCaller>();
     registry.add<Performer>();
     registry.add<Painter>();
+    registry.add<Dragger>();
 }
 
 } // namespace wm::lab

@@ -1,9 +1,10 @@
 #include "LabController.h"
 
-#include "platform/core/Engine.h"
+#include "platform/core/GameClock.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Store.h"
+#include "platform/engine/Engine.h"
 
 namespace wm::lab {
 
@@ -21,7 +22,7 @@ void LabController::start() {
 void LabController::update() {
     if (leaveFor_.empty()) return;
     log("LabController: leaving for " + leaveFor_);
-    scene().engine().loadScene(leaveFor_);
+    scene().host().loadScene(leaveFor_);
     leaveFor_.clear();
 }
 
@@ -56,7 +57,7 @@ void LabController::SaveName() {
     if (nameField) services().store->setText(kNameKey, nameField->text);
 }
 
-void LabController::SetTimeScale(float scale) { scene().engine().clock().setTimeScale(scale); }
+void LabController::SetTimeScale(float scale) { scene().host().clock().setTimeScale(scale); }
 
 void LabController::LeaveFor(std::string name) { leaveFor_ = std::move(name); }
 

@@ -7,17 +7,17 @@
 
 #include "GameComponents.h"
 #include "gameplay/GameplayHandlerScript.h"
-#include "platform/core/Engine.h"
+#include "platform/core/MemoryStore.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Store.h"
+#include "platform/engine/Engine.h"
 #include "platform/scripted/CodeSceneSource.h"
 #include "platform/scripted/ScriptedServices.h"
 #include "platform/world/Animator.h"
 #include "platform/world/BoxCollider.h"
 #include "platform/world/NavAgent.h"
 #include "progress/Keys.h"
-#include "progress/MemoryStore.h"
 #include "wildlife/EnemyScript.h"
 
 namespace wm {

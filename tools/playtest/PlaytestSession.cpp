@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Format.h"
+#include "platform/core/MemoryStore.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
 #include "platform/scenefile/ClosestName.h"
@@ -12,7 +13,6 @@
 #include "platform/world/Animator.h"
 #include "platform/world/BoxCollider.h"
 #include "platform/world/InputAxes.h"
-#include "progress/MemoryStore.h"
 
 namespace wm {
 

@@ -11,8 +11,8 @@
 #include "PlaytestFailure.h"
 #include "ReferenceResolver.h"
 #include "ScriptArgs.h"
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/engine/Engine.h"
 #include "platform/scenefile/SceneLoader.h"
 #include "platform/scripted/ScriptedServices.h"
 

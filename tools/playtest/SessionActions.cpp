@@ -176,7 +176,7 @@ void PlaytestSession::contact(ScriptArgs& args) {
         GameObject& object = objectAt(mover);
         Collider& moving = colliderOf(object, false);
         Collider& volume = *makeVolume(object, tag.text).getComponent<Collider>();
-        scene().physics().enterContact(moving, volume);
+        PhysicsWorld::of(scene()).enterContact(moving, volume);
         // Made for this one contact: it touches nothing else afterwards.
         volume.setEnabled(false);
         return;
@@ -185,7 +185,7 @@ void PlaytestSession::contact(ScriptArgs& args) {
     args.finish();
     Collider& moving = colliderOf(objectAt(mover), false);
     Collider& volume = colliderOf(objectAt(other), true);
-    scene().physics().enterContact(moving, volume);
+    PhysicsWorld::of(scene()).enterContact(moving, volume);
 }
 
 void PlaytestSession::showOrHide(ScriptArgs& args, bool shown) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "backends/sdl/DemoAds.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/KeyboardNavigator.h"
 #include "platform/ui/PointerRouter.h"
 #include "platform/world/InputAxes.h"

@@ -67,7 +67,7 @@ void Renderer::draw(const Scene* scene, int width, int height, GLuint target) {
 Vec3 Renderer::shadowFocus(const ViewPoint& view, const Scene& scene) const {
     // The middle of what the camera sees near the ground.
     Vec3 focus = view.eye + view.forward * (quality_.shadowRange * 0.6f);
-    focus.y = scene.physics().groundHeight(focus.x, focus.z, view.eye.y);
+    focus.y = PhysicsWorld::of(scene).groundHeight(focus.x, focus.z, view.eye.y);
     return focus;
 }
 
@@ -231,7 +231,7 @@ void Renderer::blobPass(const Scene& scene, const Mat4& viewProjection) {
     program.set("uStrength", 0.55f);
     const auto& plane = meshes_.get(MeshShape::Plane);
     for (const auto& c : list_.characters()) {
-        float ground = scene.physics().groundHeight(c.feet.x, c.feet.z, c.feet.y + 0.5f);
+        float ground = PhysicsWorld::of(scene).groundHeight(c.feet.x, c.feet.z, c.feet.y + 0.5f);
         if (c.feet.y - ground > 3.0f) continue; // in the air: no shadow
         Vec3 at{c.feet.x, ground + 0.02f, c.feet.z};
         float size = c.radius * 2.2f;

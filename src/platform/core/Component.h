@@ -26,7 +26,7 @@ struct PointerEvent {
 };
 
 // Base of every behaviour attached to a game object. The scene calls the hooks below
-// at fixed moments of the frame (see Frame.cpp for the order). Hooks are public so the
+// at fixed moments of the frame (see platform/engine/Frame.cpp for the order). Hooks are public so the
 // scene can call them; game code never calls another component's hooks.
 class Component {
 public:

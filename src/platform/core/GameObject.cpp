@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/core/Engine.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
 
@@ -165,7 +164,7 @@ Component& GameObject::addComponent(std::unique_ptr<Component> component, const 
 }
 
 Component& GameObject::addRegisteredComponent(const std::type_info& cls) {
-    const ComponentType* type = scene_->engine().registry().typeOf(cls);
+    const ComponentType* type = scene_->host().registry().typeOf(cls);
     if (!type)
         throw std::logic_error(std::string("addComponent: ") + cls.name() + " is not a registered component class");
     return addComponent(type->create(), *type);

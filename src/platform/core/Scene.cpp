@@ -1,25 +1,39 @@
 #include "platform/core/Scene.h"
 
-#include "platform/core/Engine.h"
-#include "platform/world/Collider.h"
-#include "platform/world/PhysicsWorld.h"
+#include <stdexcept>
+
+#include "platform/core/GameClock.h"
+#include "platform/core/Services.h"
 
 namespace wm {
 
-Scene::Scene(std::string name, int buildIndex, Engine& engine)
-    : name_(std::move(name)), buildIndex_(buildIndex), engine_(&engine),
-      physics_(std::make_unique<PhysicsWorld>(*this)), tree_(*this), copier_(tree_), timeline_(engine.clock()),
-      lists_(tree_) {}
+Scene::Scene(std::string name, int buildIndex, SceneHost& host)
+    : name_(std::move(name)), buildIndex_(buildIndex), host_(&host), tree_(*this), copier_(tree_),
+      timeline_(host.clock()), lists_(tree_) {
+    host.addSystems(*this);
+}
 
 Scene::~Scene() {
     if (running_) end();
 }
 
-Services& Scene::services() const { return engine_->services(); }
-const GameClock& Scene::clock() const { return engine_->clock(); }
-InputAxes& Scene::axes() const { return engine_->axes(); }
+Services& Scene::services() const { return host_->services(); }
+const GameClock& Scene::clock() const { return host_->clock(); }
 
-void Scene::log(std::string_view line) const { engine_->services().log->write(line); }
+void Scene::log(std::string_view line) const { host_->services().log->write(line); }
+
+// --- Systems ---------------------------------------------------------------------------
+
+void Scene::addSystem(std::unique_ptr<SceneSystem> system) {
+    systems_.push_back(system.get());
+    ownSystems_.push_back(std::move(system));
+}
+
+void Scene::useSystem(SceneSystem& system) { systems_.push_back(&system); }
+
+void Scene::missingSystem(const char* type) const {
+    throw std::logic_error("scene '" + name_ + "' has no system of class " + type);
+}
 
 // --- Objects ---------------------------------------------------------------------------
 
@@ -150,7 +164,9 @@ void Scene::moveTaken(GameObject& object) {
     object.updateWorld();
 }
 
-void Scene::objectMoved(GameObject& object) { physics_->objectMoved(object); }
+void Scene::objectMoved(GameObject& object) {
+    for (SceneSystem* system : systems_) system->objectMoved(object);
+}
 
 void Scene::reportFindOne(std::string_view type, std::size_t count) const {
     log("expected one " + std::string(type) + " in the scene, found " + std::to_string(count));
@@ -169,7 +185,7 @@ void Scene::physicsStep(float dt) {
     if (dt <= 0) return; // a stopped clock stops physics, as in a paused game
     for (auto* c : phaseComponents(ComponentLists::Phase::PhysicsUpdate, frameComponents_))
         if (isLive(*c)) c->physicsUpdate(dt);
-    physics_->detectContacts();
+    for (SceneSystem* system : systems_) system->afterPhysicsUpdates();
 }
 
 void Scene::updateStep() {
@@ -196,11 +212,6 @@ void Scene::lateUpdateStep() {
 
 void Scene::destructionStep() {
     for (GameObject* object : timeline_.takeDueDestructions()) destroyNow(*object);
-}
-
-void Scene::deliverTriggerEnter(Collider& mover, Collider& volume) {
-    forEachActiveComponent(&mover.gameObject(), [&volume](Component& c) { c.onTriggerEnter(volume); });
-    forEachActiveComponent(&volume.gameObject(), [&mover](Component& c) { c.onTriggerEnter(mover); });
 }
 
 void Scene::schedule(Component& target, const OperationInfo& operation, float seconds) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -11,38 +12,36 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/ObjectCopier.h"
 #include "platform/core/ObjectTree.h"
+#include "platform/core/SceneHost.h"
+#include "platform/core/SceneSystem.h"
 #include "platform/core/Sequence.h"
 #include "platform/core/Timeline.h"
 #include "platform/core/Value.h"
 
 namespace wm {
 
-class Engine;
 class GameClock;
-class Collider;
-class PhysicsWorld;
-class InputAxes;
 struct OperationInfo;
 struct Services;
 
 // One loaded scene, the front its components use: the object tree (ObjectTree), copies
-// (ObjectCopier), what waits on game time (Timeline) and the world systems that act on
-// it. The scene itself calls the lifecycle hooks and runs the phases of the frame.
-// Created by the scene loader, run by the Engine's frame.
+// (ObjectCopier), what waits on game time (Timeline) and the systems that act on it
+// (SceneSystem: the physics world, the input axes). The scene itself calls the lifecycle
+// hooks and runs the phases of the frame. Created by a SceneSource, run by its host's frame.
 class Scene {
 public:
-    Scene(std::string name, int buildIndex, Engine& engine);
+    // The host gives the new scene its systems.
+    Scene(std::string name, int buildIndex, SceneHost& host);
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
     ~Scene();
 
     [[nodiscard]] const std::string& name() const { return name_; }
     [[nodiscard]] int buildIndex() const { return buildIndex_; }
-    [[nodiscard]] Engine& engine() const { return *engine_; }
+    // What runs the scene: scene changes, the clock's time scale, the canvas.
+    [[nodiscard]] SceneHost& host() const { return *host_; }
     [[nodiscard]] Services& services() const;
     [[nodiscard]] const GameClock& clock() const;
-    [[nodiscard]] PhysicsWorld& physics() const { return *physics_; }
-    [[nodiscard]] InputAxes& axes() const;
     // The object tree, for what keeps lists in scene order (OrderedComponents).
     [[nodiscard]] const ObjectTree& tree() const { return tree_; }
 
@@ -99,6 +98,20 @@ public:
         return nullptr;
     }
 
+    // --- Systems -----------------------------------------------------------------------
+    // Gives the scene a system of its own.
+    void addSystem(std::unique_ptr<SceneSystem> system);
+    // Lets the scene use a system that is not its own (the engine's input axes); it must
+    // outlive the scene.
+    void useSystem(SceneSystem& system);
+    // The scene's system of class S (PhysicsWorld::of and InputAxes::of call this). A scene
+    // made without one is a fault of its host: it throws std::logic_error.
+    template <class S> [[nodiscard]] S& system() const {
+        for (SceneSystem* s : systems_)
+            if (auto* found = dynamic_cast<S*>(s)) return *found;
+        missingSystem(typeid(S).name());
+    }
+
     // --- Running -------------------------------------------------------------------------
     // Wakes every shown object: awake and onEnable per component, parents first.
     void begin();
@@ -116,10 +129,6 @@ public:
     void sequenceStep();
     void lateUpdateStep();
     void destructionStep();
-
-    // Delivers a trigger contact to both sides: the components of `mover`'s object get
-    // `volume`, those of `volume`'s object get `mover`.
-    void deliverTriggerEnter(Collider& mover, Collider& volume);
 
     // Delayed calls by operation name (checked by the caller: see Component::invoke).
     void schedule(Component& target, const OperationInfo& operation, float seconds);
@@ -146,6 +155,7 @@ public:
 
 private:
     void reportFindOne(std::string_view type, std::size_t count) const;
+    [[noreturn]] void missingSystem(const char* type) const;
     void wake(Component& c);
     void enableComponent(Component& c);
     void disableComponent(Component& c);
@@ -159,8 +169,10 @@ private:
 
     std::string name_;
     int buildIndex_;
-    Engine* engine_;
-    std::unique_ptr<PhysicsWorld> physics_;
+    SceneHost* host_;
+    // Owned systems first; systems_ lists them with the borrowed ones, in the host's order.
+    std::vector<std::unique_ptr<SceneSystem>> ownSystems_;
+    std::vector<SceneSystem*> systems_;
     ObjectTree tree_;
     ObjectCopier copier_;
     Timeline timeline_;

@@ -43,7 +43,7 @@ void SceneLoader::readBuildList() {
     }
 }
 
-std::unique_ptr<Scene> SceneLoader::load(std::string_view name, Engine& engine, std::string& error) {
+std::unique_ptr<Scene> SceneLoader::load(std::string_view name, SceneHost& host, std::string& error) {
     if (!buildListError_.empty()) {
         error = buildListError_;
         return nullptr;
@@ -58,11 +58,11 @@ std::unique_ptr<Scene> SceneLoader::load(std::string_view name, Engine& engine, 
         error = "no scene '" + std::string(name) + "': it is not in the build list and there is no " + file.string();
         return nullptr;
     }
-    return build(std::string(name), file, engine, error);
+    return build(std::string(name), file, host, error);
 }
 
-std::unique_ptr<Scene> SceneLoader::loadFile(const std::filesystem::path& file, Engine& engine, std::string& error) {
-    return build(file.stem().string(), file, engine, error);
+std::unique_ptr<Scene> SceneLoader::loadFile(const std::filesystem::path& file, SceneHost& host, std::string& error) {
+    return build(file.stem().string(), file, host, error);
 }
 
 namespace {
@@ -101,12 +101,12 @@ int SceneLoader::indexOf(std::string_view name) const {
     return it == buildList_.end() ? -1 : static_cast<int>(it - buildList_.begin());
 }
 
-std::unique_ptr<Scene> SceneLoader::build(std::string name, const std::filesystem::path& file, Engine& engine,
+std::unique_ptr<Scene> SceneLoader::build(std::string name, const std::filesystem::path& file, SceneHost& host,
                                           std::string& error) {
     int index = indexOf(name);
-    auto scene = std::make_unique<Scene>(std::move(name), index, engine);
+    auto scene = std::make_unique<Scene>(std::move(name), index, host);
     try {
-        SceneBuilder(*scene, engine.registry(), scenesFolder_, files_).build(file, file.string());
+        SceneBuilder(*scene, host.registry(), scenesFolder_, files_).build(file, file.string());
     } catch (const std::exception& e) {
         error = e.what();
         return nullptr;

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/Engine.h"
+#include "platform/core/SceneSource.h"
 #include "platform/scenefile/YamlCache.h"
 
 namespace wm {
@@ -25,9 +25,9 @@ public:
 
     // The scene of the build list called `name`, or the file scenes/NAME.yaml. Names
     // with '/', '\' or ".." are refused.
-    [[nodiscard]] std::unique_ptr<Scene> load(std::string_view name, Engine& engine, std::string& error) override;
+    [[nodiscard]] std::unique_ptr<Scene> load(std::string_view name, SceneHost& host, std::string& error) override;
     // The scene of any file, named after the file; prefabs still come from scenes/.
-    [[nodiscard]] std::unique_ptr<Scene> loadFile(const std::filesystem::path& file, Engine& engine,
+    [[nodiscard]] std::unique_ptr<Scene> loadFile(const std::filesystem::path& file, SceneHost& host,
                                                   std::string& error);
 
     [[nodiscard]] std::optional<std::string> nameOf(int buildIndex) const override;
@@ -49,7 +49,7 @@ public:
 
 private:
     void readBuildList();
-    [[nodiscard]] std::unique_ptr<Scene> build(std::string name, const std::filesystem::path& file, Engine& engine,
+    [[nodiscard]] std::unique_ptr<Scene> build(std::string name, const std::filesystem::path& file, SceneHost& host,
                                                std::string& error);
 
     std::filesystem::path scenesFolder_;

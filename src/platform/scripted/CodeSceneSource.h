@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneSource.h"
 
 namespace wm {
 
@@ -17,13 +17,13 @@ public:
 
     void add(std::string name, Builder build) { scenes_.push_back({std::move(name), std::move(build)}); }
 
-    [[nodiscard]] std::unique_ptr<Scene> load(std::string_view name, Engine& engine, std::string& error) override {
+    [[nodiscard]] std::unique_ptr<Scene> load(std::string_view name, SceneHost& host, std::string& error) override {
         int index = indexOf(name);
         if (index < 0) {
             error = "no scene named '" + std::string(name) + "'";
             return nullptr;
         }
-        auto scene = std::make_unique<Scene>(std::string(name), index, engine);
+        auto scene = std::make_unique<Scene>(std::string(name), index, host);
         scenes_[static_cast<std::size_t>(index)].build(*scene);
         return scene;
     }

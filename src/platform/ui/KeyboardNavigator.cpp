@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneHost.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/PointerRouter.h"
 #include "platform/ui/TextInput.h"
@@ -92,7 +92,7 @@ std::vector<Button*> KeyboardNavigator::reachableButtons(Scene& scene) const {
     for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
         Button* button = *it;
         if (!usable(*button)) continue;
-        GameObject* hit = engine_.pointer().uiHit(scene, canvasBoxOf(button->gameObject()).center());
+        GameObject* hit = pointer_.uiHit(scene, canvasBoxOf(button->gameObject()).center());
         if (within(hit, button->gameObject())) out.push_back(button);
     }
     return out;
@@ -163,7 +163,7 @@ const Button* KeyboardNavigator::focused() const {
 }
 
 TextInput* KeyboardNavigator::typingField() const {
-    Scene* scene = engine_.scene();
+    Scene* scene = host_.scene();
     if (!scene) return nullptr;
     for (TextInput* field : scene->active<TextInput>())
         if (field->focused()) return field;

@@ -7,7 +7,8 @@
 namespace wm {
 
 class Button;
-class Engine;
+class PointerRouter;
+class SceneHost;
 class Scene;
 class TextInput;
 
@@ -35,7 +36,9 @@ enum class UiKey { Tab, ShiftTab, Enter, Space, Escape, Backspace };
 // destroyed, and when the scene ends.
 class KeyboardNavigator {
 public:
-    explicit KeyboardNavigator(Engine& engine) : engine_(engine) {}
+    // Keys reach the host's scene; a button covered by a UI element under its centre
+    // (as `pointer` sees it) cannot take the focus.
+    KeyboardNavigator(const SceneHost& host, const PointerRouter& pointer) : host_(host), pointer_(pointer) {}
 
     void press(UiKey key);
     // Text the player typed, in UTF-8.
@@ -69,7 +72,8 @@ private:
     void forgetLostFocus(Scene& scene);
     void focusMainButton(Scene& scene);
 
-    Engine& engine_;
+    const SceneHost& host_;
+    const PointerRouter& pointer_;
     std::vector<Input> queue_;
     Button* focus_ = nullptr;
 };

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneHost.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextInput.h"
@@ -77,9 +77,9 @@ GameObject* PointerRouter::hitTest(Scene& scene, Vec2 p) const {
     if (GameObject* ui = uiHit(scene, p)) return ui;
     Camera* camera = Camera::active(scene);
     if (!camera) return nullptr;
-    Camera::Ray ray = camera->canvasPointToRay(p, engine_.canvasSize());
+    Camera::Ray ray = camera->canvasPointToRay(p, host_.canvasSize());
     // Trigger volumes are invisible: a press goes through them to what the player sees.
-    auto hit = scene.physics().raycast(ray.origin, ray.direction, 0, RayTriggers::Ignore);
+    auto hit = PhysicsWorld::of(scene).raycast(ray.origin, ray.direction, 0, RayTriggers::Ignore);
     return hit ? hit->object : nullptr;
 }
 
@@ -98,7 +98,7 @@ void PointerRouter::noteCoveredControls(Scene& scene) const {
         while (hit && hit != &control) hit = hit->parent();
         if (!hit) covered.push_back(&control);
     }
-    scene.axes().setCoveredControls(std::move(covered));
+    InputAxes::of(scene).setCoveredControls(std::move(covered));
 }
 
 void PointerRouter::deliverHolds() {

@@ -8,7 +8,7 @@
 namespace wm {
 
 class Button;
-class Engine;
+class SceneHost;
 class GameObject;
 class Scene;
 
@@ -21,7 +21,7 @@ class Scene;
 // on the horse, moving or not), once per frame.
 class PointerRouter {
 public:
-    explicit PointerRouter(Engine& engine) : engine_(engine) {}
+    explicit PointerRouter(const SceneHost& host) : host_(host) {}
 
     void press(Vec2 canvasPoint, int pointerId = 0);
     void move(Vec2 canvasPoint, int pointerId = 0);
@@ -61,7 +61,7 @@ private:
     void noteCoveredControls(Scene& scene) const;
     Press* findPress(int pointerId);
 
-    Engine& engine_;
+    const SceneHost& host_;
     std::vector<Input> queue_;
     std::vector<Press> presses_;
     std::vector<Button*> hovered_; // the buttons the last hover left hovered

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/core/Engine.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneHost.h"
 
 namespace wm {
 
@@ -16,9 +16,9 @@ void SceneLink::Open() {
     }
     bool digits = std::all_of(scene.begin(), scene.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
     if (digits && scene.size() <= 9) {
-        Component::scene().engine().loadScene(std::stoi(scene));
+        Component::scene().host().loadScene(std::stoi(scene));
     } else {
-        Component::scene().engine().loadScene(scene);
+        Component::scene().host().loadScene(scene);
     }
 }
 

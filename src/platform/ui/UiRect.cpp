@@ -1,9 +1,9 @@
 #include "platform/ui/UiRect.h"
 
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneHost.h"
 #include "platform/ui/WorldCanvas.h"
 
 namespace wm {
@@ -38,7 +38,7 @@ UiRect::Box UiRect::parentBox() const {
         if (auto* world = p->getComponent<WorldCanvas>()) return world->canvasBox();
         if (auto* rect = p->getComponent<UiRect>()) return rect->canvasBox();
     }
-    Vec2 canvas = scene().engine().canvasSize();
+    Vec2 canvas = scene().host().canvasSize();
     return {0, 0, canvas.x, canvas.y};
 }
 
@@ -59,7 +59,7 @@ Vec2 UiRect::anchoredPositionFor(Vec2 canvasPoint) const {
 
 UiRect::Box canvasBoxOf(const GameObject& object) {
     if (auto* rect = object.getComponent<UiRect>()) return rect->canvasBox();
-    Vec2 canvas = object.scene().engine().canvasSize();
+    Vec2 canvas = object.scene().host().canvasSize();
     return {0, 0, canvas.x, canvas.y};
 }
 

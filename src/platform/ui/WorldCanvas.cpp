@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "platform/core/Engine.h"
 #include "platform/core/GameClock.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneHost.h"
 #include "platform/world/Camera.h"
 
 namespace wm {
@@ -26,7 +26,7 @@ UiRect::Box WorldCanvas::project() const {
     const GameObject& eye = camera->gameObject();
     Vec3 at = gameObject().position();
     float depth = (at - eye.position()).dot(eye.forward());
-    Vec2 canvas = scene().engine().canvasSize();
+    Vec2 canvas = scene().host().canvasSize();
     Vec2 centre;
     if (depth <= camera->nearClip || distance(at, eye.position()) > maxDistance ||
         !camera->worldToCanvasPoint(at, canvas, centre))

@@ -51,7 +51,7 @@ Vec3 slideAlongSolids(const GameObject& character, Vec3 step) {
     float knees = character.position().y + PhysicsWorld::kStepHeight;
     std::vector<Footprint> obstacles;
     for (const SolidShape& solid :
-         character.scene().physics().solidsNear({body.min - reach, body.max + reach}, &character))
+         PhysicsWorld::of(character.scene()).solidsNear({body.min - reach, body.max + reach}, &character))
         if (solid.bounds.max.y > knees && solid.bounds.min.y < body.max.y)
             obstacles.push_back(footprintOf(solid.shape));
     if (obstacles.empty()) return step;

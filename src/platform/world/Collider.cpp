@@ -8,9 +8,9 @@
 
 namespace wm {
 
-void Collider::onEnable() { scene().physics().attach(*this); }
+void Collider::onEnable() { PhysicsWorld::of(scene()).attach(*this); }
 
-void Collider::onDisable() { scene().physics().detach(*this); }
+void Collider::onDisable() { PhysicsWorld::of(scene()).detach(*this); }
 
 Vec3 aimPointOf(const GameObject& object) {
     const Collider* aimed = nullptr;

@@ -34,7 +34,7 @@ bool steeredBack(const GameObject& target) {
 void FreeLookCamera::lateUpdate() {
     GameObject* target = follow ? follow : lookAt;
     if (!target) return;
-    const InputAxes& axes = scene().axes();
+    const InputAxes& axes = InputAxes::of(scene());
     float dt = clock().deltaTime();
     float mouseX = axes.read("Mouse X"), mouseY = axes.read("Mouse Y");
     horizontalAngle += mouseX * horizontalSpeed * dt;
@@ -80,7 +80,7 @@ float FreeLookCamera::roomBehind(const GameObject& target, Vec3 pivot, Vec3 back
     Aabb way{Vec3{std::min(pivot.x, end.x), std::min(pivot.y, end.y), std::min(pivot.z, end.z)} - margin,
              Vec3{std::max(pivot.x, end.x), std::max(pivot.y, end.y), std::max(pivot.z, end.z)} + margin};
     float room = wanted;
-    for (const SolidShape& solid : scene().physics().solidsNear(way, &target))
+    for (const SolidShape& solid : PhysicsWorld::of(scene()).solidsNear(way, &target))
         if (auto hit = rayEntry(solid.shape, pivot, back); hit && *hit < room + clearance)
             room = std::min(room, std::max(*hit - std::max(clearance, 0.0f), 0.0f));
     return room;

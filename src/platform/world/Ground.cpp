@@ -45,9 +45,9 @@ void Ground::awake() {
         " heights (at least 2 x 2), has " + std::to_string(heights.size()) + "; used as a flat plane");
 }
 
-void Ground::onEnable() { scene().physics().attach(*this); }
+void Ground::onEnable() { PhysicsWorld::of(scene()).attach(*this); }
 
-void Ground::onDisable() { scene().physics().detach(*this); }
+void Ground::onDisable() { PhysicsWorld::of(scene()).detach(*this); }
 
 void Ground::reflect(Reflect<Ground>& r) {
     WM_FIELD(r, size);

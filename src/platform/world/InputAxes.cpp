@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Scene.h"
+
 namespace wm {
+
+InputAxes& InputAxes::of(const Scene& scene) { return scene.system<InputAxes>(); }
 
 void InputAxes::setEngineAxis(std::string_view name, float value) {
     auto it = engine_.find(name);

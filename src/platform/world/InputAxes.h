@@ -5,9 +5,12 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/SceneSystem.h"
+
 namespace wm {
 
 class GameObject;
+class Scene;
 
 // A value that an on-screen control publishes under an axis name.
 struct VirtualAxis {
@@ -19,10 +22,14 @@ struct VirtualAxis {
 // the keyboard, "Mouse X", "Mouse Y" from pointer motion) are set by the backend or the
 // runner; on-screen controls register virtual axes. A read takes the engine axis when its
 // magnitude is above 0.000001, else the first registered virtual axis of that name above
-// 0.000001, else 0.
-class InputAxes {
+// 0.000001, else 0. The engine keeps one for all its scenes; each scene uses it as one of
+// its systems.
+class InputAxes final : public SceneSystem {
 public:
     static constexpr float kDeadZone = 0.000001f;
+
+    // The input axes a scene reads.
+    [[nodiscard]] static InputAxes& of(const Scene& scene);
 
     void setEngineAxis(std::string_view name, float value);
     [[nodiscard]] float engineAxis(std::string_view name) const;

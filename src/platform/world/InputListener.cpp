@@ -12,7 +12,7 @@ namespace wm {
 
 Vec2 InputListener::input() const {
     if (!isActiveAndEnabled() || !controlsUsable()) return {};
-    const InputAxes& axes = scene().axes();
+    const InputAxes& axes = InputAxes::of(scene());
     return {std::clamp(axes.read("Horizontal"), -1.0f, 1.0f), std::clamp(axes.read("Vertical"), -1.0f, 1.0f)};
 }
 
@@ -23,7 +23,7 @@ void InputListener::awake() {
 
 // A control counts while a finger could use it: shown, and not under a dialog.
 bool InputListener::controlsUsable() const {
-    const InputAxes& axes = scene().axes();
+    const InputAxes& axes = InputAxes::of(scene());
     return controls.empty() || std::any_of(controls.begin(), controls.end(), [&](const GameObject* control) {
                return isShown(control) && !axes.covered(*control);
            });

@@ -73,7 +73,7 @@ void LocomotionController::moveAlong(Vec3 direction, float amount, float dt) {
     GameObject& o = gameObject();
     o.setRotation(turnHeadingTowards(o.rotation(), direction, std::max(turnSpeed, 0.0f) * dt));
     Vec3 position = o.position() + slideAlongSolids(o, flat(o.forward()) * (currentSpeed() * amount * dt));
-    if (!carriedByBody(o)) position.y = scene().physics().walkHeight(position);
+    if (!carriedByBody(o)) position.y = PhysicsWorld::of(scene()).walkHeight(position);
     o.setPosition(position);
 }
 

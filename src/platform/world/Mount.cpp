@@ -90,7 +90,7 @@ void Mount::getDown() {
 
 void Mount::landOnTheGround() {
     Vec3 at = gameObject().position();
-    at.y = scene().physics().groundHeight(at.x, at.z, at.y);
+    at.y = PhysicsWorld::of(scene()).groundHeight(at.x, at.z, at.y);
     gameObject().setPosition(at);
 }
 

@@ -39,7 +39,7 @@ void NavAgent::physicsUpdate(float dt) {
     o.setRotation(turnHeadingTowards(o.rotation(), direction, std::max(angularSpeed, 0.0f) * dt));
     Vec3 from = o.position();
     Vec3 position = from + slideAlongSolids(o, direction * walked);
-    position.y = scene().physics().walkHeight(position);
+    position.y = PhysicsWorld::of(scene()).walkHeight(position);
     o.setPosition(position);
     moving_ = overGround(from, position).length() > 1e-5f; // held against a wall it stands
     if (remainingDistance() <= stop + 1e-4f) hasDestination_ = false;

@@ -22,6 +22,8 @@ bool sameBody(const GameObject& a, const GameObject& b) { return &a == &b || isA
 
 PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene), colliders_(scene.tree()) {}
 
+PhysicsWorld& PhysicsWorld::of(const Scene& scene) { return scene.system<PhysicsWorld>(); }
+
 PhysicsWorld::Pair PhysicsWorld::key(const Collider* a, const Collider* b) {
     return std::less<const Collider*>{}(a, b) ? Pair{a, b} : Pair{b, a};
 }
@@ -128,13 +130,18 @@ std::vector<Collider*> PhysicsWorld::collidersNear(const Aabb& box) const {
 
 void PhysicsWorld::deliver(Collider& a, Collider& b) {
     // The solid side is the one that moved in; of two volumes, the first in scene order.
-    if (a.isTrigger && !b.isTrigger) scene_.deliverTriggerEnter(b, a);
-    else scene_.deliverTriggerEnter(a, b);
+    if (a.isTrigger && !b.isTrigger) deliverTriggerEnter(b, a);
+    else deliverTriggerEnter(a, b);
+}
+
+void PhysicsWorld::deliverTriggerEnter(Collider& mover, Collider& volume) {
+    forEachActiveComponent(&mover.gameObject(), [&volume](Component& c) { c.onTriggerEnter(volume); });
+    forEachActiveComponent(&volume.gameObject(), [&mover](Component& c) { c.onTriggerEnter(mover); });
 }
 
 void PhysicsWorld::enterContact(Collider& mover, Collider& volume) {
     overlapping_.insert(key(&mover, &volume));
-    scene_.deliverTriggerEnter(mover, volume);
+    deliverTriggerEnter(mover, volume);
 }
 
 void PhysicsWorld::forgetContact(const Collider* a, const Collider* b) { overlapping_.erase(key(a, b)); }

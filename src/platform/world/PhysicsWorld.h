@@ -8,6 +8,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/core/OrderedComponents.h"
+#include "platform/core/SceneSystem.h"
 #include "platform/world/BroadPhase.h"
 #include "platform/world/Geometry.h"
 
@@ -36,12 +37,19 @@ struct SolidShape {
 };
 
 // The physics of one scene: trigger contacts, ground, ray tests, colliders near a box.
-// Owned by the scene and stepped in the physics phase of every frame, after the bodies and
-// controllers moved. Where each collider stands is kept in a BroadPhase grid, made anew at
-// every contact step; between steps the scene reports the colliders that moved.
-class PhysicsWorld {
+// Owned by the scene (one of its systems) and stepped in the physics phase of every frame,
+// after the bodies and controllers moved. Where each collider stands is kept in a
+// BroadPhase grid, made anew at every contact step; between steps the scene reports the
+// colliders that moved.
+class PhysicsWorld final : public SceneSystem {
 public:
     explicit PhysicsWorld(Scene& scene);
+
+    // The physics world of a scene.
+    [[nodiscard]] static PhysicsWorld& of(const Scene& scene);
+
+    // Finds the frame's contacts once the bodies and controllers have moved.
+    void afterPhysicsUpdates() override { detectContacts(); }
 
     // Finds colliders that started overlapping a trigger volume since the last step and
     // delivers each contact once, in a stable order (scene order of the pair, as the
@@ -55,6 +63,9 @@ public:
     // The pair then counts as overlapping, so the physics step does not fire it again
     // until the two have parted.
     void enterContact(Collider& mover, Collider& volume);
+    // Delivers a trigger contact to both sides: the components of `mover`'s object get
+    // `volume`, those of `volume`'s object get `mover`.
+    static void deliverTriggerEnter(Collider& mover, Collider& volume);
     // Forgets that a pair overlapped, so the next overlap fires again.
     void forgetContact(const Collider* a, const Collider* b);
     // Whether the pair overlapped at the last step (or was entered by enterContact).
@@ -96,8 +107,8 @@ public:
     void detach(Collider& collider);
     void attach(Ground& ground);
     void detach(Ground& ground);
-    // Called by the scene: an object carrying an attached collider moved, or a parent of it.
-    void objectMoved(GameObject& object);
+    // An object carrying an attached collider moved, or a parent of it.
+    void objectMoved(GameObject& object) override;
 
     static constexpr float kGravity = -9.81f;
     static constexpr float kStepHeight = 0.5f;

@@ -55,7 +55,7 @@ void RigidBody::move(float dt) {
     Aabb before = bodyBounds(o);
     Vec3 step = velocity * dt;
     Aabb after{before.min + step, before.max + step};
-    float support = scene().physics().supportHeight(after, before.min.y + kContactSlop, o);
+    float support = PhysicsWorld::of(scene()).supportHeight(after, before.min.y + kContactSlop, o);
     Vec3 position = o.position() + step;
     resting_ = velocity.y <= 0 && after.min.y <= support;
     if (resting_) {

@@ -1,5 +1,5 @@
-#include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/KeyboardNavigator.h"
 #include "platform/ui/PointerRouter.h"
 

@@ -1,4 +1,4 @@
-#include "progress/MemoryStore.h"
+#include "platform/core/MemoryStore.h"
 
 #include <algorithm>
 #include <bit>

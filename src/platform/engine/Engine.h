@@ -1,40 +1,28 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
-#include <vector>
 
 #include "platform/core/GameClock.h"
 #include "platform/core/Math.h"
 #include "platform/core/Registry.h"
+#include "platform/core/SceneHost.h"
+#include "platform/core/SceneSource.h"
 #include "platform/core/Services.h"
 
 namespace wm {
 
-class Engine;
 class Scene;
 class InputAxes;
 class PointerRouter;
 class KeyboardNavigator;
 
-// Where scenes come from: the scene file loader in the game, hand-built scenes in tests.
-class SceneSource {
-public:
-    virtual ~SceneSource() = default;
-    // Builds the scene called `name`, not yet begun; nullptr with `error` set when it can't.
-    [[nodiscard]] virtual std::unique_ptr<Scene> load(std::string_view name, Engine& engine, std::string& error) = 0;
-    // The scene name at a build index, or nothing.
-    [[nodiscard]] virtual std::optional<std::string> nameOf(int buildIndex) const = 0;
-    // The build index of a scene name, or -1.
-    [[nodiscard]] virtual int indexOf(std::string_view name) const = 0;
-};
-
 // Runs the game: the current scene, the clock, input, and the frame in a fixed order
 // (Frame.cpp). Headless: backends feed it input and real time and draw what it holds.
-class Engine {
+// It sits above the core, the world and the UI, and gives each scene it makes the
+// physics world of its own and the engine's input axes.
+class Engine final : public SceneHost {
 public:
     // The engine owns `registry`: the component classes its scenes may use.
     Engine(Services services, SceneSource& scenes, ComponentRegistry registry);
@@ -42,22 +30,22 @@ public:
     Engine& operator=(const Engine&) = delete;
     ~Engine();
 
-    [[nodiscard]] Services& services() { return services_; }
-    [[nodiscard]] GameClock& clock() { return clock_; }
+    [[nodiscard]] Services& services() override { return services_; }
+    [[nodiscard]] GameClock& clock() override { return clock_; }
     [[nodiscard]] const GameClock& clock() const { return clock_; }
     [[nodiscard]] InputAxes& axes() { return *axes_; }
     [[nodiscard]] PointerRouter& pointer() { return *pointer_; }
     [[nodiscard]] KeyboardNavigator& keyboard() { return *keyboard_; }
     [[nodiscard]] const KeyboardNavigator& keyboard() const { return *keyboard_; }
-    [[nodiscard]] Scene* scene() const { return scene_.get(); }
+    [[nodiscard]] Scene* scene() const override { return scene_.get(); }
     [[nodiscard]] SceneSource& scenes() { return *scenes_; }
     [[nodiscard]] ComponentRegistry& registry() { return registry_; }
-    [[nodiscard]] const ComponentRegistry& registry() const { return registry_; }
+    [[nodiscard]] const ComponentRegistry& registry() const override { return registry_; }
 
     // Scene changes requested by the game: they take effect at the end of the frame.
-    void loadScene(std::string_view name);
-    void loadScene(int buildIndex);
-    void reloadScene();
+    void loadScene(std::string_view name) override;
+    void loadScene(int buildIndex) override;
+    void reloadScene() override;
     [[nodiscard]] bool sceneChangePending() const { return !pendingScene_.empty(); }
 
     // Loads a scene right now, outside a frame (start-up, tools). False with an error
@@ -69,12 +57,14 @@ public:
 
     // Size of the UI canvas in canvas units: 720 high, as wide as the window's aspect
     // gives (1280 for 16:9). Backends set it when the window changes.
-    [[nodiscard]] Vec2 canvasSize() const { return canvasSize_; }
+    [[nodiscard]] Vec2 canvasSize() const override { return canvasSize_; }
     void setCanvasSize(Vec2 size) { canvasSize_ = size; }
 
     // The last scene load that failed, or empty, and how many loads have failed so far.
     [[nodiscard]] const std::string& lastLoadError() const { return lastLoadError_; }
     [[nodiscard]] int failedLoads() const { return failedLoads_; }
+
+    void addSystems(Scene& scene) override;
 
 private:
     void applySceneChange();

@@ -1,21 +1,28 @@
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 #include "platform/core/Scene.h"
 #include "platform/core/Store.h"
 #include "platform/ui/KeyboardNavigator.h"
 #include "platform/ui/PointerRouter.h"
 #include "platform/world/InputAxes.h"
+#include "platform/world/PhysicsWorld.h"
 
 namespace wm {
 
 Engine::Engine(Services services, SceneSource& scenes, ComponentRegistry registry)
     : services_(services), scenes_(&scenes), registry_(std::move(registry)), axes_(std::make_unique<InputAxes>()),
-      pointer_(std::make_unique<PointerRouter>(*this)), keyboard_(std::make_unique<KeyboardNavigator>(*this)) {}
+      pointer_(std::make_unique<PointerRouter>(*this)),
+      keyboard_(std::make_unique<KeyboardNavigator>(*this, *pointer_)) {}
 
 Engine::~Engine() {
     if (scene_) scene_->end();
     scene_.reset();
     services_.store->flush();
+}
+
+void Engine::addSystems(Scene& scene) {
+    scene.addSystem(std::make_unique<PhysicsWorld>(scene));
+    scene.useSystem(*axes_);
 }
 
 void Engine::loadScene(std::string_view name) { pendingScene_ = std::string(name); }

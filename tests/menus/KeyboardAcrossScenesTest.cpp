@@ -10,14 +10,14 @@
 #include <string>
 
 #include "GameComponents.h"
-#include "platform/core/Engine.h"
+#include "platform/core/MemoryStore.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
+#include "platform/engine/Engine.h"
 #include "platform/scenefile/SceneLoader.h"
 #include "platform/scripted/ScriptedServices.h"
 #include "platform/ui/KeyboardNavigator.h"
 #include "progress/Keys.h"
-#include "progress/MemoryStore.h"
 
 namespace wm::test {
 namespace {
