@@ -2,11 +2,11 @@
 
 #include <CLI/CLI.hpp>
 
-#include <charconv>
 #include <memory>
 #include <vector>
 
 #include "gameplay/LevelRules.h"
+#include "platform/NumberText.h"
 
 namespace wm {
 
@@ -19,8 +19,7 @@ constexpr int kDefaultScreenshotFrames = 60;
 
 template <class T> std::optional<T> number(std::string_view text) {
     T value{};
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    if (!readNumberText(text, value)) return std::nullopt;
     return value;
 }
 

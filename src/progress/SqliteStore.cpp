@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cfloat>
-#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -18,6 +17,7 @@
 #include <vector>
 
 #include "platform/Format.h"
+#include "platform/NumberText.h"
 
 namespace wm {
 
@@ -151,12 +151,6 @@ const char* typeName(int type) {
     }
 }
 
-std::string shortest(double value) {
-    char digits[32];
-    const auto written = std::to_chars(digits, digits + sizeof digits, value);
-    return std::string(digits, written.ptr);
-}
-
 std::string columnText(sqlite3_stmt* row, int column) {
     return {reinterpret_cast<const char*>(sqlite3_column_text(row, column)),
             static_cast<std::size_t>(sqlite3_column_bytes(row, column))};
@@ -182,7 +176,7 @@ std::optional<StoredValue> valueOf(sqlite3_stmt* row, std::string& wrong) {
         if (std::fabs(value) <= FLT_MAX) {
             return StoredValue(std::in_place_type<float>, static_cast<float>(value));
         }
-        wrong = "float " + shortest(value) + " out of range";
+        wrong = "float " + shortestNumberText(value) + " out of range";
     } else if (kind == kKindText && type == SQLITE_TEXT) {
         return StoredValue(std::in_place_type<std::string>, columnText(row, 2));
     } else if (kind == kKindInt || kind == kKindFloat || kind == kKindText) {

@@ -77,6 +77,25 @@ TEST_F(SceneLoaderCacheTest, FilesReadAheadServeTheLoadsThatFollow) {
     EXPECT_EQ(loader->files().parses(), 4u);
 }
 
+// Without threads, each step reads one file (a scene, then the prefabs it leads to), and
+// what the steps read serves the loads as the worker's files do.
+TEST_F(SceneLoaderCacheTest, FilesReadAheadInStepsAreReadOneAStep) {
+    write("Main.yaml", "format: 1\nobjects:\n  - prefab: prefabs/TallPost.yaml\n  - {prefab: prefabs/Post.yaml}\n");
+    SceneLoader stepped(folder.path(), YamlCache::ReadAhead::InSteps);
+    stepped.readAhead();
+    EXPECT_EQ(stepped.files().parses(), 0u);
+    for (std::size_t step = 1; step <= 4; ++step) {
+        stepped.continueReadingAhead();
+        EXPECT_EQ(stepped.files().parses(), step);
+    }
+    stepped.continueReadingAhead();
+    EXPECT_EQ(stepped.files().parses(), 4u);
+    std::string error;
+    EXPECT_NE(stepped.load("Main", *engine, error), nullptr) << error;
+    EXPECT_NE(stepped.load("Loading", *engine, error), nullptr) << error;
+    EXPECT_EQ(stepped.files().parses(), 4u);
+}
+
 // What the worker could not read is left to the load, which reports it as it would have;
 // a file changed after it was read ahead is read again.
 TEST_F(SceneLoaderCacheTest, FilesReadAheadAreNeverServedFaultyOrStale) {

@@ -341,6 +341,7 @@ void DesktopApp::frame(Parts& p, float seconds) {
     if (!(p.demo && p.demoAds.fullScreen())) p.engine->step(seconds);
     p.audio->sync(p.engine->scene(), p.control->muted());
     p.store->maybeFlush(secondsSince(p.started));
+    p.scenes->continueReadingAhead(); // where files are read ahead in steps (no threads)
     present(p);
 }
 

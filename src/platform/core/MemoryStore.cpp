@@ -1,13 +1,14 @@
 #include "platform/core/MemoryStore.h"
 
 #include <algorithm>
-#include <bit>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <ostream>
+#include <string>
 
 #include "platform/Format.h"
+#include "platform/NumberText.h"
 
 namespace wm {
 
@@ -90,7 +91,7 @@ void MemoryStore::setFloat(std::string_view key, float value) {
     if (!created) {
         if (float* held = std::get_if<float>(&entry.value)) {
             // Bit for bit, so that -0.0 over 0.0 still counts as a change.
-            if (std::bit_cast<std::uint32_t>(*held) == std::bit_cast<std::uint32_t>(value)) {
+            if (std::memcmp(held, &value, sizeof value) == 0) {
                 return;
             }
             *held = value;
@@ -174,16 +175,9 @@ void MemoryStore::markAllClean() noexcept {
 }
 
 std::string describeValue(const StoredValue& value) {
-    char digits[32];
-    std::to_chars_result written{digits, std::errc{}};
-    if (const int* i = std::get_if<int>(&value)) {
-        written = std::to_chars(digits, digits + sizeof digits, *i);
-    } else if (const float* f = std::get_if<float>(&value)) {
-        written = std::to_chars(digits, digits + sizeof digits, *f);
-    } else {
-        return quoted(std::get<std::string>(value));
-    }
-    return std::string(digits, written.ptr);
+    if (const int* i = std::get_if<int>(&value)) return std::to_string(*i);
+    if (const float* f = std::get_if<float>(&value)) return shortestNumberText(*f);
+    return quoted(std::get<std::string>(value));
 }
 
 } // namespace wm

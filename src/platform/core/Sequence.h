@@ -1,7 +1,22 @@
 #pragma once
 
-#include <coroutine>
 #include <utility>
+
+// The C++20 coroutine names; a standard library that still keeps them under
+// std::experimental (the browser build's) lends them from there.
+#if __has_include(<coroutine>)
+#include <coroutine>
+namespace wm::coro {
+using std::coroutine_handle;
+using std::suspend_always;
+} // namespace wm::coro
+#else
+#include <experimental/coroutine>
+namespace wm::coro {
+using std::experimental::coroutine_handle;
+using std::experimental::suspend_always;
+} // namespace wm::coro
+#endif
 
 namespace wm {
 
@@ -23,12 +38,12 @@ public:
         float waitSeconds = 0; // of the wait it is suspended in
 
         Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     Sequence() = default;
     Sequence(Sequence&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}

@@ -10,7 +10,8 @@
 
 namespace wm {
 
-SceneLoader::SceneLoader(std::filesystem::path assets) : scenesFolder_(std::move(assets) / "scenes") {
+SceneLoader::SceneLoader(std::filesystem::path assets, YamlCache::ReadAhead readAhead)
+    : scenesFolder_(std::move(assets) / "scenes"), files_(readAhead) {
     readBuildList();
 }
 

@@ -21,7 +21,7 @@ class SceneLoader : public SceneSource {
 public:
     // Reads the build list at once; a fault in it is kept in `buildListError` and
     // returned by every `load`.
-    explicit SceneLoader(std::filesystem::path assets);
+    explicit SceneLoader(std::filesystem::path assets, YamlCache::ReadAhead readAhead = YamlCache::kPlatformReadAhead);
 
     // The scene of the build list called `name`, or the file scenes/NAME.yaml. Names
     // with '/', '\' or ".." are refused.
@@ -34,9 +34,12 @@ public:
     [[nodiscard]] int indexOf(std::string_view name) const override;
 
     // Starts reading the files of every scene of the build list, and of the prefabs they
-    // place, on a worker thread, so that a scene a player goes to later is only built when
-    // it loads (see YamlCache). Loads go on as before meanwhile and never wait for it.
+    // place, on a worker thread (or in steps where there are no threads), so that a scene a
+    // player goes to later is only built when it loads (see YamlCache). Loads go on as
+    // before meanwhile and never wait for it.
     void readAhead();
+    // Reads the next file of a reading ahead in steps; nothing on a worker.
+    void continueReadingAhead() { files_.continueReadingAhead(); }
     // Waits until the files read ahead are all in (a benchmark's untimed set-up).
     void finishReadingAhead() { files_.finishReadingAhead(); }
     // The scene names by build index.

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/NumberText.h"
 #include "platform/core/References.h"
 #include "platform/scenefile/ScenePaths.h"
 
@@ -22,9 +23,7 @@ template <class T> bool readNumber(std::string_view text, T& out) {
         text.remove_prefix(1);
         if (text.starts_with('-')) return false;
     }
-    const char* end = text.data() + text.size();
-    auto [stop, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && stop == end;
+    return readNumberText(text, out);
 }
 
 bool parseBool(std::string_view text, Value& out, std::string& error) {

@@ -1,8 +1,8 @@
 #include "platform/scenefile/YamlCache.h"
 
 #include <chrono>
-#include <set>
 #include <system_error>
+#include <utility>
 
 namespace wm {
 
@@ -32,33 +32,49 @@ YamlDocument YamlCache::read(const std::filesystem::path& path, const std::strin
 }
 
 void YamlCache::readAhead(std::vector<std::filesystem::path> paths, FollowUps followUps) {
-    if (ahead_.valid()) return;
-    ahead_ = std::async(std::launch::async, &YamlCache::readAll, std::move(paths), std::move(followUps));
+    if (ahead_.valid() || stepped_) return;
+    Reading reading(std::move(paths), std::move(followUps));
+    if (readAheadMode_ == ReadAhead::InSteps) {
+        stepped_.emplace(std::move(reading));
+        return;
+    }
+    // The worker has only its own list, the files and the library's parser.
+    ahead_ = std::async(std::launch::async, [reading = std::move(reading)]() mutable {
+        while (reading.step()) {}
+        return reading.takeRead();
+    });
+}
+
+void YamlCache::continueReadingAhead() {
+    if (!stepped_) return;
+    bool more = stepped_->step();
+    takeIn(stepped_->takeRead());
+    if (!more) stepped_.reset();
 }
 
 void YamlCache::finishReadingAhead() {
     if (ahead_.valid()) takeIn(ahead_.get());
+    while (stepped_) continueReadingAhead();
 }
 
-// Runs on the worker: only its own list, the files and the library's parser.
-YamlCache::Entries YamlCache::readAll(std::vector<std::filesystem::path> paths, const FollowUps& followUps) {
-    Entries read;
-    std::set<std::filesystem::path> seen(paths.begin(), paths.end());
-    while (!paths.empty()) {
-        std::filesystem::path path = std::move(paths.back());
-        paths.pop_back();
-        Stamp stamp{};
-        if (!stampOf(path, stamp)) continue;
-        try {
-            YamlDocument document = readYamlFile(path, path.string());
-            for (auto& next : followUps(*document))
-                if (seen.insert(next).second) paths.push_back(std::move(next));
-            read.emplace(std::move(path), Entry{stamp, std::move(document)});
-        } catch (const std::exception&) {
-            // Left for the read that needs it, which reports the fault where it belongs.
-        }
+YamlCache::Reading::Reading(std::vector<std::filesystem::path> paths, FollowUps followUps)
+    : paths_(std::move(paths)), seen_(paths_.begin(), paths_.end()), followUps_(std::move(followUps)) {}
+
+bool YamlCache::Reading::step() {
+    if (paths_.empty()) return false;
+    std::filesystem::path path = std::move(paths_.back());
+    paths_.pop_back();
+    Stamp stamp{};
+    if (!stampOf(path, stamp)) return !paths_.empty();
+    try {
+        YamlDocument document = readYamlFile(path, path.string());
+        for (auto& next : followUps_(*document))
+            if (seen_.insert(next).second) paths_.push_back(std::move(next));
+        read_.emplace(std::move(path), Entry{stamp, std::move(document)});
+    } catch (const std::exception&) {
+        // Left for the read that needs it, which reports the fault where it belongs.
     }
-    return read;
+    return !paths_.empty();
 }
 
 // What the main thread parsed meanwhile stays; the worker's documents join the rest.
