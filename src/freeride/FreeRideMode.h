@@ -26,7 +26,7 @@ struct HorseControls;
 // for. The end dialog always names the horse that is ridden.
 class FreeRideMode : public Component {
 public:
-    static constexpr const char* TypeName = "FreeRideMode";
+    WM_COMPONENT(FreeRideMode);
 
     // --- Scene fields, in declaration order ----------------------------------------------
     int currentBus = 1;

@@ -11,7 +11,7 @@ template <class C> class Reflect;
 // the horse selection once the third level is unlocked, before that past it.
 class MenuScript : public Component {
 public:
-    static constexpr const char* TypeName = "MenuScript";
+    WM_COMPONENT(MenuScript);
 
     GameObject* MainMenu = nullptr;       // the main panel
     GameObject* HorseSelection = nullptr; // the horse shop panel

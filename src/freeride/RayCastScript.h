@@ -26,13 +26,13 @@ class Store;
 // select button rides it.
 class RayCastScript : public Component {
 public:
-    static constexpr const char* TypeName = "RayCastScript";
+    WM_COMPONENT(RayCastScript);
 
     // The record of one standing horse, on the horse's own object (the one whose collider
     // carries its coat's tag).
     class Horse : public Component {
     public:
-        static constexpr const char* TypeName = "Horse";
+        WM_COMPONENT(Horse);
 
         std::string Name;
         int status = 0;    // nonzero while the horse may be selected: refreshed from its

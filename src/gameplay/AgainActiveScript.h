@@ -10,7 +10,7 @@ template <class C> class Reflect;
 // once per scene.
 class AgainActiveScript : public Component {
 public:
-    static constexpr const char* TypeName = "AgainActiveScript";
+    WM_COMPONENT(AgainActiveScript);
 
     // Called each time the component becomes shown and enabled: schedules the reveal.
     void onEnable() override;

@@ -13,7 +13,7 @@ class Label;
 // text itself is written by whatever pays (Cash.h).
 class CashPulse : public Component {
 public:
-    static constexpr const char* TypeName = "CashPulse";
+    WM_COMPONENT(CashPulse);
 
     Label* Amount = nullptr;    // the counter's number
     GameObject* Gain = nullptr; // the template of the "+N" label, beside the counter

@@ -11,7 +11,7 @@ template <class C> class Reflect;
 // end point 8 s later, when the volume goes away.
 class CircleRaceScript : public Component {
 public:
-    static constexpr const char* TypeName = "CircleRaceScript";
+    WM_COMPONENT(CircleRaceScript);
 
     GameObject* Checkpoints = nullptr; // the course markers
     GameObject* endpoint = nullptr;

@@ -20,7 +20,7 @@ class Label;
 // short burst where it stood.
 class CourseGuide : public Component {
 public:
-    static constexpr const char* TypeName = "CourseGuide";
+    WM_COMPONENT(CourseGuide);
 
     GameplayHandlerScript* Handler = nullptr;
     FreeLookCamera* FreeLook = nullptr; // the view, and the character it follows

@@ -18,7 +18,7 @@ class GameplayHandlerScript;
 // checkpoint passed); one that was never shown is still ahead.
 class CourseTargets : public Component {
 public:
-    static constexpr const char* TypeName = "CourseTargets";
+    WM_COMPONENT(CourseTargets);
 
     std::vector<GameObject*> targets; // in course order
     std::string countTag;             // the counter counts the targets with this tag

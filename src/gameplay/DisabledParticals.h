@@ -9,7 +9,7 @@ template <class C> class Reflect;
 // An effect that hides its own object 2 s after every showing.
 class DisabledParticals : public Component {
 public:
-    static constexpr const char* TypeName = "DisabledParticals";
+    WM_COMPONENT(DisabledParticals);
 
     // Called each time its object is shown (and the component enabled): schedules the hiding.
     void onEnable() override;

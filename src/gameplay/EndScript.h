@@ -11,7 +11,7 @@ class GameplayHandlerScript;
 // An end volume the player must reach first: the enemy arriving fails the level.
 class EndScript : public Component {
 public:
-    static constexpr const char* TypeName = "EndScript";
+    WM_COMPONENT(EndScript);
 
     GameplayHandlerScript* Handler = nullptr;
 

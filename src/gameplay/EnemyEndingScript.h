@@ -11,7 +11,7 @@ class GameplayHandlerScript;
 // On the enemy rider: reaching a "Level1" volume before the player fails the level.
 class EnemyEndingScript : public Component {
 public:
-    static constexpr const char* TypeName = "EnemyEndingScript";
+    WM_COMPONENT(EnemyEndingScript);
 
     GameplayHandlerScript* Handler = nullptr;
 

@@ -23,7 +23,7 @@ class Store;
 // component reaches it through a scene reference or by finding its single instance.
 class GameplayHandlerScript : public Component {
 public:
-    static constexpr const char* TypeName = "GameplayHandlerScript";
+    WM_COMPONENT(GameplayHandlerScript);
 
     // --- Scene fields, in declaration order ----------------------------------------------
     bool Testing = false; // forces `testLevel` as the current and highest unlocked level

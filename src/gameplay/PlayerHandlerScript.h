@@ -17,7 +17,7 @@ class Label;
 // tutorial's power step, the pick button, the model swap and the black fade image.
 class PlayerHandlerScript : public Component {
 public:
-    static constexpr const char* TypeName = "PlayerHandlerScript";
+    WM_COMPONENT(PlayerHandlerScript);
 
     GameplayHandlerScript* Handler = nullptr;
     GameObject* BlackImg = nullptr; // full-screen black fade

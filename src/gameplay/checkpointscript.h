@@ -14,7 +14,7 @@ class GameplayHandlerScript;
 // sixth checkpoint. The story levels advance it when the character touches a "CheckPoint".
 class checkpointscript : public Component {
 public:
-    static constexpr const char* TypeName = "checkpointscript";
+    WM_COMPONENT(checkpointscript);
 
     std::vector<GameObject*> checkPoints;
     int currentCheckpointIndex = 0;

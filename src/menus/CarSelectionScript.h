@@ -17,7 +17,7 @@ class Store;
 // lock, its price and the buy button. Horse 1 is free and owned from the start.
 class CarSelectionScript : public Component {
 public:
-    static constexpr const char* TypeName = "CarSelectionScript";
+    WM_COMPONENT(CarSelectionScript);
     static constexpr int kHorses = 6;
 
     // --- Scene fields, in declaration order ------------------------------------------------

@@ -15,7 +15,7 @@ class MainMenuScript;
 // confirming stores both and shows them on the main menu.
 class EnterNameAndFlagScript : public Component {
 public:
-    static constexpr const char* TypeName = "EnterNameAndFlagScript";
+    WM_COMPONENT(EnterNameAndFlagScript);
 
     std::vector<GameObject*> Flags;   // the dialog's flag images, flag n at n; at most one shown
     GameObject* InputField = nullptr; // carries the name's text input

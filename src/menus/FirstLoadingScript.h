@@ -11,7 +11,7 @@ template <class C> class Reflect;
 // medium-rectangle ad and then an app-open ad, and the main menu 6.5 s later.
 class FirstLoadingScript : public Component {
 public:
-    static constexpr const char* TypeName = "FirstLoadingScript";
+    WM_COMPONENT(FirstLoadingScript);
 
     GameObject* FirstLoad = nullptr; // the loading screen's content
 

@@ -12,7 +12,7 @@ class Image;
 // empty to full over `seconds` of game time.
 class LoadingBar : public Component {
 public:
-    static constexpr const char* TypeName = "LoadingBar";
+    WM_COMPONENT(LoadingBar);
 
     Image* Bar = nullptr; // filled by its fill amount
     float seconds = 1;

@@ -19,7 +19,7 @@ enum class Upgrade;
 // three attribute upgrades, reports gender and age, and opens the outside links.
 class MainMenuScript : public Component {
 public:
-    static constexpr const char* TypeName = "MainMenuScript";
+    WM_COMPONENT(MainMenuScript);
 
     // --- Scene fields, in declaration order ------------------------------------------------
     GameObject* SoundOn = nullptr;

@@ -10,7 +10,7 @@ template <class C> class Reflect;
 // once confirmed a name and a flag.
 class ProfileOnFirstLaunch : public Component {
 public:
-    static constexpr const char* TypeName = "ProfileOnFirstLaunch";
+    WM_COMPONENT(ProfileOnFirstLaunch);
 
     GameObject* Dialog = nullptr;
 

@@ -13,7 +13,7 @@ class Label;
 // one costs, read from the store every frame, so a purchase shows at once.
 class UpgradeInfo : public Component {
 public:
-    static constexpr const char* TypeName = "UpgradeInfo";
+    WM_COMPONENT(UpgradeInfo);
 
     Upgrade upgrade = Upgrade::Health;
     Label* LevelText = nullptr; // "Lv 2"

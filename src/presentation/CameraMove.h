@@ -15,7 +15,7 @@ template <class C> class Reflect;
 // it tilts over the top and flies through anything.
 class CameraMove : public Component {
 public:
-    static constexpr const char* TypeName = "CameraMove";
+    WM_COMPONENT(CameraMove);
 
     float rSpeed = 3;
     float mSpeed = 20;

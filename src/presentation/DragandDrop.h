@@ -15,7 +15,7 @@ class UiRect;
 // does nothing.
 class DragandDrop : public Component {
 public:
-    static constexpr const char* TypeName = "DragandDrop";
+    WM_COMPONENT(DragandDrop);
 
     // Called once, when the widget is first shown: takes its own rectangle.
     void awake() override;

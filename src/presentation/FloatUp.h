@@ -12,7 +12,7 @@ template <class C> class Reflect;
 // DestroyScript beside it removes the spent copy.
 class FloatUp : public Component {
 public:
-    static constexpr const char* TypeName = "FloatUp";
+    WM_COMPONENT(FloatUp);
 
     float lifetime = 0.9f; // seconds until it has faded out
     float rise = 80;       // canvas units per second upward

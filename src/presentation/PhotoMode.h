@@ -21,7 +21,7 @@ class CameraMove;
 // goes on as it was.
 class PhotoMode : public Component {
 public:
-    static constexpr const char* TypeName = "PhotoMode";
+    WM_COMPONENT(PhotoMode);
 
     Camera* RideCamera = nullptr;
     CameraMove* PhotoCamera = nullptr; // on an object that starts hidden, with a Camera that outranks the others

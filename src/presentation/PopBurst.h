@@ -14,7 +14,7 @@ template <class C> class Reflect;
 // beside it removes the spent effect.
 class PopBurst : public Component {
 public:
-    static constexpr const char* TypeName = "PopBurst";
+    WM_COMPONENT(PopBurst);
 
     float lifetime = 0.6f; // seconds until the sparks are gone
     float spread = 5.0f;   // how many times its start distance from the centre a spark flies

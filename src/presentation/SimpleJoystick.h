@@ -40,7 +40,7 @@ template <> struct EnumNames<AxisOption> {
 // every stick that wakes.
 class SimpleJoystick : public Component {
 public:
-    static constexpr const char* TypeName = "SimpleJoystick";
+    WM_COMPONENT(SimpleJoystick);
 
     static inline bool walk = true;
     static inline bool run = false;

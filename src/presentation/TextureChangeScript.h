@@ -17,7 +17,7 @@ class Material;
 // never hides again.
 class TextureChangeScript : public Component {
 public:
-    static constexpr const char* TypeName = "TextureChangeScript";
+    WM_COMPONENT(TextureChangeScript);
 
     GameObject* Wings = nullptr;
     GameObject* Cone = nullptr;

@@ -10,7 +10,7 @@ template <class C> class Reflect;
 // axes every frame: a turn per frame, not per second, so it spins with the frame rate.
 class WindTurbine : public Component {
 public:
-    static constexpr const char* TypeName = "WindTurbine";
+    WM_COMPONENT(WindTurbine);
 
     float x = 0;
     float y = 0;

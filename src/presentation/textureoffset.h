@@ -14,7 +14,7 @@ class MeshRenderer;
 // Only this object's texture moves; others wearing the same texture keep theirs.
 class textureoffset : public Component {
 public:
-    static constexpr const char* TypeName = "textureoffset";
+    WM_COMPONENT(textureoffset);
 
     float scrollSpeed = 0.5f; // texture units per second
 

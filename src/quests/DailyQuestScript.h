@@ -26,7 +26,7 @@ class Store;
 // label, 3 the done marker, 4 the collect button (bound to `GetReward` with the slot number).
 class DailyQuestScript : public Component {
 public:
-    static constexpr const char* TypeName = "DailyQuestScript";
+    WM_COMPONENT(DailyQuestScript);
 
     // What collecting a task pays.
     struct Reward {

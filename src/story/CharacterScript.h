@@ -22,7 +22,7 @@ class PlayerScript;
 // and hides it, and the level rules say what differs by level.
 class CharacterScript : public Component {
 public:
-    static constexpr const char* TypeName = "CharacterScript";
+    WM_COMPONENT(CharacterScript);
 
     GameplayHandlerScript* Handler = nullptr;
     HorseBathing* Handler2 = nullptr; // its bar is emptied when the bathing view opens

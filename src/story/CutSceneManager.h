@@ -15,7 +15,7 @@ class GameplayHandlerScript;
 // button open the objective dialog.
 class CutSceneManager : public Component {
 public:
-    static constexpr const char* TypeName = "CutSceneManager";
+    WM_COMPONENT(CutSceneManager);
 
     GameplayHandlerScript* handler = nullptr; // the scene's one gameplay controller, found at the start
 

@@ -9,7 +9,7 @@ template <class C> class Reflect;
 // A fountain of hearts: a heart rises from around its object every frame it is shown.
 class HeartParticlesScript : public Component {
 public:
-    static constexpr const char* TypeName = "HeartParticlesScript";
+    WM_COMPONENT(HeartParticlesScript);
 
     GameObject* Hearts = nullptr; // the template of a heart
 

@@ -17,7 +17,7 @@ class PlayerScript;
 // from its back; a full bar completes the level, once.
 class HorseBathing : public Component {
 public:
-    static constexpr const char* TypeName = "HorseBathing";
+    WM_COMPONENT(HorseBathing);
 
     Image* StaminaImage = nullptr; // the bathing bar
     GameplayHandlerScript* Handler = nullptr;

@@ -15,7 +15,7 @@ class PlayerScript;
 // a full bar completes the level, once.
 class HorseCuddling : public Component {
 public:
-    static constexpr const char* TypeName = "HorseCuddling";
+    WM_COMPONENT(HorseCuddling);
 
     Image* StaminaImage = nullptr; // the cuddling bar
     GameplayHandlerScript* Handler = nullptr;

@@ -13,7 +13,7 @@ class GameplayHandlerScript;
 // naming scene plays and completes it).
 class HorseName : public Component {
 public:
-    static constexpr const char* TypeName = "HorseName";
+    WM_COMPONENT(HorseName);
 
     GameObject* InputField = nullptr; // carries the name's text input
     GameObject* OKBtn = nullptr;      // carries the confirm button

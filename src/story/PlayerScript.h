@@ -12,7 +12,7 @@ class GameplayHandlerScript;
 // horse and points at it a while later; the OK closes the level's view and completes it.
 class PlayerScript : public Component {
 public:
-    static constexpr const char* TypeName = "PlayerScript";
+    WM_COMPONENT(PlayerScript);
 
     GameplayHandlerScript* Handler = nullptr;
     GameObject* Horse = nullptr;    // what the whistle calls: its child 0 comes

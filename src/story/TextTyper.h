@@ -18,7 +18,7 @@ class Label;
 // the label draws nothing, so its whole text never flashes up before it is typed.
 class TextTyper : public Component {
 public:
-    static constexpr const char* TypeName = "TextTyper";
+    WM_COMPONENT(TextTyper);
 
     float letterPause = 0; // seconds between two units of the text
     AudioSource* MusicBg = nullptr;

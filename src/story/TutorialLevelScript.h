@@ -14,7 +14,7 @@ class GameplayHandlerScript;
 // shows its text and then its button, whose press brings the next step.
 class TutorialLevelScript : public Component {
 public:
-    static constexpr const char* TypeName = "TutorialLevelScript";
+    WM_COMPONENT(TutorialLevelScript);
 
     GameObject* TutorialImg = nullptr;
     GameplayHandlerScript* Handler = nullptr;

@@ -15,7 +15,7 @@ class EnemyScript;
 // animal's rule); the animal's attack clip calls Strike at the moment of the strike.
 class EnemyHitEffects : public Component {
 public:
-    static constexpr const char* TypeName = "EnemyHitEffects";
+    WM_COMPONENT(EnemyHitEffects);
 
     EnemyScript* Animal = nullptr;
     AudioSource* HitSound = nullptr;

@@ -27,7 +27,7 @@ class NavAgent;
 // holds the waypoints, one child each, with a marker mesh hidden at activation.
 class EnemyScript : public Component {
 public:
-    static constexpr const char* TypeName = "EnemyScript";
+    WM_COMPONENT(EnemyScript);
 
     enum class AnimalType { Rabbit, Fox, Deer, Ibex, Sheep, Bear, Moose, Pig };
 

@@ -18,7 +18,7 @@ class Label;
 // runs from the moment the objective is confirmed.
 class HuntScript : public Component {
 public:
-    static constexpr const char* TypeName = "HuntScript";
+    WM_COMPONENT(HuntScript);
 
     std::vector<EnemyScript*> Animals; // the animals to hunt
     GameObject* Finish = nullptr;      // the level's end volume, shown once they are all down

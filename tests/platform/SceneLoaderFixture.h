@@ -36,7 +36,7 @@ class Target;
 // A component with a field of every kind and a few operations for bindings.
 class Probe : public Component {
 public:
-    static constexpr const char* TypeName = "Probe";
+    WM_COMPONENT(Probe);
 
     bool flag = false;
     int count = 0;
@@ -87,7 +87,7 @@ public:
 // What Probe's component references point at.
 class Target : public Component {
 public:
-    static constexpr const char* TypeName = "Target";
+    WM_COMPONENT(Target);
     int hp = 0;
     static void reflect(Reflect<Target>& r) { WM_FIELD(r, hp); }
 };

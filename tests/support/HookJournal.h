@@ -16,7 +16,7 @@ namespace wm::lab {
 // keep the rest.
 class HookJournal : public Component {
 public:
-    static constexpr const char* TypeName = "HookJournal";
+    WM_COMPONENT(HookJournal);
 
     std::string label;
     std::string journalKey;

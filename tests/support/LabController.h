@@ -22,7 +22,7 @@ namespace wm::lab {
 // for in the middle of a frame, and a game-wide count of the lab's starts.
 class LabController : public Component {
 public:
-    static constexpr const char* TypeName = "LabController";
+    WM_COMPONENT(LabController);
 
     // How often a lab has started in this run of the game, over every scene change.
     static inline int starts = 0;

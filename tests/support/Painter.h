@@ -16,7 +16,7 @@ namespace wm::lab {
 // game time, to the left.
 class Painter : public Component {
 public:
-    static constexpr const char* TypeName = "Painter";
+    WM_COMPONENT(Painter);
 
     MeshRenderer* renderer = nullptr;
     float scrollSpeed = 0.5f;

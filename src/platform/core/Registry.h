@@ -142,7 +142,7 @@ template <> struct FieldTraits<GameObject*> {
     }
 };
 // References to components of a class: every component class names itself with
-// `static constexpr const char* TypeName`.
+// WM_COMPONENT (a test's stand-in may give `static constexpr const char* TypeName` itself).
 template <class C> struct FieldTraits<C*, std::enable_if_t<std::is_base_of_v<Component, C>>> {
     static FieldType type() {
         FieldType t{ValueKind::Component};
@@ -325,6 +325,9 @@ public:
     // Registers C under C::TypeName with the fields and operations of C::reflect (a class
     // without scene fields or operations needs none) and the frame phases it overrides.
     template <class C> ComponentType& add() {
+        if constexpr (requires { typename C::ComponentClass; })
+            static_assert(std::is_same_v<typename C::ComponentClass, C>,
+                          "a component class names itself: WM_COMPONENT(ItsOwnName), not a base's or another's");
         auto type = std::make_unique<ComponentType>(
             C::TypeName, [] { return std::make_unique<C>(); }, framePhasesOf<C>());
         addEnabledField(*type);

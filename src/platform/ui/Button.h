@@ -14,7 +14,7 @@ template <class C> class Reflect;
 // `onClick` in order.
 class Button : public Component {
 public:
-    static constexpr const char* TypeName = "Button";
+    WM_COMPONENT(Button);
 
     bool interactable = true;
     // The back action: Escape (or a phone's back key) presses the topmost such button.

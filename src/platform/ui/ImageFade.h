@@ -13,7 +13,7 @@ class Image;
 // across `duration` seconds of game time, so a time scale of 0 holds it.
 class ImageFade : public Component {
 public:
-    static constexpr const char* TypeName = "ImageFade";
+    WM_COMPONENT(ImageFade);
 
     float duration = 2; // seconds from clear through full to clear again
 

@@ -13,7 +13,7 @@ class Button;
 // A one-line text field. Typed text reaches it while it has the focus (KeyboardNavigator).
 class TextInput : public Component {
 public:
-    static constexpr const char* TypeName = "TextInput";
+    WM_COMPONENT(TextInput);
 
     std::string text;
     std::string placeholder;

@@ -12,7 +12,7 @@ template <class C> class Reflect;
 // size) once every `period` seconds of game time. Disabled, the widget gets its size back.
 class UiPulse : public Component {
 public:
-    static constexpr const char* TypeName = "UiPulse";
+    WM_COMPONENT(UiPulse);
 
     float amplitude = 0.08f;
     float period = 1.0f;

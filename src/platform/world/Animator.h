@@ -26,7 +26,7 @@ class AnimationClip;
 // default state comes back when none is set.
 class Animator : public Component {
 public:
-    static constexpr const char* TypeName = "Animator";
+    WM_COMPONENT(Animator);
 
     std::vector<std::string> parameters;
     std::vector<std::string> states;

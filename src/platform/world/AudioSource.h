@@ -25,7 +25,7 @@ template <> struct EnumNames<Sound> {
 // so they keep playing while the game is paused.
 class AudioSource : public Component {
 public:
-    static constexpr const char* TypeName = "AudioSource";
+    WM_COMPONENT(AudioSource);
 
     // The sound it plays, and the name of a recording that may stand in for it (the
     // desktop backend's sounds/<clip>.wav or .ogg; a plain file name, nothing else).

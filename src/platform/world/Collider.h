@@ -14,7 +14,7 @@ template <class C> class Reflect;
 // A hidden object or a disabled collider takes part in nothing.
 class Collider : public Component {
 public:
-    static constexpr const char* TypeName = "Collider";
+    WM_COMPONENT(Collider);
 
     bool isTrigger = false;
     Vec3 center; // in the object's local space

@@ -27,7 +27,7 @@ template <class C> class Reflect;
 // do not count.
 class FreeLookCamera : public Component {
 public:
-    static constexpr const char* TypeName = "FreeLookCamera";
+    WM_COMPONENT(FreeLookCamera);
 
     GameObject* follow = nullptr;
     GameObject* lookAt = nullptr;

@@ -15,7 +15,7 @@ template <class C> class Reflect;
 // not used (ground is always level in its layout).
 class Ground : public Component {
 public:
-    static constexpr const char* TypeName = "Ground";
+    WM_COMPONENT(Ground);
 
     Vec3 size{1000, 0, 1000};
     int columns = 0;

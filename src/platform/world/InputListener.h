@@ -21,7 +21,7 @@ class LocomotionController;
 // finger could.
 class InputListener : public Component {
 public:
-    static constexpr const char* TypeName = "InputListener";
+    WM_COMPONENT(InputListener);
 
     LocomotionController* controller = nullptr;
     std::vector<GameObject*> controls;

@@ -25,7 +25,7 @@ class InputListener;
 // enabled listener, it moves nothing.
 class LocomotionController : public Component {
 public:
-    static constexpr const char* TypeName = "LocomotionController";
+    WM_COMPONENT(LocomotionController);
     static constexpr std::array<const char*, 6> kGaitParameters{"", "Walk", "Trot", "Canter", "Gallop", "Sprint"};
 
     int speedIndex = 1;

@@ -30,7 +30,7 @@ class LocomotionController;
 // before her controller could walk her off a seat she was just placed on.
 class Mount : public Component {
 public:
-    static constexpr const char* TypeName = "Mount";
+    WM_COMPONENT(Mount);
 
     LocomotionController* horse = nullptr;
     GameObject* seat = nullptr; // where on the horse she sits; the horse's object when none

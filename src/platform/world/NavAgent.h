@@ -15,7 +15,7 @@ template <class C> class Reflect;
 // position, or its own position, means standing still).
 class NavAgent : public Component {
 public:
-    static constexpr const char* TypeName = "NavAgent";
+    WM_COMPONENT(NavAgent);
 
     float speed = 3.5f;
     float angularSpeed = 360.0f; // degrees per second

@@ -32,7 +32,7 @@ template <class C> class Reflect;
 // body (`onBody`: the saddle, the seat) moves with it.
 class ProceduralGait : public Component {
 public:
-    static constexpr const char* TypeName = "ProceduralGait";
+    WM_COMPONENT(ProceduralGait);
 
     enum class Gait { Stand, Walk, Trot, Gallop };
 

@@ -18,7 +18,7 @@ enum class ForceMode {
 // the first enabled solid collider on its object (a point without one).
 class RigidBody : public Component {
 public:
-    static constexpr const char* TypeName = "RigidBody";
+    WM_COMPONENT(RigidBody);
 
     bool isKinematic = true;
     bool useGravity = true;

@@ -19,7 +19,7 @@ class Material;
 // name that none of them has is reported in the diagnostic log and changes nothing.
 class SkinnedMeshRenderer : public Component {
 public:
-    static constexpr const char* TypeName = "SkinnedMeshRenderer";
+    WM_COMPONENT(SkinnedMeshRenderer);
 
     [[nodiscard]] const std::string& material() const { return material_; }
     // Wears the material of that name: at once when the object has woken, else as it wakes.
