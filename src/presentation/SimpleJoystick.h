@@ -76,8 +76,8 @@ public:
     void awake() override;
     // Publishes its axes and reads the level and mode.
     void onEnable() override;
-    // A movement key held counts as dragging the stick, its release as lifting, before any
-    // update reads `IsDis`.
+    // A movement key held counts as dragging the stick (unless a dialog covers the stick),
+    // its release as lifting, before any update reads `IsDis`.
     void physicsUpdate(float dt) override;
     // A finger still down is let go, keys stop counting as steering, then the axes are
     // withdrawn.

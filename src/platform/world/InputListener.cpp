@@ -11,7 +11,7 @@
 namespace wm {
 
 Vec2 InputListener::input() const {
-    if (!isActiveAndEnabled() || !controlsShown()) return {};
+    if (!isActiveAndEnabled() || !controlsUsable()) return {};
     const InputAxes& axes = InputAxes::of(scene());
     return {std::clamp(axes.read("Horizontal"), -1.0f, 1.0f), std::clamp(axes.read("Vertical"), -1.0f, 1.0f)};
 }
@@ -21,8 +21,12 @@ void InputListener::awake() {
     if (controller) controller->addListener(*this);
 }
 
-bool InputListener::controlsShown() const {
-    return controls.empty() || std::any_of(controls.begin(), controls.end(), isShown);
+// A control counts while a finger could use it: shown, and not under a dialog.
+bool InputListener::controlsUsable() const {
+    const InputAxes& axes = InputAxes::of(scene());
+    return controls.empty() || std::any_of(controls.begin(), controls.end(), [&](const GameObject* control) {
+               return isShown(control) && !axes.covered(*control);
+           });
 }
 
 void InputListener::reflect(Reflect<InputListener>& r) {

@@ -16,8 +16,9 @@ class LocomotionController;
 // Mount hands it to the horse's controller while its rider sits on the horse.
 //
 // `controls` names the on-screen controls that steer the character (its movement
-// sticks). With any named, the listener passes input only while one of them is shown,
-// so keys move the character only when a finger could.
+// sticks). With any named, the listener passes input only while one of them is shown and
+// not covered by another element (a dialog), so keys move the character only when a
+// finger could.
 class InputListener : public Component {
 public:
     WM_COMPONENT(InputListener);
@@ -26,7 +27,7 @@ public:
     std::vector<GameObject*> controls;
 
     // The axes now, each clamped to -1 .. 1; (0, 0) while the listener is hidden or
-    // disabled, or all of its on-screen controls are.
+    // disabled, or none of its on-screen controls can be used.
     [[nodiscard]] Vec2 input() const;
 
     // Attaches to the character's controller.
@@ -35,7 +36,7 @@ public:
     static void reflect(Reflect<InputListener>& r);
 
 private:
-    [[nodiscard]] bool controlsShown() const;
+    [[nodiscard]] bool controlsUsable() const;
 };
 
 } // namespace wm
