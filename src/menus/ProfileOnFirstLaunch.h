@@ -14,7 +14,7 @@ public:
 
     GameObject* Dialog = nullptr;
 
-    // Called once, before its first update: shows the dialog unless a profile was confirmed.
+    // Shows the dialog unless a profile was confirmed.
     void start() override;
 
     static void reflect(Reflect<ProfileOnFirstLaunch>& r);

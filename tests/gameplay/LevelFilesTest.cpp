@@ -257,7 +257,9 @@ TEST(LevelFiles, EachCourseNamesTheWayTheGuideShowsAndCountsWhatItsRulesCount) {
 // reaches every one of them, level by level, and no level fails on the way. The race
 // against the enemy rider is ridden at a gallop (RUN), as its objective says; the
 // cuddling level has no way to walk (its horse comes to the whistle). In a hunt he rides
-// at full speed into each animal, off again after each hit, until it is down.
+// at full speed into each animal, off again after each hit, until it is down. A dialog
+// that opens on the way (naming the horse) is answered first: behind it the arrows ride
+// nothing.
 TEST(LevelFiles, EveryCourseVolumeCanBeReachedWithTheArrowsAlone) {
     constexpr float kFrame = 1.0f / 30;
     constexpr float kLongest = 240;   // seconds of riding for one level
@@ -305,6 +307,8 @@ TEST(LevelFiles, EveryCourseVolumeCanBeReachedWithTheArrowsAlone) {
             });
             next = pending == volumes.end() ? nullptr : *pending;
             waited = next ? 0 : waited + kFrame;
+            if (isShown(scene.find("/Canvas/HorseNameDialog")))
+                (void)scene.find("/Canvas/HorseNameDialog/Panel/OkBtn")->getComponent<Button>()->click();
             if (!next) {
                 holdArrowsTowards(scene, character, character.position());
             } else if (next->gameObject().getComponent<EnemyScript>() &&

@@ -45,11 +45,10 @@ public:
     float followDelay = 1.0f; // seconds after the last orbit input
     float clearance = 0.3f;   // units kept in front of a solid collider
 
-    // Called every frame after sequences while shown and enabled (everything has moved):
-    // orbits by the mouse axes, follows the target's heading and places the camera.
+    // Orbits by the mouse axes, follows the target's heading and places the camera, once
+    // everything has moved.
     void lateUpdate() override;
-    // Called each time it stops being shown or enabled: the next frame starts the follow
-    // and the distance afresh.
+    // The next frame starts the follow and the distance afresh.
     void onDisable() override;
 
     static void reflect(Reflect<FreeLookCamera>& r);

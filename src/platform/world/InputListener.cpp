@@ -11,7 +11,7 @@
 
 namespace wm {
 
-bool InputListener::listening() const { return isActiveAndEnabled() && controlsShown(); }
+bool InputListener::listening() const { return isActiveAndEnabled() && controlsUsable(); }
 
 Vec2 InputListener::input() const {
     if (!listening()) return {};
@@ -30,8 +30,12 @@ void InputListener::awake() {
     if (controller) controller->addListener(*this);
 }
 
-bool InputListener::controlsShown() const {
-    return controls.empty() || std::any_of(controls.begin(), controls.end(), isShown);
+// A control counts while a finger could use it: shown, and not under a dialog.
+bool InputListener::controlsUsable() const {
+    const InputAxes& axes = InputAxes::of(scene());
+    return controls.empty() || std::any_of(controls.begin(), controls.end(), [&](const GameObject* control) {
+               return isShown(control) && !axes.covered(*control);
+           });
 }
 
 void InputListener::reflect(Reflect<InputListener>& r) {

@@ -16,8 +16,9 @@ class LocomotionController;
 // Mount hands it to the horse's controller while its rider sits on the horse.
 //
 // `controls` names the on-screen controls that steer the character (its movement
-// sticks). With any named, the listener passes input only while one of them is shown,
-// so keys move the character only when a finger could.
+// sticks). With any named, the listener passes input only while one of them is shown and
+// not covered by another element (a dialog), so keys move the character only when a
+// finger could.
 class InputListener : public Component {
 public:
     WM_COMPONENT(InputListener);
@@ -25,8 +26,8 @@ public:
     LocomotionController* controller = nullptr;
     std::vector<GameObject*> controls;
 
-    // True while it passes input on: it is shown and enabled, and so is one of its
-    // on-screen controls when it names any.
+    // True while it passes input on: it is shown and enabled, and one of its on-screen
+    // controls can be used when it names any.
     [[nodiscard]] bool listening() const;
     // The axes now, each clamped to -1 .. 1; (0, 0) while it is not listening.
     [[nodiscard]] Vec2 input() const;
@@ -34,13 +35,13 @@ public:
     // an on-screen stick: keys steer from the character's heading, a stick from the camera.
     [[nodiscard]] bool fromKeys() const;
 
-    // Called once, when the object is first shown: attaches to the character's controller.
+    // Attaches to the character's controller.
     void awake() override;
 
     static void reflect(Reflect<InputListener>& r);
 
 private:
-    [[nodiscard]] bool controlsShown() const;
+    [[nodiscard]] bool controlsUsable() const;
 };
 
 } // namespace wm

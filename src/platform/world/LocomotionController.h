@@ -60,9 +60,9 @@ public:
     // True while it goes or turns.
     [[nodiscard]] bool isMoving() const { return moving_; }
 
-    // Called at the physics step while shown and enabled: turns and moves the character.
+    // Turns and moves the character.
     void physicsUpdate(float dt) override;
-    // Called each time it stops being shown or enabled: the character stands still.
+    // The character stands still.
     void onDisable() override;
 
     static void reflect(Reflect<LocomotionController>& r);
