@@ -77,6 +77,9 @@ inline constexpr std::string_view BusStatusSuffix = "Status";
 inline constexpr int kDefaultBusStatus = 0;
 inline constexpr int kFirstBuyableHorse = 2;
 inline constexpr int kLastHorse = 6;
+// The horse a stored "SelectedBus" picks: a number outside 1 to kLastHorse (an older or
+// damaged save) stands for horse 1, wherever the number picks a horse.
+[[nodiscard]] constexpr int horseInUse(int stored) noexcept { return stored >= 1 && stored <= kLastHorse ? stored : 1; }
 
 // "Bus" + horseNumber in decimal digits (no leading zeros) + "Status": "Bus2Status".
 [[nodiscard]] std::string busStatusKey(int horseNumber);
