@@ -17,8 +17,7 @@ public:
     GameObject* HorseSelection = nullptr; // the horse shop panel
     GameObject* levelSelection = nullptr;
 
-    // Called once, before its first update (the main menu has just loaded): reopens the
-    // horse selection after a free ride.
+    // Reopens the horse selection when the main menu comes back from a free ride.
     void start() override;
 
     void play();

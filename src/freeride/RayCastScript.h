@@ -58,11 +58,9 @@ public:
     std::vector<GameObject*> Info; // one panel per coat: Grey, DarkGrey, Black, Brown, Haki
     int currentBus = 1;            // the horse the buy button works on: the picked one
 
-    // Called once, before its first update (every shown object has woken): starts from the
-    // horse in use.
+    // Starts from the horse in use.
     void start() override;
-    // Called every frame while shown and enabled, after the physics step moved the rider:
-    // the pointing test.
+    // The pointing test, from where the rider stands after this frame's move.
     void update() override;
 
     void hideallindo();

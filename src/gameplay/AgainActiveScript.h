@@ -12,7 +12,7 @@ class AgainActiveScript : public Component {
 public:
     WM_COMPONENT(AgainActiveScript);
 
-    // Called each time the component becomes shown and enabled: schedules the reveal.
+    // Schedules the reveal.
     void onEnable() override;
 
     void Active();

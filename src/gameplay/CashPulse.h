@@ -20,9 +20,9 @@ public:
     float pulseSeconds = 0.45f; // real time of one swell
     float pulseScale = 1.35f;   // the number's size at the top of the swell
 
-    // Called once, before its first update: the coins stored now are the ones shown.
+    // The coins stored now are the ones shown.
     void start() override;
-    // Called every frame while shown: notices a rise of the stored coins and animates.
+    // Notices a rise of the stored coins and animates.
     void update() override;
 
     static void reflect(Reflect<CashPulse>& r);

@@ -16,7 +16,7 @@ public:
     GameObject* Checkpoints = nullptr; // the course markers
     GameObject* endpoint = nullptr;
 
-    // Called when a collider enters the volume: "Animal" and "Enemy" start the race.
+    // "Animal" and "Enemy" start the race.
     void onTriggerEnter(Collider& other) override;
 
     Sequence Endpointactive();

@@ -32,8 +32,8 @@ public:
     GameObject* Burst = nullptr;  // the template of the burst, copied where a target was taken
     GameObject* target = nullptr; // the target the arrow points at now
 
-    // Called every frame after the cameras have moved (the free-look rig stands earlier
-    // in the scene): follows the course as it stands after this frame's contacts.
+    // Follows the course as it stands after this frame's contacts, from where the cameras
+    // have just moved (the free-look rig stands earlier in the scene).
     void lateUpdate() override;
 
     static void reflect(Reflect<CourseGuide>& r);

@@ -25,8 +25,8 @@ public:
     std::string countName;            // the counter's word ("Coins"); empty: no counter
     int countGoal = 0;                // how many the level needs; 0: every counted target
 
-    // Called every frame while the course is shown, after the physics step (trigger
-    // contacts have hidden what they took): notes the targets taken since the last frame.
+    // Notes the targets taken since the last frame (the frame's trigger contacts have
+    // hidden what they took).
     void update() override;
 
     // The first target in course order that is shown now, or nullptr.

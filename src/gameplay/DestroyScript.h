@@ -9,8 +9,7 @@ class DestroyScript : public Component {
 public:
     WM_COMPONENT(DestroyScript);
 
-    // Called once, when the object is first shown (a copy wakes as it is made): the
-    // second of life starts counting at that moment.
+    // The second of life starts counting now (a copy wakes as it is made).
     void awake() override;
 };
 

@@ -11,7 +11,7 @@ class DisabledParticals : public Component {
 public:
     WM_COMPONENT(DisabledParticals);
 
-    // Called each time its object is shown (and the component enabled): schedules the hiding.
+    // Schedules the hiding, each time the object is shown.
     void onEnable() override;
 
     void DisabledPartical();

@@ -15,7 +15,7 @@ public:
 
     GameplayHandlerScript* Handler = nullptr;
 
-    // Called when a collider enters the volume: an "Enemy" fails the level.
+    // An "Enemy" fails the level.
     void onTriggerEnter(Collider& other) override;
 
     static void reflect(Reflect<EndScript>& r);

@@ -15,7 +15,7 @@ public:
 
     GameplayHandlerScript* Handler = nullptr;
 
-    // Called when the enemy's collider meets a trigger volume: "Level1" fails the level.
+    // A "Level1" volume met by the enemy fails the level.
     void onTriggerEnter(Collider& other) override;
 
     static void reflect(Reflect<EnemyEndingScript>& r);

@@ -93,8 +93,7 @@ public:
     Label* DoubleRewardNote = nullptr;
     Label* VideoNote = nullptr;
 
-    // Called once, before its first update (every shown object has woken): sets the
-    // level up from the stored level number.
+    // Sets the level up from the stored level number.
     void start() override;
 
     // --- Set-up and play ---------------------------------------------------------------

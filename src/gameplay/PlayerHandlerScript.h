@@ -25,10 +25,9 @@ public:
     int curentLevel = 0;
     std::vector<Label*> cashText;
 
-    // Called once, before its first update (every shown object has woken): reads the
-    // level number.
+    // Reads the level number.
     void start() override;
-    // Called when the character's collider meets a trigger volume: reacts to its tag.
+    // Reacts to the tag of the volume the character met.
     void onTriggerEnter(Collider& other) override;
 
     void CompleteEventCall();

@@ -21,8 +21,8 @@ public:
     GameplayHandlerScript* Handler = nullptr;
     GameObject* finishpoint = nullptr;
 
-    // Called once, when the chain is first shown: shows the first checkpoint at once, so
-    // it is there for the very first trigger contacts.
+    // Shows the first checkpoint at once, so it is there for the very first trigger
+    // contacts.
     void awake() override;
 
     // Hides the checkpoint passed and shows the next one.

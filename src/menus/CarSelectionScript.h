@@ -40,10 +40,9 @@ public:
     GameObject* SelectBTN = nullptr;
     GameObject* HorsePriceIMG = nullptr;
 
-    // Called once, when the shop is first shown, before its first update: horse 1 shown
-    // and in use, the game clock running, the camera on horse 1.
+    // Horse 1 shown and in use, the game clock running, the camera on horse 1.
     void start() override;
-    // Called every frame while shown and enabled: the camera flight and the video button.
+    // The camera flight and the video button.
     void update() override;
 
     void BusStatus(int horse);

@@ -15,7 +15,7 @@ public:
 
     GameObject* FirstLoad = nullptr; // the loading screen's content
 
-    // Called once, before its first update: starts the loading sequence, then the ads service.
+    // Starts the loading sequence, then the ads service.
     void start() override;
 
     void ShowMRecAD();

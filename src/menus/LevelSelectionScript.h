@@ -19,8 +19,8 @@ public:
     std::vector<GameObject*> locks;  // the lock of level n at n - 1; a shown lock covers its button
     GameObject* Loading = nullptr;
 
-    // Called each time the panel is shown: locks the levels above the highest unlocked one
-    // and animates that level's button.
+    // Locks the levels above the highest unlocked one and animates that level's button,
+    // each time the panel is shown.
     void onEnable() override;
 
     void LevelButtonClicked(int level);

@@ -17,9 +17,9 @@ public:
     Image* Bar = nullptr; // filled by its fill amount
     float seconds = 1;
 
-    // Called each time the bar becomes shown and enabled: it starts empty.
+    // The bar starts empty.
     void onEnable() override;
-    // Called every frame while shown and enabled: fills the share of the wait that has passed.
+    // Fills the share of the wait that has passed.
     void update() override;
 
     static void reflect(Reflect<LoadingBar>& r);

@@ -48,10 +48,9 @@ public:
     bool isageclick = false;
     Label* DiamondText = nullptr; // the player's diamonds
 
-    // Called once, before its first update (every shown object has woken): applies the
-    // stored settings and shows the player's coins, name, flag and the banner.
+    // Applies the stored settings and shows the player's coins, name, flag and the banner.
     void start() override;
-    // Called every frame while shown and enabled: the chest's state and countdown.
+    // The chest's state and countdown.
     void update() override;
 
     // --- Settings ----------------------------------------------------------------------------

@@ -15,7 +15,7 @@ public:
 
     GameObject* Dialog = nullptr;
 
-    // Called once, before its first update: shows the dialog at the first launch.
+    // Shows the dialog at the first launch.
     void start() override;
 
     static void reflect(Reflect<ProfileOnFirstLaunch>& r);

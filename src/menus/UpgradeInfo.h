@@ -20,7 +20,7 @@ public:
     Label* ValueText = nullptr; // the value the next mission starts with
     Label* PriceText = nullptr; // the price of the next level, in coins
 
-    // Called every frame while shown and enabled: shows the stored level, value and price.
+    // Shows the stored level, value and price.
     void update() override;
 
     static void reflect(Reflect<UpgradeInfo>& r);

@@ -36,8 +36,8 @@ public:
 
     [[nodiscard]] bool flying() const { return flying_; }
 
-    // Called every frame while shown and enabled, after the physics step: the frame after a
-    // shot brings the controls back with the notice, which goes once its time is up.
+    // The frame after a shot brings the controls back with the notice, which goes once its
+    // time is up.
     void update() override;
 
     static void reflect(Reflect<PhotoMode>& r);

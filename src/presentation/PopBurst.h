@@ -20,9 +20,9 @@ public:
     float spread = 5.0f;   // how many times its start distance from the centre a spark flies
     float rise = 1.5f;     // metres per second upward
 
-    // Called once, when the copy is first shown: the sparks start from where they stand.
+    // The sparks start from where they stand.
     void awake() override;
-    // Called every frame while shown: moves and shrinks the sparks.
+    // Moves and shrinks the sparks.
     void update() override;
 
     static void reflect(Reflect<PopBurst>& r);

@@ -23,8 +23,7 @@ public:
     GameObject* Cone = nullptr;
     std::vector<Material*> mat;
 
-    // Called each time the object is shown (every object of the scene exists): puts on the
-    // selected horse's skin.
+    // Puts on the selected horse's skin, each time the horse is shown.
     void onEnable() override;
 
     static void reflect(Reflect<TextureChangeScript>& r);

@@ -16,8 +16,7 @@ public:
     float y = 0;
     float z = 0;
 
-    // Called every frame while shown and enabled, after the physics step: turns the object
-    // by this frame's angles about its own axes.
+    // Turns the object by this frame's angles about its own axes.
     void update() override;
 
     static void reflect(Reflect<WindTurbine>& r);

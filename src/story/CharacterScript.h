@@ -47,10 +47,10 @@ public:
     int WoodCount = 0;  // loads of wood dropped in this level
     GameObject* Appleinmouth = nullptr;
 
-    // Called once, when its object is first shown, before any volume can reach it: reads
-    // the level number (a volume met in that frame comes before the first update).
+    // Reads the level number, before any volume can reach the character (a volume met in
+    // the frame it is first shown comes before its first update).
     void awake() override;
-    // Called when the character's collider meets a trigger volume: the story event of its tag.
+    // The story event of the tag of the volume the character met.
     void onTriggerEnter(Collider& other) override;
 
     void AppleCollection();

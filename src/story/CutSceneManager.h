@@ -19,8 +19,7 @@ public:
 
     GameplayHandlerScript* handler = nullptr; // the scene's one gameplay controller, found at the start
 
-    // Called once, before its first update (every shown object has woken): plays the
-    // cut scene of the stored level.
+    // Plays the cut scene of the stored level.
     void start() override;
 
     void ObjectiveButtonClicked();

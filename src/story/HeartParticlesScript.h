@@ -13,7 +13,7 @@ public:
 
     GameObject* Hearts = nullptr; // the template of a heart
 
-    // Called every frame while shown and enabled: one more heart.
+    // One more heart.
     void update() override;
 
     static void reflect(Reflect<HeartParticlesScript>& r);

@@ -28,7 +28,7 @@ public:
     float x = 0;                  // the bubbles' depth over the horse, from x to y, where the level says so
     float y = 0;
 
-    // Called every frame while the pointer pressed on the horse stays pressed: washes.
+    // Washes while the pointer pressed on the horse stays pressed.
     void onPointerHold(const PointerEvent& event) override;
 
     static void reflect(Reflect<HorseBathing>& r);

@@ -22,9 +22,9 @@ public:
     PlayerScript* Handler2 = nullptr; // its cuddling hint goes once the cuddling starts
     GameObject* heart = nullptr;      // the template of the hearts, copied every frame held
 
-    // Called once, before its first update: the bar starts empty.
+    // The bar starts empty.
     void start() override;
-    // Called every frame while the pointer pressed on the horse stays pressed: cuddles.
+    // Cuddles while the pointer pressed on the horse stays pressed.
     void onPointerHold(const PointerEvent& event) override;
 
     static void reflect(Reflect<HorseCuddling>& r);

@@ -22,8 +22,7 @@ public:
     GameObject* Level2CutsceneText = nullptr;
     GameObject* Gameplay = nullptr; // the controls and view the level goes on with
 
-    // Called every frame while the dialog is shown: the confirm button can be pressed,
-    // an empty name too.
+    // The confirm button can be pressed, an empty name too.
     void update() override;
 
     void OkBtnClicked();

@@ -24,9 +24,9 @@ public:
     AudioSource* MusicBg = nullptr;
     GameObject* okbutton = nullptr;
 
-    // Called once, when the object is first shown: the label holds its text back.
+    // The label holds its text back.
     void awake() override;
-    // Called once, before its first update: typing starts a moment later.
+    // Typing starts a moment later.
     void start() override;
 
     // Types the label's text from its start. Called again before a typing has ended, it

@@ -27,8 +27,7 @@ public:
     std::vector<GameObject*> Tutorialtext; // entry k is the text of step k + 1
     int currentStep = 0;                   // the step shown last
 
-    // Called once, before its first update (when the tutorial is first shown): shows the
-    // tutorial's opening image, before any of its steps.
+    // Shows the tutorial's opening image, before any of its steps.
     void start() override;
 
     void ShowNextStep();

@@ -48,13 +48,13 @@ public:
     int currentPoint = 0;
     float DisPoint = 0; // last distance to the goal: the waypoint, or the player a bear chases
 
-    // Called once, when the animal is first shown: finds its agent, animator and collider.
+    // Finds its agent, animator and collider.
     void awake() override;
-    // Called each time the animal becomes shown: sets it up afresh, at full health.
+    // Sets the animal up afresh, at full health.
     void onEnable() override;
-    // Called every frame while the animal is shown: one movement and fight step.
+    // One movement and fight step.
     void update() override;
-    // Called when a collider enters the animal's box: a skill kills it, the player hits it.
+    // A skill kills the animal, the player hits it.
     void onTriggerEnter(Collider& other) override;
 
     void HidePoints();

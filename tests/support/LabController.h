@@ -34,10 +34,9 @@ public:
     Image* bar = nullptr;
     TextInput* nameField = nullptr;
 
-    // Called once, before its first update: the counter continues from the saved one,
-    // and the lab counts one more start.
+    // The counter continues from the saved one, and the lab counts one more start.
     void start() override;
-    // Called every frame while shown and enabled: asks for the scene LeaveFor named.
+    // Asks for the scene LeaveFor named.
     void update() override;
 
     void Bump();

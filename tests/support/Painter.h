@@ -21,7 +21,7 @@ public:
     MeshRenderer* renderer = nullptr;
     float scrollSpeed = 0.5f;
 
-    // Called every frame while shown and enabled: the offset follows game time.
+    // The offset follows game time.
     void update() override;
 
     void Paint(std::string material);

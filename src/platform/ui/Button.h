@@ -36,9 +36,9 @@ public:
     [[nodiscard]] bool hovered() const { return hovered_; }
     void setHovered(bool hovered) { hovered_ = hovered; }
 
-    // Called when a pointer is pressed on the button.
+    // The press counts when the button is usable.
     void onPointerDown(const PointerEvent& event) override;
-    // Called when the pointer pressed on the button is released: clicks when still over it.
+    // Clicks when the pointer is still over the button.
     void onPointerUp(const PointerEvent& event) override;
 
     static void reflect(Reflect<Button>& r);

@@ -20,11 +20,11 @@ public:
     // The share by which the size is swollen now (between -amplitude and +amplitude).
     [[nodiscard]] float swell() const;
 
-    // Called each time the pulse becomes shown and enabled: remembers the widget's size.
+    // Remembers the widget's size.
     void onEnable() override;
-    // Called every frame while shown and enabled: sizes the widget for this moment.
+    // Sizes the widget for this moment.
     void update() override;
-    // Called each time it stops being shown or enabled: gives the widget its size back.
+    // Gives the widget its size back.
     void onDisable() override;
 
     static void reflect(Reflect<UiPulse>& r);

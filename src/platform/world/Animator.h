@@ -47,15 +47,13 @@ public:
     [[nodiscard]] bool hasParameter(std::string_view parameter) const;
     [[nodiscard]] bool hasState(std::string_view state) const;
 
-    // Called once, when the object is first shown: reports what keeps a clip from
-    // playing, and enters the default state unless game code already played one.
+    // Reports what keeps a clip from playing, and enters the default state unless game code
+    // already played one.
     void awake() override;
-    // Called each time it becomes shown and enabled again: the events of the time it was
-    // away are not made up.
+    // The events of the time it was away are not made up.
     void onEnable() override;
-    // Called every frame while shown and enabled: enters the state its parameters pick,
-    // the current clip poses this moment of its state, then the events that came due are
-    // called.
+    // Enters the state its parameters pick, the current clip poses this moment of its
+    // state, then the events that came due are called.
     void update() override;
 
     static void reflect(Reflect<Animator>& r);

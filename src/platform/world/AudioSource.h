@@ -46,9 +46,9 @@ public:
     // Seconds of real time since the clip last started.
     [[nodiscard]] float playTime() const;
 
-    // Called each time the source becomes shown and enabled: starts it when playOnAwake.
+    // Starts the sound when playOnAwake.
     void onEnable() override;
-    // Called each time it stops being shown or enabled: stops it.
+    // Stops the sound.
     void onDisable() override;
 
     static void reflect(Reflect<AudioSource>& r);

@@ -25,8 +25,7 @@ public:
     // Wears the material of that name: at once when the object has woken, else as it wakes.
     void setMaterial(const std::string& name);
 
-    // Called once, when the object is first shown (every object of the scene exists): puts
-    // on the material the scene gave it.
+    // Puts on the material the scene gave it.
     void awake() override;
 
     static void reflect(Reflect<SkinnedMeshRenderer>& r);
