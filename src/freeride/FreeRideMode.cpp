@@ -42,7 +42,8 @@ void FreeRideMode::start() {
     show(ObjectiveDialog);
     hide(GameplayButtons);
     placeCharacters();
-    currentBus = riddenBus_ = offeredBus_ = store().getInt(keys::SelectedBus, keys::kDefaultSelectedBus);
+    currentBus = riddenBus_ = offeredBus_ =
+        keys::horseInUse(store().getInt(keys::SelectedBus, keys::kDefaultSelectedBus));
     BusStatus(currentBus);
     log(std::to_string(currentBus));
     setSpeedIndex(Player, kWalkSpeed);

@@ -39,7 +39,7 @@ constexpr std::array kCoats{
 Store& RayCastScript::store() const { return *services().store; }
 
 void RayCastScript::start() {
-    currentBus = store().getInt(keys::SelectedBus, keys::kDefaultSelectedBus);
+    currentBus = keys::horseInUse(store().getInt(keys::SelectedBus, keys::kDefaultSelectedBus));
     ride_ = scene().findOne<FreeRideMode>();
 }
 

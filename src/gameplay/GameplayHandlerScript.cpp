@@ -335,7 +335,7 @@ void GameplayHandlerScript::GameComplete() {
     isGameStart = false;
     setTimeScale(0);
     curentLevel = store().getInt(keys::CurrentLevel, keys::kDefaultCurrentLevel);
-    totalLevels = store().getInt(keys::TotalLevels, keys::kDefaultTotalLevels);
+    totalLevels = unlockedLevels(store().getInt(keys::TotalLevels, keys::kDefaultTotalLevels));
     unlockNextLevel();
     AddCash(kCompletionReward);
     rewardPaid_ = kCompletionReward;
@@ -395,7 +395,7 @@ void GameplayHandlerScript::RestartBtnClicked() {
 
 void GameplayHandlerScript::NextBtnClicked() {
     curentLevel = store().getInt(keys::CurrentLevel, keys::kDefaultCurrentLevel);
-    totalLevels = store().getInt(keys::TotalLevels, keys::kDefaultTotalLevels);
+    totalLevels = unlockedLevels(store().getInt(keys::TotalLevels, keys::kDefaultTotalLevels));
     if (curentLevel > kLevelCount) scene().host().loadScene(kMainMenuScene.name);
     else scene().host().reloadScene();
 }

@@ -21,7 +21,7 @@ constexpr float kLoadDelay = 2.0f;
 
 void LevelSelectionScript::onEnable() {
     scene().host().clock().setTimeScale(1);
-    int unlocked = services().store->getInt(keys::TotalLevels, keys::kDefaultTotalLevels);
+    int unlocked = unlockedLevels(services().store->getInt(keys::TotalLevels, keys::kDefaultTotalLevels));
     for (long i = 0; i < kLevelCount; ++i) show(entryAt(locks, i));
     for (long i = 0; i < unlocked; ++i) hide(entryAt(locks, i));
     if (GameObject* newest = entryAt(Levels, unlocked - 1L)) setComponentEnabled(newest->getComponent<UiPulse>(), true);

@@ -93,7 +93,7 @@ void DailyQuestScript::start() {
 void DailyQuestScript::HideAllDays() {
     setAllShown(TotalDays, false);
     DayNo = store().getInt(keys::DayNo, keys::kDefaultDayNo);
-    CurrentDay = entryAt(TotalDays, DayNo - 1);
+    CurrentDay = entryAt(TotalDays, DayNo - 1L);
     show(CurrentDay);
     std::array<Label**, keys::kTaskSlots> labels{&TargertText1, &TargertText2, &TargertText3, &TargertText4,
                                                  &TargertText5};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -24,7 +25,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/world/BoxCollider.h"
-#include "platform/world/Camera.h"
 #include "platform/world/Collider.h"
 #include "platform/world/Geometry.h"
 #include "platform/world/Ground.h"
@@ -117,17 +117,15 @@ std::vector<Collider*> courseVolumes(GameObject& object) {
     return out;
 }
 
-// Holds the arrows as a player does who wants to go straight toward `target`: they are
-// relative to the active camera's heading.
+// Holds the arrows as a player does who wants to go toward `target`: they turn the
+// character from its own heading.
 void holdArrowsTowards(Scene& scene, const GameObject& character, Vec3 target) {
-    Vec3 view = Vec3::forward();
-    if (const Camera* camera = Camera::active(scene)) {
-        Vec3 f = camera->gameObject().forward();
-        if (Vec3{f.x, 0, f.z}.length() > 1e-3f) view = Vec3{f.x, 0, f.z}.normalized();
-    }
-    Vec3 way = Vec3{target.x - character.position().x, 0, target.z - character.position().z}.normalized();
-    InputAxes::of(scene).setEngineAxis("Vertical", way.dot(view));
-    InputAxes::of(scene).setEngineAxis("Horizontal", way.dot(Vec3{view.z, 0, -view.x}));
+    Vec3 way{target.x - character.position().x, 0, target.z - character.position().z};
+    bool there = way.length() < 1e-3f;
+    float off = there ? 0 : std::remainder(headingOf(way) - headingOf(character.forward()), 360.0f);
+    // Right or left while it points more than a few degrees off, and on only while it faces roughly that way.
+    InputAxes::of(scene).setEngineAxis("Horizontal", off > 4 ? 1.0f : off < -4 ? -1.0f : 0.0f);
+    InputAxes::of(scene).setEngineAxis("Vertical", !there && std::abs(off) < 60 ? 1.0f : 0.0f);
 }
 
 bool hasButtonCalling(GameObject& level, const std::string& operation) {
@@ -290,8 +288,16 @@ TEST(LevelFiles, EveryCourseVolumeCanBeReachedWithTheArrowsAlone) {
         std::set<const Collider*> reached;
         const Collider* next = nullptr;
         float waited = 0;
+        // Pressed head-on against a trunk or a post, a player steers off to the right for a moment.
+        Vec3 secondAgo = character.position();
+        float sinceCheck = 0, detour = 0;
         for (float t = 0; t < kLongest && waited < kNothingNew && !isShown(scene.find("/Canvas/CompleteDialog"));
              t += kFrame) {
+            if ((sinceCheck += kFrame) >= 1) {
+                if (detour <= 0 && distance(secondAgo, character.position()) < 1) detour = 0.6f;
+                secondAgo = character.position();
+                sinceCheck = 0;
+            }
             // An animal of a hunt is reached once it is down (its box goes off), not at the first hit.
             for (const Collider* v : volumes)
                 if (PhysicsWorld::of(scene).inContact(body, v) && !v->gameObject().getComponent<EnemyScript>())
@@ -310,6 +316,9 @@ TEST(LevelFiles, EveryCourseVolumeCanBeReachedWithTheArrowsAlone) {
                 // A hit lands as the horse runs into the animal: ride off and come again.
                 Vec3 away = character.position() * 2 - next->worldBounds().center();
                 holdArrowsTowards(scene, character, away);
+            } else if (detour > 0) {
+                detour -= kFrame;
+                holdArrowsTowards(scene, character, character.position() + character.rotation().rotate({1, 0, 1}));
             } else {
                 holdArrowsTowards(scene, character, next->worldBounds().center());
             }

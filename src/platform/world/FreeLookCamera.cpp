@@ -16,17 +16,18 @@ namespace wm {
 namespace {
 // Slower than this over the ground, a target stands still (units per second).
 constexpr float kMovingSpeed = 0.5f;
+// Within this many degrees of the target's heading, the camera is behind it.
+constexpr float kBehind = 0.05f;
 // Smoothing time of the way back out after a solid collider stopped blocking the view.
 constexpr float kOutTime = 0.3f;
 
 // The share of the way that smoothing with time constant `time` covers in `dt`.
 float easing(float dt, float time) { return time > 0 ? 1 - std::exp(-dt / time) : 1.0f; }
 
-// Steered backwards: the controller of the target's character has its stick pulled back.
-bool steeredBack(const GameObject& target) {
+// Steered: the controller of the target's character moves or turns it.
+bool steered(const GameObject& target) {
     for (const GameObject* o = &target; o; o = o->parent())
-        if (auto* controller = o->getComponent<LocomotionController>())
-            return controller->isMoving() && controller->input().y < -InputAxes::kDeadZone;
+        if (auto* controller = o->getComponent<LocomotionController>()) return controller->isMoving();
     return false;
 }
 } // namespace
@@ -61,17 +62,21 @@ void FreeLookCamera::onDisable() {
     lastTarget_.reset();
     distanceNow_.reset();
     orbitHold_ = 0;
+    swinging_ = false;
 }
 
 void FreeLookCamera::followHeadingOf(const GameObject& target, float dt) {
     Vec3 at = target.position();
     bool moved = lastTarget_ && Vec3{at.x - lastTarget_->x, 0, at.z - lastTarget_->z}.length() > kMovingSpeed * dt;
     lastTarget_ = at;
-    if (!followHeading || !moved || dt <= 0 || orbitHold_ > 0 || steeredBack(target)) return;
+    if (orbitHold_ > 0) swinging_ = false;
+    else if (moved || steered(target)) swinging_ = true;
+    if (!followHeading || !swinging_ || dt <= 0) return;
     Vec3 facing = target.forward();
     if (Vec3{facing.x, 0, facing.z}.length() < 1e-4f) return;
     float behind = std::remainder(headingOf(facing) - horizontalAngle, 360.0f);
     horizontalAngle += behind * easing(dt, followTime);
+    if (std::abs(behind) < kBehind) swinging_ = false;
 }
 
 float FreeLookCamera::roomBehind(const GameObject& target, Vec3 pivot, Vec3 back, float wanted) const {

@@ -14,12 +14,13 @@ template <class C> class Reflect;
 // looking at the look-at target (the follow target when it has none). "Mouse X" and
 // "Mouse Y" turn it at the speeds per second, in game time. Without a target it stays.
 //
-// With `followHeading`, it swings back behind the follow target while the target moves
-// over the ground: the horizontal angle eases toward the target's heading with the
-// smoothing time `followTime` (about 95 % of the way after three of them). It holds off
-// for `followDelay` seconds after the last orbit by the mouse axes, and while the
-// character is steered backwards (toward the camera), which would otherwise turn it in
-// circles.
+// With `followHeading`, it swings back behind the follow target once the target moves
+// over the ground or its character's locomotion controller turns it, and goes on until
+// it is behind, even when the target stops: the horizontal angle eases toward the
+// target's heading with the smoothing time `followTime` (about 95 % of the way after
+// three of them). An orbit by the mouse axes stops the swing and holds it off for
+// `followDelay` seconds. (The controller never steers by where the camera looks now, so
+// the two cannot chase each other round.)
 //
 // It never looks through solid colliders: when one lies between the point it orbits and
 // where it would be, it moves in to `clearance` in front of the first one, and back out
@@ -60,7 +61,8 @@ private:
 
     std::optional<Vec3> lastTarget_; // where the target stood at the last frame
     std::optional<float> distanceNow_;
-    float orbitHold_ = 0; // seconds before the follow may resume
+    float orbitHold_ = 0;   // seconds before the follow may resume
+    bool swinging_ = false; // on its way back behind the target
 };
 
 } // namespace wm

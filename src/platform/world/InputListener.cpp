@@ -1,6 +1,7 @@
 #include "platform/world/InputListener.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
@@ -10,10 +11,18 @@
 
 namespace wm {
 
+bool InputListener::listening() const { return isActiveAndEnabled() && controlsUsable(); }
+
 Vec2 InputListener::input() const {
-    if (!isActiveAndEnabled() || !controlsUsable()) return {};
+    if (!listening()) return {};
     const InputAxes& axes = InputAxes::of(scene());
     return {std::clamp(axes.read("Horizontal"), -1.0f, 1.0f), std::clamp(axes.read("Vertical"), -1.0f, 1.0f)};
+}
+
+bool InputListener::fromKeys() const {
+    const InputAxes& axes = InputAxes::of(scene());
+    auto held = [&](const char* name) { return std::abs(axes.engineAxis(name)) > InputAxes::kDeadZone; };
+    return held("Horizontal") || held("Vertical");
 }
 
 void InputListener::awake() {

@@ -26,9 +26,14 @@ public:
     LocomotionController* controller = nullptr;
     std::vector<GameObject*> controls;
 
-    // The axes now, each clamped to -1 .. 1; (0, 0) while the listener is hidden or
-    // disabled, or none of its on-screen controls can be used.
+    // True while it passes input on: it is shown and enabled, and one of its on-screen
+    // controls can be used when it names any.
+    [[nodiscard]] bool listening() const;
+    // The axes now, each clamped to -1 .. 1; (0, 0) while it is not listening.
     [[nodiscard]] Vec2 input() const;
+    // True while that input comes from the keyboard (the engine's own axes) rather than
+    // an on-screen stick: keys steer from the character's heading, a stick from the camera.
+    [[nodiscard]] bool fromKeys() const;
 
     // Attaches to the character's controller.
     void awake() override;
