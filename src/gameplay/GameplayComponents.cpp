@@ -11,6 +11,7 @@
 #include "gameplay/EndScript.h"
 #include "gameplay/EnemyEndingScript.h"
 #include "gameplay/GameplayHandlerScript.h"
+#include "gameplay/MissionTags.h"
 #include "gameplay/NewObjectiveTxt.h"
 #include "gameplay/PlayerHandlerScript.h"
 #include "gameplay/checkpointscript.h"
@@ -33,6 +34,7 @@ void registerGameplayComponents(ComponentRegistry& registry) {
     registry.add<CourseTargets>();
     registry.add<CourseGuide>();
     registry.add<CashPulse>();
+    registry.addTags(tags::kMissionTags);
 }
 
 } // namespace wm

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "GameScenes.h"
 #include "gameplay/Cash.h"
 #include "gameplay/LevelRules.h"
 #include "gameplay/SceneRefs.h"
@@ -23,7 +24,6 @@ namespace wm {
 
 namespace {
 
-constexpr std::string_view kMainMenuScene = "MainMenu";
 constexpr float kMaxStamina = 100;
 constexpr float kFailHealth = 2; // a level fails when health falls below this
 constexpr int kCompletionReward = 1000;
@@ -388,7 +388,7 @@ void GameplayHandlerScript::ResumeBtnClicked() {
 // After the last level has been unlocked in this scene, restart leaves for the main menu.
 void GameplayHandlerScript::RestartBtnClicked() {
     setTimeScale(1);
-    if (totalLevels >= kLevelCount) scene().host().loadScene(kMainMenuScene);
+    if (totalLevels >= kLevelCount) scene().host().loadScene(kMainMenuScene.name);
     else scene().host().reloadScene();
     services().ads->hideBanner();
 }
@@ -396,13 +396,13 @@ void GameplayHandlerScript::RestartBtnClicked() {
 void GameplayHandlerScript::NextBtnClicked() {
     curentLevel = store().getInt(keys::CurrentLevel, keys::kDefaultCurrentLevel);
     totalLevels = unlockedLevels(store().getInt(keys::TotalLevels, keys::kDefaultTotalLevels));
-    if (curentLevel > kLevelCount) scene().host().loadScene(kMainMenuScene);
+    if (curentLevel > kLevelCount) scene().host().loadScene(kMainMenuScene.name);
     else scene().host().reloadScene();
 }
 
 void GameplayHandlerScript::HomeBtnClicked() {
     setTimeScale(1);
-    scene().host().loadScene(kMainMenuScene);
+    scene().host().loadScene(kMainMenuScene.name);
     services().ads->hideBanner();
 }
 

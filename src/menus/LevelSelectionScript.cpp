@@ -1,5 +1,6 @@
 #include "menus/LevelSelectionScript.h"
 
+#include "GameScenes.h"
 #include "gameplay/LevelRules.h"
 #include "platform/SceneRefs.h"
 #include "platform/core/GameClock.h"
@@ -14,7 +15,6 @@
 namespace wm {
 
 namespace {
-constexpr int kGameplayBuildIndex = 2;
 constexpr float kAdDelay = 0.1f;
 constexpr float kLoadDelay = 2.0f;
 } // namespace
@@ -46,7 +46,7 @@ void LevelSelectionScript::LoadAd() {
 // it would cover the level's objective and its view to the end of the level.
 void LevelSelectionScript::LoadLevel() {
     services().ads->hideMediumRectangle();
-    scene().host().loadScene(kGameplayBuildIndex);
+    scene().host().loadScene(kGameplayScene.buildIndex);
 }
 
 void LevelSelectionScript::reflect(Reflect<LevelSelectionScript>& r) {

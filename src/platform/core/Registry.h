@@ -15,6 +15,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/TagInfo.h"
 #include "platform/core/Value.h"
 
 namespace wm {
@@ -343,12 +344,21 @@ public:
     // A scene starts: every class puts back the game-wide state it starts from.
     void startScene() const;
 
+    // Declares tags that objects may carry (beside "Untagged", every object's default). A
+    // name declared twice is a fault of the declarations: it throws std::logic_error.
+    void addTags(std::span<const TagInfo> tags);
+    // The declared tag of that name, or nullptr.
+    [[nodiscard]] const TagInfo* tag(std::string_view name) const;
+    // Every declared tag, by name.
+    [[nodiscard]] std::vector<TagInfo> tags() const;
+
 private:
     static void addEnabledField(ComponentType& type);
     ComponentType& insert(std::unique_ptr<ComponentType> type, const std::type_info& cls);
 
     std::map<std::string, std::unique_ptr<ComponentType>, std::less<>> byName_;
     std::map<std::type_index, const ComponentType*> byClass_;
+    std::map<std::string_view, TagInfo, std::less<>> tags_;
 };
 
 // Registers a set of component classes (the game's, a test's) with a registry.

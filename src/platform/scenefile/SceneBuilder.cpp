@@ -137,7 +137,7 @@ void SceneBuilder::applyObjectKeys(GameObject& object, const std::vector<MapEntr
                 fail(file, entry.valueMark(), "an object name must be a non-empty text without '/'");
             object.setName(std::move(name));
         } else if (entry.key == "tag") {
-            object.tag = readText(entry, file);
+            object.tag = readTag(entry, file);
         } else if (entry.key == "layer") {
             int layer = *readValue({ValueKind::Int}, entry, nullptr, file, "layer").get<int>();
             if (layer < 0 || layer >= kLayerCount)
@@ -151,6 +151,15 @@ void SceneBuilder::applyObjectKeys(GameObject& object, const std::vector<MapEntr
             applyTransform(object, entry, file);
         }
     }
+}
+
+// A tag is "Untagged" or one that the game declares (ComponentRegistry::addTags).
+std::string SceneBuilder::readTag(const MapEntry& entry, const std::string& file) const {
+    std::string tag = readText(entry, file);
+    if (tag == kDefaultTag || registry_.tag(tag)) return tag;
+    std::vector<std::string> names{kDefaultTag};
+    for (const TagInfo& known : registry_.tags()) names.emplace_back(known.name);
+    fail(file, entry.valueMark(), "unknown tag '" + tag + "'" + didYouMean(tag, names));
 }
 
 // Position, rotation (Euler degrees) and scale take three numbers; scale also one.

@@ -51,6 +51,7 @@ private:
     // "prefab placed at FILE:L:C, in the prefab placed at ...": this placement and the ones around it.
     [[nodiscard]] std::string placedAt(const std::string& file, const MapEntry& reference) const;
     void applyObjectKeys(GameObject& object, const std::vector<MapEntry>& entries, const std::string& file);
+    [[nodiscard]] std::string readTag(const MapEntry& entry, const std::string& file) const;
     void applyTransform(GameObject& object, const MapEntry& entry, const std::string& file);
     void addChildren(GameObject& object, const MapEntry& entry, const std::string& file);
     void addComponents(GameObject& object, const MapEntry& entry, const std::string& file);
