@@ -41,6 +41,8 @@ constexpr std::array<LevelRules, kLevelCount> kLevels{{
 
 int playedLevel(int level) { return std::clamp(level, 1, kLevelCount); }
 
+int unlockedLevels(int stored) { return std::clamp(stored, 1, kLevelCount); }
+
 const LevelRules& levelRules(int level) { return kLevels[static_cast<std::size_t>(playedLevel(level) - 1)]; }
 
 } // namespace wm

@@ -69,6 +69,10 @@ struct LevelRules {
 // store holds kLevelCount + 1 once the last level is done, and keeps it).
 [[nodiscard]] int playedLevel(int level);
 
+// The highest unlocked level that a stored "totalLevels" stands for: the nearest of 1 to
+// kLevelCount (a save may hold 0 or a number above the last level; it is kept as it is).
+[[nodiscard]] int unlockedLevels(int stored);
+
 // The rules of the level that `level` plays (see playedLevel).
 [[nodiscard]] const LevelRules& levelRules(int level);
 

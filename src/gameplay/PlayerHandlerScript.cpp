@@ -5,6 +5,7 @@
 #include "gameplay/Cash.h"
 #include "gameplay/GameplayHandlerScript.h"
 #include "gameplay/LevelRules.h"
+#include "gameplay/MissionTags.h"
 #include "gameplay/SceneRefs.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
@@ -37,19 +38,19 @@ GameObject* PlayerHandlerScript::levelObject() const { return Handler ? Handler-
 void PlayerHandlerScript::onTriggerEnter(Collider& other) {
     GameObject& volume = other.gameObject();
     const std::string& tag = volume.tag;
-    if (tag == "Complete") {
+    if (tagged(tag, tags::Complete)) {
         hide(&volume);
         if (levelRules(curentLevel).goalVolume) CompleteEventCall();
-    } else if (tag == "map") {
+    } else if (tagged(tag, tags::Map)) {
         hide(&volume);
         revealMap();
-    } else if (tag == "Checkpoint") {
+    } else if (tagged(tag, tags::Coin)) {
         collectCheckpoint(volume);
-    } else if (tag == "Fail") {
+    } else if (tagged(tag, tags::Fail)) {
         if (Handler) Handler->GameFail();
-    } else if (tag == "END") {
+    } else if (tagged(tag, tags::End)) {
         if (goalReached()) invoke(Handler, "Comp", 1.0f);
-    } else if (tag == "CMP") {
+    } else if (tagged(tag, tags::Finish)) {
         if (goalReached()) invoke(Handler, "Comp", 1.0f);
         hide(&volume);
     }

@@ -5,6 +5,7 @@
 
 #include "gameplay/GameplayHandlerScript.h"
 #include "gameplay/LevelRules.h"
+#include "gameplay/MissionTags.h"
 #include "gameplay/SceneRefs.h"
 #include "gameplay/checkpointscript.h"
 #include "platform/core/Registry.h"
@@ -16,6 +17,7 @@
 #include "progress/Keys.h"
 #include "story/HorseBathing.h"
 #include "story/PlayerScript.h"
+#include "story/StoryTags.h"
 
 namespace wm {
 
@@ -66,25 +68,25 @@ void CharacterScript::fadeThen(const char* endScene) {
 void CharacterScript::onTriggerEnter(Collider& other) {
     GameObject& volume = other.gameObject();
     const std::string& tag = volume.tag;
-    if (tag == "CheckPoint") {
+    if (tagged(tag, tags::ChainCheckpoint)) {
         advanceCheckpointChain();
-    } else if (tag == "Level1Cont") {
+    } else if (tagged(tag, tags::RevealNext)) {
         show(levelChild(2));
         hide(&volume);
-    } else if (tag == "Level1") {
+    } else if (tagged(tag, tags::RideFinish)) {
         finishRide(volume);
-    } else if (tag == "Level2") {
+    } else if (tagged(tag, tags::HorseReached)) {
         handOverToHorse(volume);
-    } else if (tag == "Apple") {
+    } else if (tagged(tag, tags::Apple)) {
         Apple = &other;
         AppleCollection();
-    } else if (tag == "Brush") {
+    } else if (tagged(tag, tags::Brush)) {
         takeBrush();
-    } else if (tag == "Level7") {
+    } else if (tagged(tag, tags::Woodshed)) {
         show(DropBtn); // the volume stays: every visit offers the drop again
-    } else if (tag == "Level4") {
+    } else if (tagged(tag, tags::BathingSpot)) {
         openBathingView(volume);
-    } else if (tag == "Level9") {
+    } else if (tagged(tag, tags::TrickRing)) {
         openTrickRing(volume);
     }
 }

@@ -19,6 +19,7 @@
 #include "platform/world/NavAgent.h"
 #include "progress/Keys.h"
 #include "progress/StoredInt.h"
+#include "wildlife/WildlifeTags.h"
 
 namespace wm {
 
@@ -38,7 +39,7 @@ constexpr int kKillCash = 50;
 
 // What differs by kind of animal.
 struct Kind {
-    const char* tag;              // given to the animal's object
+    const TagInfo& tag;           // given to the animal's object
     float defense;                // health one hit takes off: 100 / hits to kill
     bool fights;                  // turns and fights a player closer than 2 units
     bool chases;                  // chases a player closer than 6 units instead of wandering
@@ -50,14 +51,14 @@ struct Kind {
 
 // In AnimalType order.
 constexpr std::array<Kind, 8> kKinds{{
-    {"Rabbits", 100, false, false, nullptr, keys::RabbitsKilled, true, 3}, // Rabbit, 1 hit
-    {"Fox", 50, true, false, nullptr, keys::FoxKilled, true, 3},           // Fox, 2 hits
-    {"Deer", 50, true, false, "Deer", keys::DeerKilled, true, 3},          // Deer, 2 hits
-    {"Ibex", 50, true, false, nullptr, keys::IbexKilled, true, 1},         // Ibex, 2 hits
-    {"Sheep", 50, true, false, nullptr, {}, false, 3},                     // Sheep, 2 hits
-    {"Bear", 20, true, true, "Bear", keys::BearKilled, false, 3},          // Bear, 5 hits
-    {"Moose", 50, true, false, nullptr, {}, false, 3},                     // Moose, 2 hits
-    {"Pig", 50, true, false, nullptr, keys::PigsKilled, true, 3},          // Pig, 2 hits
+    {tags::Rabbits, 100, false, false, nullptr, keys::RabbitsKilled, true, 3}, // Rabbit, 1 hit
+    {tags::Fox, 50, true, false, nullptr, keys::FoxKilled, true, 3},           // Fox, 2 hits
+    {tags::Deer, 50, true, false, "Deer", keys::DeerKilled, true, 3},          // Deer, 2 hits
+    {tags::Ibex, 50, true, false, nullptr, keys::IbexKilled, true, 1},         // Ibex, 2 hits
+    {tags::Sheep, 50, true, false, nullptr, {}, false, 3},                     // Sheep, 2 hits
+    {tags::Bear, 20, true, true, "Bear", keys::BearKilled, false, 3},          // Bear, 5 hits
+    {tags::Moose, 50, true, false, nullptr, {}, false, 3},                     // Moose, 2 hits
+    {tags::Pig, 50, true, false, nullptr, keys::PigsKilled, true, 3},          // Pig, 2 hits
 }};
 
 const Kind& kindOf(EnemyScript::AnimalType type) { return kKinds[static_cast<std::size_t>(type)]; }
@@ -99,7 +100,7 @@ void EnemyScript::onEnable() {
 }
 
 void EnemyScript::applyKind() {
-    gameObject().tag = kindOf(AnimalTyp).tag;
+    gameObject().tag = kindOf(AnimalTyp).tag.name;
     health = kFullHealth;
     Defense = kindOf(AnimalTyp).defense;
     AttackPower = kAttackPower;
@@ -193,11 +194,11 @@ void EnemyScript::face(Vec3 target) {
 
 void EnemyScript::onTriggerEnter(Collider& other) {
     const std::string& tag = other.gameObject().tag;
-    if (tag == "SkillCollider") {
+    if (tagged(tag, tags::Skill)) {
         health = 0;
         setFill(HealthBar, 0);
         damagecall();
-    } else if (tag == "Player") {
+    } else if (tagged(tag, tags::Player)) {
         damagecall();
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -92,8 +93,12 @@ public:
     static void reflect(Reflect<Target>& r) { WM_FIELD(r, hp); }
 };
 
+// The tags the test scenes give their objects.
+inline constexpr std::array kTestTags{TagInfo{"Player", "the character of a test scene"},
+                                      TagInfo{"Finish", "the end of a test course"}};
+
 // A temporary assets folder with a build list, a registry of the engine's components
-// and the two above, and an engine whose scenes come from the folder.
+// and the two above with the test tags, and an engine whose scenes come from the folder.
 class SceneLoaderFixture : public ::testing::Test {
 protected:
     SceneLoaderFixture() {
@@ -104,6 +109,7 @@ protected:
                                               registerEngineComponents(classes);
                                               classes.add<Probe>();
                                               classes.add<Target>();
+                                              classes.addTags(kTestTags);
                                           }));
     }
 

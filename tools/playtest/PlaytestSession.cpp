@@ -64,8 +64,7 @@ std::span<const PlaytestSession::NamedCommand> PlaytestSession::commands() {
         {"key", "key AXIS VALUE", "hold an engine input axis (Horizontal, Vertical, Mouse X, Mouse Y) at VALUE",
          [](S& s, A& a) { s.key(a); }},
         {"keyboard", "keyboard Tab|ShiftTab|Enter|Space|Escape|Backspace | keyboard type \"T\"",
-         "press a key of the UI, or type text, as at a keyboard (handled at once)",
-         [](S& s, A& a) { s.keyboard(a); }},
+         "press a key of the UI, or type text, as at a keyboard (handled at once)", [](S& s, A& a) { s.keyboard(a); }},
         {"expect", "expect CHECK ...", "check what the game shows and stores (the checks below)",
          [](S& s, A& a) { s.expect(a); }},
     };

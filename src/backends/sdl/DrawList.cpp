@@ -100,10 +100,9 @@ bool DrawList::Frustum::sees(Vec3 c, float radius) const {
     return true;
 }
 
-void DrawList::build(const Scene& scene, const Camera* camera, const ViewPoint& view, float drawDistance) {
+void DrawList::build(const Scene& scene, const Camera* camera, const ViewPoint& view) {
     camera_ = camera;
     view_ = view;
-    drawDistance_ = drawDistance;
     opaque_.clear();
     transparent_.clear();
     casters_.clear();
@@ -171,7 +170,7 @@ void DrawList::visit(const GameObject& object, const Mat4& parent, int character
         float own = camera_ && object.layer >= 0 && layer < camera_->layerCullDistances.size()
                         ? camera_->layerCullDistances[layer]
                         : 0.0f;
-        item.reach = own > 0 ? std::min(own, view_.farClip) : std::min(view_.farClip, drawDistance_);
+        item.reach = own > 0 ? std::min(own, view_.farClip) : view_.farClip;
         if (item.distance > item.reach || !frustum_.sees(item.centre, item.radius)) continue;
         (item.transparent ? transparent_ : opaque_).push_back(item);
     }

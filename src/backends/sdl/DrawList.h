@@ -58,7 +58,7 @@ public:
         bool mirrored;     // the model matrix turns the shape inside out: its winding flips
         float outline = 0; // radius of the round outline, world space (0: not a round shape)
         int segments = 0;  // around, for round shapes: by the outline's size on screen
-        float reach = 0;   // how far from the eye it is drawn: its layer's cull distance or the draw distance
+        float reach = 0;   // how far from the eye it is drawn: its layer's cull distance, or the far plane
         float alpha = 1;   // times its colour's: below 1 while it stands between a follow camera and its character
     };
     struct Character {
@@ -68,8 +68,8 @@ public:
 
     static constexpr float kFadedAlpha = 0.3f;
 
-    // `drawDistance` limits layers that have no cull distance of their own.
-    void build(const Scene& scene, const Camera* camera, const ViewPoint& view, float drawDistance);
+    // A layer's cull distance of 0 means no limit of its own: drawn to the far plane.
+    void build(const Scene& scene, const Camera* camera, const ViewPoint& view);
 
     // Near to far.
     [[nodiscard]] const std::vector<Item>& opaque() const { return opaque_; }
@@ -95,7 +95,6 @@ private:
     const Camera* camera_ = nullptr;
     ViewPoint view_;
     Frustum frustum_{};
-    float drawDistance_ = 0;
     std::vector<Item> opaque_, transparent_, casters_;
     std::vector<Character> characters_;
     std::vector<float> characterExtent_;

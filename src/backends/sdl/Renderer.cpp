@@ -45,7 +45,7 @@ void Renderer::draw(const Scene* scene, int width, int height, GLuint target) {
     triangles_ = 0;
     Light light;
     if (scene) {
-        list_.build(*scene, camera, view, quality_.drawDistance);
+        list_.build(*scene, camera, view);
         light = shadowPass(*env, view, *scene);
     }
     bool multisampled = quality_.samples > 0 && msaa_.begin(width, height, quality_.samples);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/TagInfo.h"
 #include "platform/core/Value.h"
 
 namespace wm {
@@ -343,12 +345,30 @@ public:
     // A scene starts: every class puts back the game-wide state it starts from.
     void startScene() const;
 
+    // Declares tags that objects may carry (beside "Untagged", every object's default). A
+    // name declared twice is a fault of the declarations: it throws std::logic_error.
+    void addTags(std::span<const TagInfo> tags);
+    // The declared tag of that name, or nullptr.
+    [[nodiscard]] const TagInfo* tag(std::string_view name) const;
+    // Every declared tag, by name.
+    [[nodiscard]] std::vector<TagInfo> tags() const;
+
+    // Declares a number that scene files may place a prefab once for each of ("levels":
+    // one level object per level). Declaring a name twice throws std::logic_error.
+    void addCount(std::string name, int value);
+    // The declared number of that name, or nothing.
+    [[nodiscard]] std::optional<int> count(std::string_view name) const;
+    // The names of the declared numbers.
+    [[nodiscard]] std::vector<std::string> countNames() const;
+
 private:
     static void addEnabledField(ComponentType& type);
     ComponentType& insert(std::unique_ptr<ComponentType> type, const std::type_info& cls);
 
     std::map<std::string, std::unique_ptr<ComponentType>, std::less<>> byName_;
     std::map<std::type_index, const ComponentType*> byClass_;
+    std::map<std::string_view, TagInfo, std::less<>> tags_;
+    std::map<std::string, int, std::less<>> counts_;
 };
 
 // Registers a set of component classes (the game's, a test's) with a registry.
