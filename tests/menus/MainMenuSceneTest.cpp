@@ -118,5 +118,12 @@ TEST(MainMenuScene, ANameTypedIsConfirmedByEnterTwice) {
     EXPECT_EQ(menu.store().getText(keys::Name, ""), "Mika");
 }
 
+// The menu shows a stored name cut to as many characters as the name field takes.
+TEST(MainMenuScene, TheNameFieldTakesTheLongestNameTheMenuShows) {
+    Menu menu;
+    EXPECT_EQ(menu.find("/Canvas/ProfileDialog/Panel/NameInput").getComponent<TextInput>()->maxLength,
+              keys::kLongestName);
+}
+
 } // namespace
 } // namespace wm
