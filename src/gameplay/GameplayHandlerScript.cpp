@@ -6,6 +6,7 @@
 #include "GameScenes.h"
 #include "gameplay/Cash.h"
 #include "gameplay/LevelRules.h"
+#include "gameplay/MissionLevel.h"
 #include "gameplay/SceneRefs.h"
 #include "gameplay/SceneryLayers.h"
 #include "platform/Format.h"
@@ -51,6 +52,7 @@ void GameplayHandlerScript::start() {
         store().setInt(keys::TotalLevels, testLevel);
     }
     curentLevel = store().getInt(keys::CurrentLevel, keys::kDefaultCurrentLevel);
+    takeLevelSetUps();
     isGameStart = false;
     isGameComplete = false;
     showStartCash();
@@ -65,6 +67,28 @@ void GameplayHandlerScript::start() {
     startLevel();
     currentLevelGA = store().getInt(keys::CurrentLevel, keys::kDefaultCurrentLevel);
     services().analytics->progression(ProgressionStatus::Start, " Level Start " + std::to_string(currentLevelGA));
+}
+
+// Each level object's MissionLevel gives its entries of the per-level lists: its objective
+// and its rider marker (entry L-1 for level L), its horse marker (the PlayerPos entry its
+// rules name), and its mount places (PlayerPos entries 1 and 2): the played level's, or,
+// where it has none, the first level's that has them. What a list holds besides stays.
+void GameplayHandlerScript::takeLevelSetUps() {
+    const MissionLevel* mount = nullptr;
+    for (std::size_t i = 0; i < Levels.size(); ++i) {
+        const auto* level = Levels[i] ? Levels[i]->getComponent<MissionLevel>() : nullptr;
+        if (!level) continue;
+        int number = static_cast<int>(i) + 1;
+        setEntry(Objectives, i, level->Objective);
+        setEntry(RiderPos, i, level->RiderPos);
+        if (int marker = levelRules(number).horseMarker; level->HorsePos && marker >= 0)
+            setEntry(PlayerPos, static_cast<std::size_t>(marker), level->HorsePos);
+        if (level->MountPos.size() >= 2 && (!mount || number == playedLevel(curentLevel))) mount = level;
+    }
+    if (mount) {
+        setEntry(PlayerPos, 1, mount->MountPos[0]);
+        setEntry(PlayerPos, 2, mount->MountPos[1]);
+    }
 }
 
 void GameplayHandlerScript::setUpCamera() {

@@ -145,6 +145,7 @@ public:
 
 private:
     [[nodiscard]] Store& store() const;
+    void takeLevelSetUps();
     void setUpCamera();
     void showStartCash();
     void showStartExperience();

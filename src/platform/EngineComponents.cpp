@@ -3,6 +3,7 @@
 #include "platform/core/Registry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventTrigger.h"
+#include "platform/ui/GridLayout.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageFade.h"
 #include "platform/ui/Label.h"
@@ -68,6 +69,7 @@ void registerEngineComponents(ComponentRegistry& registry) {
     registry.add<SceneLink>();
     registry.add<Visibility>();
     registry.add<UiPulse>();
+    registry.add<GridLayout>();
     registry.add<WorldCanvas>();
 }
 

@@ -29,6 +29,12 @@ template <class T> [[nodiscard]] const T* valueAt(const std::vector<T>& list, lo
     return &list[static_cast<std::size_t>(index)];
 }
 
+// Puts `value` at entry `index`, growing the list with empty entries to hold it.
+template <class T> void setEntry(std::vector<T>& list, std::size_t index, T value) {
+    if (list.size() <= index) list.resize(index + 1);
+    list[index] = std::move(value);
+}
+
 // A position taken from saved data, brought into a list of `size` entries: below the
 // list gives the first entry, beyond it the last (0 for an empty list, which has none).
 [[nodiscard]] inline long clampedIndex(long position, std::size_t size) {

@@ -93,8 +93,9 @@ TEST(MainMenuScene, TheKeyboardReachesNoLockedLevel) {
         if (const Button* focused = m.engine.keyboard().focused()) reached.insert(focused->gameObject().path());
     }
     EXPECT_EQ(reached,
-              (std::set<std::string>{"/Canvas/LevelSelection/BackBtn", "/Canvas/LevelSelection/Levels/Level1",
-                                     "/Canvas/LevelSelection/Levels/Level2", "/Canvas/LevelSelection/Levels/Level3"}));
+              (std::set<std::string>{"/Canvas/LevelSelection/BackBtn", "/Canvas/LevelSelection/Levels/Level1/Button",
+                                     "/Canvas/LevelSelection/Levels/Level2/Button",
+                                     "/Canvas/LevelSelection/Levels/Level3/Button"}));
 }
 
 // The rider's name from the keyboard: with a flag picked and the name typed, Enter leaves

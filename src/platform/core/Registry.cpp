@@ -86,6 +86,22 @@ std::vector<TagInfo> ComponentRegistry::tags() const {
     return all;
 }
 
+void ComponentRegistry::addCount(std::string name, int value) {
+    if (!counts_.emplace(name, value).second) throw std::logic_error("count '" + name + "' is declared twice");
+}
+
+std::optional<int> ComponentRegistry::count(std::string_view name) const {
+    auto it = counts_.find(name);
+    if (it == counts_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::vector<std::string> ComponentRegistry::countNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, value] : counts_) names.push_back(name);
+    return names;
+}
+
 void ComponentRegistry::startScene() const {
     for (const auto& [name, type] : byName_) type->startScene();
 }

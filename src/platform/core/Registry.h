@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -352,6 +353,14 @@ public:
     // Every declared tag, by name.
     [[nodiscard]] std::vector<TagInfo> tags() const;
 
+    // Declares a number that scene files may place a prefab once for each of ("levels":
+    // one level object per level). Declaring a name twice throws std::logic_error.
+    void addCount(std::string name, int value);
+    // The declared number of that name, or nothing.
+    [[nodiscard]] std::optional<int> count(std::string_view name) const;
+    // The names of the declared numbers.
+    [[nodiscard]] std::vector<std::string> countNames() const;
+
 private:
     static void addEnabledField(ComponentType& type);
     ComponentType& insert(std::unique_ptr<ComponentType> type, const std::type_info& cls);
@@ -359,6 +368,7 @@ private:
     std::map<std::string, std::unique_ptr<ComponentType>, std::less<>> byName_;
     std::map<std::type_index, const ComponentType*> byClass_;
     std::map<std::string_view, TagInfo, std::less<>> tags_;
+    std::map<std::string, int, std::less<>> counts_;
 };
 
 // Registers a set of component classes (the game's, a test's) with a registry.

@@ -18,8 +18,9 @@ class AnimationClip;
 // parameter or playing an undeclared state changes nothing and writes a diagnostic line.
 //
 // A state may have a clip (AnimationClip): the AnimationClips on the animator's object,
-// then those of `clips` (kept elsewhere, a level's cut scene beside its level). While the
-// animator is in a clip's state its tracks move the animator's object and the objects
+// then those of `clips` (kept elsewhere, a level's cut scene beside its level, whose state
+// is one of the animator's without being listed in `states`). While the animator is in a
+// clip's state its tracks move the animator's object and the objects
 // under it, and the clip's events are called as the time in the state passes their
 // moments; entering the state starts the clip from its beginning. A clip's parameter
 // puts the animator in its state while it is set (the first such clip wins), and the
