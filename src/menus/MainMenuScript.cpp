@@ -6,6 +6,7 @@
 #include "menus/Upgrades.h"
 #include "platform/Format.h"
 #include "platform/SceneRefs.h"
+#include "platform/Utf8.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Services.h"
 #include "platform/core/Store.h"
@@ -40,12 +41,16 @@ void MainMenuScript::start() {
     showText(DiamondText, std::to_string(store().getInt(keys::Diamond, keys::kDefaultDiamond)));
     lastChestOpen = timestamp::read(store(), keys::LastChestOpen1);
     showStoredFlag();
-    showText(NameText, store().getText(keys::Name, keys::kDefaultName));
+    showText(NameText, shownName(store()));
     services().ads->showBanner(BannerPosition::Top, BannerType::Standard);
     isgenclick = false;
     isageclick = false;
     services().analytics->initialize();
     services().analytics->progression(ProgressionStatus::Start, " Screen 1 Main Menu Start ");
+}
+
+std::string MainMenuScript::shownName(const Store& store) {
+    return std::string(utf8Prefix(store.getText(keys::Name, keys::kDefaultName), keys::kLongestName));
 }
 
 // A stored flag that is not the position of one of the flags (saved by something else)

@@ -265,7 +265,7 @@ SqliteStore::FileContents readOnce(const std::filesystem::path& file, bool immut
     const auto fail = [&](int rc) {
         failedWith = rc;
         contents.status = meansBadFile(rc) ? Status::Broken : Status::Unreadable;
-        contents.reason = describe(db, rc);
+        contents.reason = escapeControls(describe(db, rc));
         contents.rows.clear();
         contents.skipped.clear();
     };
@@ -287,7 +287,7 @@ SqliteStore::FileContents readOnce(const std::filesystem::path& file, bool immut
             fail(rc);
         } else if (verdict != "ok") {
             contents.status = Status::Broken;
-            contents.reason = "integrity check failed: " + verdict;
+            contents.reason = "integrity check failed: " + escapeControls(verdict);
         } else if ((rc = readAllRows(db, contents.rows, contents.skipped)) != SQLITE_OK) {
             fail(rc);
             if ((rc & 0xff) == SQLITE_ERROR) {

@@ -63,7 +63,7 @@ public:
             Unreadable, // cannot be opened or read (missing, no permission, locked, I/O error)
         };
         Status status = Status::Read;
-        std::string reason; // why it is broken or unreadable; empty when read
+        std::string reason; // why it is broken or unreadable (quoting the file, escaped); empty when read
         Rows rows;
         std::vector<std::string> skipped; // each row left out: its key and what is wrong with it
     };

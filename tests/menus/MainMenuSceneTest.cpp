@@ -139,5 +139,12 @@ TEST(MainMenuScene, TheGiftsChildrenStandWhereTheControllerReachesThem) {
               layout::GiftRewardAmount.name);
 }
 
+// The menu shows a stored name cut to as many characters as the name field takes.
+TEST(MainMenuScene, TheNameFieldTakesTheLongestNameTheMenuShows) {
+    Menu menu;
+    EXPECT_EQ(menu.find("/Canvas/ProfileDialog/Panel/NameInput").getComponent<TextInput>()->maxLength,
+              keys::kLongestName);
+}
+
 } // namespace
 } // namespace wm

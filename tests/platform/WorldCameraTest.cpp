@@ -5,6 +5,7 @@
 #include "platform/world/Camera.h"
 #include "platform/world/FreeLookCamera.h"
 #include "platform/world/Geometry.h"
+#include "platform/world/Ground.h"
 #include "platform/world/InputAxes.h"
 #include "platform/world/InputListener.h"
 #include "platform/world/LocomotionController.h"
@@ -279,6 +280,29 @@ TEST_F(WorldFollowTest, IsPulledInFrontOfASolidBetweenItAndItsTargetAndEasesBack
     EXPECT_GT(rig.position().z, -3.5f) << "no jump back out";
     h.seconds(1.5f);
     EXPECT_TRUE(isNear(rig.position(), {0, 1.5f, -6}, 0.05f));
+}
+
+TEST_F(WorldFollowTest, NeverComesNearerThanItsMinimumNorGoesUnderTheGround) {
+    orbit->followHeading = false;
+    orbit->height = 1.5f;
+    orbit->minDistance = 2.5f;
+    auto& rig = orbit->gameObject();
+    auto& wall = make(h.scene(), "Wall", {0, 1.5f, -1});
+    box(wall, {10, 5, 0.4f});
+    frame();
+    EXPECT_TRUE(isNear(rig.position(), {0, 1.5f, -2.5f})) << "behind a wall too near: the renderer fades it";
+    wall.setActive(false);
+
+    auto& hill = add<Ground>(make(h.scene(), "Hill", {0, 0, -10}));
+    hill.size = {20, 0, 10};
+    hill.columns = 2;
+    hill.rows = 2;
+    hill.heights = {20, 20, 0, 0}; // a steep bank behind the character, from z -5 up to 20 at -15
+    h.seconds(2);
+    float ground = 2 * (-5 - rig.position().z);
+    ASSERT_GT(ground, 1.5f);
+    EXPECT_NEAR(rig.position().y, ground + orbit->clearance, 0.01f) << "above the hillside";
+    EXPECT_TRUE(isNear(rig.forward(), (Vec3{0, 1.5f, 0} - rig.position()).normalized(), 1e-4f)) << "looking at it";
 }
 
 } // namespace

@@ -644,6 +644,14 @@ TEST(SqliteStore, TextFromTheFileCannotForgeADiagnosticLine) {
          "CREATE TRIGGER t BEFORE INSERT ON progress BEGIN "
          "SELECT RAISE(ABORT, 'x\nwildmane: forged\x1b[2J'); END",
          true},
+        // A newer game's file is read without being written; its integrity check names the
+        // column that breaks its NOT NULL.
+        {"the integrity check of a newer game's file",
+         "CREATE TABLE t(\"c\nwildmane: forged\x1b[2J\"); INSERT INTO t VALUES(NULL); "
+         "PRAGMA writable_schema = ON; "
+         "UPDATE sqlite_master SET sql = 'CREATE TABLE t(\"c\nwildmane: forged\x1b[2J\" NOT NULL)' WHERE name = 't'; "
+         "PRAGMA writable_schema = OFF; PRAGMA user_version = 2",
+         false},
     };
     for (const auto& c : cases) {
         TempFolder folder;

@@ -194,7 +194,9 @@ void Renderer::drawLit(const Environment& env, const ViewPoint& view, std::span<
         const MeshRenderer& r = *item->renderer;
         Instance::Look look{r.mainTextureScale, r.mainTextureOffset,
                             fogRange(env, std::max(item->reach, drawDistance))};
-        instances_.push_back(Instance::lit(item->model, r.color, look));
+        Color color = r.color;
+        color.a *= item->alpha;
+        instances_.push_back(Instance::lit(item->model, color, look));
     }
     instanceBuffer_.upload(instances_);
     auto& program = shaders_.lit;

@@ -6,9 +6,11 @@
 #include "platform/core/GameClock.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
+#include "platform/world/Collider.h"
 #include "platform/world/Geometry.h"
 #include "platform/world/InputAxes.h"
 #include "platform/world/LocomotionController.h"
+#include "platform/world/Mount.h"
 #include "platform/world/PhysicsWorld.h"
 
 namespace wm {
@@ -23,6 +25,12 @@ constexpr float kOutTime = 0.3f;
 
 // The share of the way that smoothing with time constant `time` covers in `dt`.
 float easing(float dt, float time) { return time > 0 ? 1 - std::exp(-dt / time) : 1.0f; }
+
+const GameObject& rootOf(const GameObject& object) {
+    const GameObject* o = &object;
+    while (o->parent()) o = o->parent();
+    return *o;
+}
 
 // Steered: the controller of the target's character moves or turns it.
 bool steered(const GameObject& target) {
@@ -49,18 +57,34 @@ void FreeLookCamera::lateUpdate() {
     Quat orbit = Quat::fromEuler({verticalAngle, horizontalAngle, 0});
     Vec3 pivot = target->position() + lift;
     Vec3 back = -orbit.forward();
-    float room = roomBehind(*target, pivot, back, std::max(distance, 0.0f));
+    float wanted = std::max(distance, 0.0f);
+    float room = std::max(roomBehind(*target, pivot, back, wanted), std::min(std::max(minDistance, 0.0f), wanted));
     if (!distanceNow_ || room < *distanceNow_) distanceNow_ = room;
     else *distanceNow_ += (room - *distanceNow_) * easing(dt, kOutTime);
+    Vec3 eye = pivot + back * *distanceNow_;
+    float ground = PhysicsWorld::of(scene()).groundHeight(eye.x, eye.z, pivot.y);
+    eye.y = std::max(eye.y, ground + std::max(clearance, 0.0f));
     GameObject& self = gameObject();
-    self.setPosition(pivot + back * *distanceNow_);
+    self.setPosition(eye);
     self.setRotation(orbit);
-    self.lookAt((lookAt ? lookAt : target)->position() + lift);
+    lookPoint_ = (lookAt ? lookAt : target)->position() + lift;
+    self.lookAt(*lookPoint_);
+}
+
+bool FreeLookCamera::isOfTarget(const GameObject& object) const {
+    const GameObject* target = follow ? follow : lookAt;
+    if (!target) return false;
+    const GameObject& character = rootOf(*target);
+    const GameObject& root = rootOf(object);
+    if (&root == &character) return true;
+    const Mount* mount = root.getComponent<Mount>();
+    return mount && mount->mounted() && mount->horse && &rootOf(mount->horse->gameObject()) == &character;
 }
 
 void FreeLookCamera::onDisable() {
     lastTarget_.reset();
     distanceNow_.reset();
+    lookPoint_.reset();
     orbitHold_ = 0;
     swinging_ = false;
 }
@@ -85,9 +109,11 @@ float FreeLookCamera::roomBehind(const GameObject& target, Vec3 pivot, Vec3 back
     Aabb way{Vec3{std::min(pivot.x, end.x), std::min(pivot.y, end.y), std::min(pivot.z, end.z)} - margin,
              Vec3{std::max(pivot.x, end.x), std::max(pivot.y, end.y), std::max(pivot.z, end.z)} + margin};
     float room = wanted;
-    for (const SolidShape& solid : PhysicsWorld::of(scene()).solidsNear(way, &target))
+    for (const SolidShape& solid : PhysicsWorld::of(scene()).solidsNear(way, &target)) {
+        if (isOfTarget(solid.collider->gameObject())) continue;
         if (auto hit = rayEntry(solid.shape, pivot, back); hit && *hit < room + clearance)
             room = std::min(room, std::max(*hit - std::max(clearance, 0.0f), 0.0f));
+    }
     return room;
 }
 
@@ -106,6 +132,7 @@ void FreeLookCamera::reflect(Reflect<FreeLookCamera>& r) {
     WM_FIELD(r, followTime);
     WM_FIELD(r, followDelay);
     WM_FIELD(r, clearance);
+    WM_FIELD(r, minDistance);
 }
 
 } // namespace wm

@@ -22,10 +22,12 @@ template <class C> class Reflect;
 // `followDelay` seconds. (The controller never steers by where the camera looks now, so
 // the two cannot chase each other round.)
 //
-// It never looks through solid colliders: when one lies between the point it orbits and
-// where it would be, it moves in to `clearance` in front of the first one, and back out
-// smoothly once the way is clear. The follow target's own colliders (its character's)
-// do not count.
+// It keeps out of solid colliders: when one lies between the point it orbits and where
+// it would be, it moves in to `clearance` in front of the first one, and back out
+// smoothly once the way is clear, but never nearer than `minDistance` (the near plane
+// never cuts the character); the renderer fades whatever still stands between it and
+// the point it looks at. It stays `clearance` above the ground. The colliders of the
+// follow target's character and of a rider mounted on it do not count.
 class FreeLookCamera : public Component {
 public:
     WM_COMPONENT(FreeLookCamera);
@@ -43,13 +45,20 @@ public:
     bool followHeading = false;
     float followTime = 0.3f;  // seconds
     float followDelay = 1.0f; // seconds after the last orbit input
-    float clearance = 0.3f;   // units kept in front of a solid collider
+    float clearance = 0.3f;   // units kept in front of a solid collider and above the ground
+    float minDistance = 1.5f; // units from the point it orbits, whatever stands between
 
     // Orbits by the mouse axes, follows the target's heading and places the camera, once
     // everything has moved.
     void lateUpdate() override;
     // The next frame starts the follow and the distance afresh.
     void onDisable() override;
+
+    // The point it looked at in its last frame; none before its first or without a target.
+    [[nodiscard]] std::optional<Vec3> lookPoint() const { return lookPoint_; }
+    // True for an object of the character it follows, or of a rider mounted on it: what
+    // it looks at, never what stands in the way.
+    [[nodiscard]] bool isOfTarget(const GameObject& object) const;
 
     static void reflect(Reflect<FreeLookCamera>& r);
 
@@ -61,6 +70,7 @@ private:
 
     std::optional<Vec3> lastTarget_; // where the target stood at the last frame
     std::optional<float> distanceNow_;
+    std::optional<Vec3> lookPoint_;
     float orbitHold_ = 0;   // seconds before the follow may resume
     bool swinging_ = false; // on its way back behind the target
 };
