@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "gameplay/GameplayHandlerScript.h"
+#include "gameplay/SceneLayout.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
 
@@ -66,7 +67,7 @@ void CourseTargets::reflect(Reflect<CourseTargets>& r) {
 }
 
 CourseTargets* courseTargetsOf(const GameplayHandlerScript* handler) {
-    GameObject* course = handler ? childOf(handler->CL, 0) : nullptr;
+    GameObject* course = handler ? childAt(handler->CL, layout::Course) : nullptr;
     return course ? course->getComponent<CourseTargets>() : nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include "gameplay/GameplayHandlerScript.h"
 #include "gameplay/LevelRules.h"
 #include "gameplay/MissionTags.h"
+#include "gameplay/SceneLayout.h"
 #include "gameplay/SceneRefs.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
@@ -57,9 +58,9 @@ void PlayerHandlerScript::onTriggerEnter(Collider& other) {
 }
 
 void PlayerHandlerScript::revealMap() {
-    GameObject* map = childOf(childOf(levelObject(), 1), 1);
-    show(map);
-    show(childOf(map, 2));
+    GameObject* reveal = childAt(childAt(levelObject(), layout::Map), layout::MapReveal);
+    show(reveal);
+    show(childAt(reveal, layout::MapRevealMore));
 }
 
 void PlayerHandlerScript::collectCheckpoint(GameObject& volume) {
@@ -102,8 +103,8 @@ void PlayerHandlerScript::PowerBtnTutorialClicked() {
 // Drops the tutorial pieces: the children of child 0 of the tutorial group, which is
 // child 3 of the level object's child 1. Then shows the group.
 void PlayerHandlerScript::RigidBodyKinematicFalse() {
-    GameObject* tutorial = childOf(childOf(levelObject(), 1), 3);
-    if (GameObject* holder = childOf(tutorial, 0))
+    GameObject* tutorial = childAt(childAt(levelObject(), layout::Map), layout::Tutorial);
+    if (GameObject* holder = childAt(tutorial, layout::TutorialPieces))
         for (GameObject* piece : holder->children())
             if (auto* body = bodyOf(piece)) body->isKinematic = false;
     show(tutorial);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/SceneRefs.h"
 #include "platform/core/Component.h"
 #include "platform/core/Sequence.h"
 
@@ -80,7 +81,7 @@ public:
     static void reflect(Reflect<CharacterScript>& r);
 
 private:
-    [[nodiscard]] GameObject* levelChild(std::size_t index) const;
+    [[nodiscard]] GameObject* levelChild(ChildSlot slot) const;
     // Tells the controller the level's goal is reached; false when the level has already
     // failed (or there is no controller), and then no completion starts.
     [[nodiscard]] bool goalReached() const;

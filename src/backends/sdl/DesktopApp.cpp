@@ -237,16 +237,15 @@ int DesktopApp::startFirstScene(Parts& p) {
                     (p.scenes->buildListError().empty() ? "" : ": " + p.scenes->buildListError()));
         return kFailed;
     }
-    std::string error;
     Clock::time_point begin = Clock::now();
-    bool loaded = p.engine->loadSceneNow(first, &error);
+    bool loaded = p.engine->loadSceneNow(first);
     p.firstSceneTime = secondsSince(begin) * 1000.0;
     if (loaded) {
         // While the first scenes play, the files of the rest are read in the background.
         p.scenes->readAhead();
         return kOk;
     }
-    p.log.write(error);
+    // The engine has said why on the log.
     return game_.firstSceneName ? kBadArguments : kFailed;
 }
 
