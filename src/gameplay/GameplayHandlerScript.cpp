@@ -342,6 +342,19 @@ void GameplayHandlerScript::Comp() {
     invoke("GameComplete", 2.0f);
 }
 
+void GameplayHandlerScript::playCoinSound() { playSound(CoinSound); }
+
+void GameplayHandlerScript::showControls(MissionControls controls, bool shown) {
+    switch (controls) {
+    case MissionControls::Play: setShown(GameplayButtons, shown); break;
+    case MissionControls::Riding: setShown(btns, shown); break;
+    case MissionControls::OnFoot: setShown(GirlBtns, shown); break;
+    case MissionControls::TrainingControls: setShown(entryAt(TrainingObj, 1), shown); break;
+    case MissionControls::HorseNaming: setShown(entryAt(TrainingObj, 0), shown); break;
+    case MissionControls::Objective: setShown(ObjectiveDialog, shown); break;
+    }
+}
+
 // --- Level end ---------------------------------------------------------------------------------------
 
 bool GameplayHandlerScript::GoalReached() {

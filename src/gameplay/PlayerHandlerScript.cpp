@@ -3,8 +3,8 @@
 #include <string>
 
 #include "gameplay/Cash.h"
-#include "gameplay/GameplayHandlerScript.h"
 #include "gameplay/LevelRules.h"
+#include "gameplay/Mission.h"
 #include "gameplay/MissionTags.h"
 #include "gameplay/SceneLayout.h"
 #include "gameplay/SceneRefs.h"
@@ -32,7 +32,7 @@ void PlayerHandlerScript::start() {
 
 void PlayerHandlerScript::BlackImgFalse() { hide(BlackImg); }
 
-GameObject* PlayerHandlerScript::levelObject() const { return Handler ? Handler->CL : nullptr; }
+GameObject* PlayerHandlerScript::levelObject() const { return Handler ? Handler->levelObject() : nullptr; }
 
 // --- Trigger volumes --------------------------------------------------------------------------
 
@@ -66,7 +66,7 @@ void PlayerHandlerScript::revealMap() {
 void PlayerHandlerScript::collectCheckpoint(GameObject& volume) {
     hide(&volume);
     ++coincount;
-    if (Handler) playSound(Handler->CoinSound);
+    if (Handler) Handler->playCoinSound();
     if (checkpointsCompleteLevel()) CompleteEventCall();
     depositCash(*services().store, kPickUpCash, cashText);
 }
@@ -86,7 +86,7 @@ bool PlayerHandlerScript::goalReached() const { return Handler && Handler->GoalR
 void PlayerHandlerScript::CompleteEventCall() {
     if (!goalReached()) return;
     show(BlackImg);
-    hide(Handler->GameplayButtons);
+    Handler->showControls(MissionControls::Play, false);
     invoke("BlackImgFalse", 2.0f);
     invoke("GameComplete", 1.0f);
 }

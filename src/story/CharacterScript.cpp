@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "gameplay/GameplayHandlerScript.h"
 #include "gameplay/LevelRules.h"
+#include "gameplay/Mission.h"
 #include "gameplay/MissionTags.h"
 #include "gameplay/SceneLayout.h"
 #include "gameplay/SceneRefs.h"
@@ -48,12 +48,14 @@ void CharacterScript::awake() {
     curentLevel = services().store->getInt(keys::CurrentLevel, keys::kDefaultCurrentLevel);
 }
 
-GameObject* CharacterScript::levelChild(ChildSlot slot) const { return childAt(Handler ? Handler->CL : nullptr, slot); }
+GameObject* CharacterScript::levelChild(ChildSlot slot) const {
+    return childAt(Handler ? Handler->levelObject() : nullptr, slot);
+}
 
 bool CharacterScript::goalReached() const { return Handler && Handler->GoalReached(); }
 
 void CharacterScript::playCoinSound() const {
-    if (Handler) playSound(Handler->CoinSound);
+    if (Handler) Handler->playCoinSound();
 }
 
 // The fade covers the change of view; the end scene comes when it is dark.
@@ -101,8 +103,8 @@ void CharacterScript::finishRide(GameObject& volume) {
     if (!goalReached()) return;
     playCoinSound();
     if (Handler) {
-        hide(Handler->btns);
-        hide(entryAt(Handler->TrainingObj, 1));
+        Handler->showControls(MissionControls::Riding, false);
+        Handler->showControls(MissionControls::TrainingControls, false);
     }
     show(FadeIMG);
     if (levelRules(curentLevel).finishHidesCourse) hide(levelChild(layout::Course));
@@ -114,9 +116,9 @@ void CharacterScript::handOverToHorse(GameObject& volume) {
     hide(&volume);
     playCoinSound();
     show(FadeIMG);
-    if (Handler) hide(Handler->GirlBtns);
+    if (Handler) Handler->showControls(MissionControls::OnFoot, false);
     setComponentEnabled(listenerOf(&gameObject()), false);
-    if (Handler) setComponentEnabled(listenerOf(Handler->Player), false);
+    if (Handler) setComponentEnabled(listenerOf(Handler->horse()), false);
     invoke("Level2Continue", kHandOverDelay);
 }
 
@@ -138,11 +140,11 @@ void CharacterScript::openBathingView(GameObject& volume) {
     hide(&volume);
     playCoinSound();
     show(FadeIMG);
-    if (Handler) hide(Handler->GirlBtns);
+    if (Handler) Handler->showControls(MissionControls::OnFoot, false);
     show(childAt(levelChild(layout::Course), layout::BathingView));
     if (Handler) {
-        hide(Handler->btns);
-        hide(Handler->Rider);
+        Handler->showControls(MissionControls::Riding, false);
+        hide(Handler->rider());
     }
     if (Handler2) setFill(Handler2->StaminaImage, 0);
     if (Handler3) show(Handler3->HandIMG2);
@@ -156,8 +158,8 @@ void CharacterScript::openTrickRing(GameObject& volume) {
     show(FadeIMG);
     show(levelChild(layout::TrickRing));
     if (Handler) {
-        hide(Handler->Rider);
-        hide(Handler->btns);
+        hide(Handler->rider());
+        Handler->showControls(MissionControls::Riding, false);
     }
     show(Jump);
     invoke("FadeImgEnd", kEndSceneDelay);
@@ -194,7 +196,7 @@ void CharacterScript::pickUpWood() {
 // The horse stops to eat the apple, which stays on the ground until it is swallowed.
 void CharacterScript::eat() {
     if (Apple) Apple->setEnabled(false);
-    GameObject* horse = Handler ? Handler->Player : nullptr;
+    GameObject* horse = Handler ? Handler->horse() : nullptr;
     show(childAt(horse, layout::HorseMouthApple));
     if (Animator* animator = animatorOf(horse)) animator->play("Eat");
     startSequence(appleEatingDisable(Apple, stopSteering()));
@@ -210,7 +212,7 @@ Sequence CharacterScript::appleEatingDisable(Collider* apple, std::vector<InputL
     hide(Appleinmouth);
     if (apple) hide(&apple->gameObject());
     co_await Wait(kChewSeconds);
-    GameObject* horse = Handler ? Handler->Player : nullptr;
+    GameObject* horse = Handler ? Handler->horse() : nullptr;
     hide(childAt(horse, layout::HorseMouthApple));
     // The eating is over: the horse goes back to the state it rests in, so its head
     // comes up again.
@@ -283,7 +285,7 @@ void CharacterScript::Level8EndScene() {
 void CharacterScript::Level2Continue() {
     hide(FadeIMG);
     if (Handler) {
-        show(entryAt(Handler->TrainingObj, 0));
+        Handler->showControls(MissionControls::HorseNaming, true);
         Handler->Mountfunc();
     }
     hide(&gameObject());

@@ -11,7 +11,7 @@ namespace wm {
 template <class C> class Reflect;
 
 class Collider;
-class GameplayHandlerScript;
+class Mission;
 class HorseBathing;
 class InputListener;
 class PlayerScript;
@@ -25,7 +25,7 @@ class CharacterScript : public Component {
 public:
     WM_COMPONENT(CharacterScript);
 
-    GameplayHandlerScript* Handler = nullptr;
+    Mission* Handler = nullptr;
     HorseBathing* Handler2 = nullptr; // its bar is emptied when the bathing view opens
     PlayerScript* Handler3 = nullptr; // its bathing hint is shown with the bathing view
     GameObject* FadeIMG = nullptr;    // the fade over a change of view

@@ -1,6 +1,6 @@
 #include "story/PlayerScript.h"
 
-#include "gameplay/GameplayHandlerScript.h"
+#include "gameplay/Mission.h"
 #include "gameplay/SceneLayout.h"
 #include "platform/core/Registry.h"
 
@@ -21,8 +21,8 @@ void PlayerScript::Handon() { show(HandIMG); }
 // The level's goal is reached with the OK: its view changes and it completes a moment later.
 void PlayerScript::okbtnclicked() {
     if (!Handler || !Handler->GoalReached()) return;
-    hide(childAt(Handler->CL, layout::Map));
-    show(childAt(Handler->CL, layout::CareEnd));
+    hide(childAt(Handler->levelObject(), layout::Map));
+    show(childAt(Handler->levelObject(), layout::CareEnd));
     invoke("ok", kOkSeconds);
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "gameplay/GameplayHandlerScript.h"
+#include "gameplay/Mission.h"
 #include "gameplay/SceneRefs.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
@@ -84,8 +84,8 @@ void EnemyScript::onEnable() {
     currentLevel = store.getInt(keys::CurrentLevel, keys::kDefaultCurrentLevel);
     islook = false;
     issound = false;
-    Handler = scene().findOne<GameplayHandlerScript>();
-    Player = Handler ? Handler->Player : nullptr;
+    Handler = scene().findOne<Mission>();
+    Player = Handler ? Handler->horse() : nullptr;
     GameObject* bar = childAt(childAt(childAt(&gameObject(), kindOf(AnimalTyp).healthBar), layout::HealthBarBack),
                               layout::HealthBarFill);
     HealthBar = bar ? bar->getComponent<Image>() : nullptr;
@@ -170,7 +170,7 @@ void EnemyScript::closeRange(float toPlayer) {
         setParameter("Fighting", true);
         islook = true;
         headFor(gameObject().position());
-        if (kind.attackerName && Handler) Handler->AttackingAnimal = kind.attackerName;
+        if (kind.attackerName && Handler) Handler->noteAttacker(kind.attackerName);
     } else if (toPlayer >= kFightDistance && !kind.chases) {
         setParameter("Fighting", false);
         setParameter("Moving", true);
@@ -266,7 +266,7 @@ void EnemyScript::Damage() {
 
 // --- Helpers -------------------------------------------------------------------------------------
 
-bool EnemyScript::missionRuns() const { return Handler && Handler->isGameStart; }
+bool EnemyScript::missionRuns() const { return Handler && Handler->playing(); }
 
 Vec3 EnemyScript::playerPosition() const { return Player ? Player->position() : gameObject().position(); }
 
