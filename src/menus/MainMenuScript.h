@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -83,6 +84,10 @@ public:
     void PrivacyBtn();
     void Exit();
     void PlayBtnCliciked();
+
+    // The stored rider's name as the menu shows it: cut to the longest a typed name can be
+    // (a save may hold any text, and drawing a very long one would hold the menu up).
+    [[nodiscard]] static std::string shownName(const Store& store);
 
     static void reflect(Reflect<MainMenuScript>& r);
 

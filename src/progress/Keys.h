@@ -27,6 +27,7 @@ inline constexpr std::string_view Diamond = "Diamond";           // int, 0: the 
 inline constexpr int kDefaultDiamond = 0;
 inline constexpr std::string_view Name = "Name";                 // text, "abc": the rider's name from the profile dialog
 inline constexpr std::string_view kDefaultName = "abc";
+inline constexpr int kLongestName = 16; // characters the profile dialog's name field takes; a longer stored name is shown cut
 inline constexpr std::string_view Flag = "Flag";                 // int, 0: chosen flag, 0-based position in the main menu's flag list
 inline constexpr int kDefaultFlag = 0;
 inline constexpr std::string_view Tutorial = "Tutorial";         // int, 0: set to 1 when name and flag are confirmed
