@@ -35,6 +35,7 @@
 #include "platform/world/RigidBody.h"
 #include "platform/world/SkinnedMeshRenderer.h"
 #include "platform/world/SphereCollider.h"
+#include "platform/world/Water.h"
 
 namespace wm {
 
@@ -44,6 +45,7 @@ void registerEngineComponents(ComponentRegistry& registry) {
     registry.add<CapsuleCollider>();
     registry.add<RigidBody>();
     registry.add<Ground>();
+    registry.add<Water>();
     registry.add<NavAgent>();
     registry.add<Animator>();
     registry.add<AnimationClip>();
