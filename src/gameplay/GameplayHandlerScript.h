@@ -17,6 +17,13 @@ class Image;
 class Label;
 class Store;
 
+// Why a level was lost, as the fail dialog says it.
+enum class LossReason {
+    Unsaid,      // a failure the level gives no reason for (a "Fail" volume)
+    RivalFirst,  // the rival of a race reached its finish first
+    OutOfHealth, // the wild animals' strikes took the horse's health
+};
+
 // The mission controller: one per gameplay scene. It sets the level up from the stored
 // level number, places horse and rider, keeps health, stamina, experience and cash, ends
 // the level (complete or failed), pauses, and leaves the scene. Every other mission
@@ -92,6 +99,7 @@ public:
     Label* RewardText = nullptr;
     Label* DoubleRewardNote = nullptr;
     Label* VideoNote = nullptr;
+    Label* FailReasonText = nullptr; // the fail dialog's line of why the level was lost
 
     // Sets the level up from the stored level number.
     void start() override;
@@ -128,6 +136,8 @@ public:
     // --- Level end, pause, leaving -------------------------------------------------------
     void GameComplete();
     void GameFail();
+    // Fails the level as GameFail does, the fail dialog saying why.
+    void LoseLevel(LossReason reason);
     void PauseBtnClicked();
     void ResumeBtnClicked();
     void RestartBtnClicked();
