@@ -142,6 +142,7 @@ void GameplayHandlerScript::startLevel() {
         break;
     case LevelStart::Riding: show(HorseBtns); break;
     }
+    if (level.horseWaitsForRidingOk) setComponentEnabled(locomotionOf(Player), false);
     invoke("UpdatePosition", level.positionDelay);
 }
 
