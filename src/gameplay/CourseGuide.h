@@ -9,7 +9,7 @@ template <class C> class Reflect;
 
 class CourseTargets;
 class FreeLookCamera;
-class GameplayHandlerScript;
+class Mission;
 class Image;
 class Label;
 
@@ -22,7 +22,7 @@ class CourseGuide : public Component {
 public:
     WM_COMPONENT(CourseGuide);
 
-    GameplayHandlerScript* Handler = nullptr;
+    Mission* Handler = nullptr;
     FreeLookCamera* FreeLook = nullptr; // the view, and the character it follows
     GameObject* Way = nullptr;          // the arrow's panel, shown while there is a target
     Image* Arrow = nullptr;             // points up at rotation 0

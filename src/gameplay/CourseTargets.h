@@ -9,7 +9,7 @@ namespace wm {
 
 template <class C> class Reflect;
 
-class GameplayHandlerScript;
+class Mission;
 
 // The way through a level's course, as the HUD's guide shows it: the targets in the
 // order a player meets them (pick-ups, checkpoints, the volume at the end) and what the
@@ -50,6 +50,6 @@ private:
 
 // The course targets of the level that the controller plays (on the level object's
 // child 0, its Course), or nullptr when there is no level or it names no targets.
-[[nodiscard]] CourseTargets* courseTargetsOf(const GameplayHandlerScript* handler);
+[[nodiscard]] CourseTargets* courseTargetsOf(const Mission* handler);
 
 } // namespace wm

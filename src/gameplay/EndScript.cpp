@@ -1,6 +1,6 @@
 #include "gameplay/EndScript.h"
 
-#include "gameplay/GameplayHandlerScript.h"
+#include "gameplay/Mission.h"
 #include "gameplay/MissionTags.h"
 #include "platform/core/Registry.h"
 #include "platform/world/Collider.h"

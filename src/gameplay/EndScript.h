@@ -6,14 +6,14 @@ namespace wm {
 
 template <class C> class Reflect;
 
-class GameplayHandlerScript;
+class Mission;
 
 // An end volume the player must reach first: the enemy arriving fails the level.
 class EndScript : public Component {
 public:
     WM_COMPONENT(EndScript);
 
-    GameplayHandlerScript* Handler = nullptr;
+    Mission* Handler = nullptr;
 
     // An "Enemy" fails the level.
     void onTriggerEnter(Collider& other) override;

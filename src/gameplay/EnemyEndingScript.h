@@ -6,14 +6,14 @@ namespace wm {
 
 template <class C> class Reflect;
 
-class GameplayHandlerScript;
+class Mission;
 
 // On the enemy rider: reaching a "Level1" volume before the player fails the level.
 class EnemyEndingScript : public Component {
 public:
     WM_COMPONENT(EnemyEndingScript);
 
-    GameplayHandlerScript* Handler = nullptr;
+    Mission* Handler = nullptr;
 
     // A "Level1" volume met by the enemy fails the level.
     void onTriggerEnter(Collider& other) override;

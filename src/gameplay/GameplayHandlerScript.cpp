@@ -7,6 +7,7 @@
 #include "gameplay/Cash.h"
 #include "gameplay/LevelRules.h"
 #include "gameplay/MissionLevel.h"
+#include "gameplay/SceneLayout.h"
 #include "gameplay/SceneRefs.h"
 #include "gameplay/SceneryLayers.h"
 #include "platform/Format.h"
@@ -216,7 +217,7 @@ void GameplayHandlerScript::ObjectiveOkBtnClicked() {
         show(TutorialPanel);
         yawSource = Player;
     } else {
-        show(childOf(childOf(Rider, 0), 1));
+        show(childAt(childAt(Rider, layout::RiderBody), layout::RiderGear));
     }
     turnCameraTo(yawSource);
     if (level.whistle) {
@@ -224,15 +225,15 @@ void GameplayHandlerScript::ObjectiveOkBtnClicked() {
         show(WhistleBtn);
     }
     if (level.countdown) startSequence(CountDownfunc());
-    show(childOf(CL, 0));
+    show(childAt(CL, layout::Course));
 }
 
 void GameplayHandlerScript::OkBtnClicked() {
     setComponentEnabled(locomotionOf(Player), true);
     if (auto* body = bodyOf(Player)) body->isKinematic = false;
     if (auto* camera = CMCamera ? CMCamera->getComponent<FreeLookCamera>() : nullptr)
-        camera->follow = camera->lookAt = childOf(Player, 6);
-    if (levelRules(curentLevel).opponentAtRidingOk) show(childOf(Opponent, 0));
+        camera->follow = camera->lookAt = childAt(Player, layout::HorseRideCamera);
+    if (levelRules(curentLevel).opponentAtRidingOk) show(childAt(Opponent, layout::OpponentRider));
 }
 
 void GameplayHandlerScript::Run() {
@@ -285,7 +286,7 @@ void GameplayHandlerScript::showCountdownStep(const char* text) {
 void GameplayHandlerScript::EnemyRider() {
     show(Enemy);
     show(entryAt(HorseItems, 1));
-    show(childOf(Enemy, 0));
+    show(childAt(Enemy, layout::EnemyRiderFigure));
 }
 
 // --- Health, stamina, experience, cash -------------------------------------------------------------
@@ -350,6 +351,19 @@ void GameplayHandlerScript::Comp() {
     playSound(CompleteSound);
     if (levelRules(curentLevel).countdown) hide(Enemy);
     invoke("GameComplete", 2.0f);
+}
+
+void GameplayHandlerScript::playCoinSound() { playSound(CoinSound); }
+
+void GameplayHandlerScript::showControls(MissionControls controls, bool shown) {
+    switch (controls) {
+    case MissionControls::Play: setShown(GameplayButtons, shown); break;
+    case MissionControls::Riding: setShown(btns, shown); break;
+    case MissionControls::OnFoot: setShown(GirlBtns, shown); break;
+    case MissionControls::TrainingControls: setShown(entryAt(TrainingObj, 1), shown); break;
+    case MissionControls::HorseNaming: setShown(entryAt(TrainingObj, 0), shown); break;
+    case MissionControls::Objective: setShown(ObjectiveDialog, shown); break;
+    }
 }
 
 // --- Level end ---------------------------------------------------------------------------------------

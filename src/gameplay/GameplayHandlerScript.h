@@ -1,9 +1,10 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "platform/core/Component.h"
+#include "gameplay/Mission.h"
 #include "platform/core/Sequence.h"
 
 namespace wm {
@@ -17,18 +18,12 @@ class Image;
 class Label;
 class Store;
 
-// Why a level was lost, as the fail dialog says it.
-enum class LossReason {
-    Unsaid,      // a failure the level gives no reason for (a "Fail" volume)
-    RivalFirst,  // the rival of a race reached its finish first
-    OutOfHealth, // the wild animals' strikes took the horse's health
-};
-
 // The mission controller: one per gameplay scene. It sets the level up from the stored
 // level number, places horse and rider, keeps health, stamina, experience and cash, ends
 // the level (complete or failed), pauses, and leaves the scene. Every other mission
-// component reaches it through a scene reference or by finding its single instance.
-class GameplayHandlerScript : public Component {
+// component reaches it through a scene reference or by finding its single instance, and
+// sees only its Mission view.
+class GameplayHandlerScript final : public Mission {
 public:
     WM_COMPONENT(GameplayHandlerScript);
 
@@ -107,7 +102,7 @@ public:
     // --- Set-up and play ---------------------------------------------------------------
     void UpdatePosition();
     void RiderActive();
-    void Mountfunc();
+    void Mountfunc() override;
     void DelyMount();
     void delyplayermove();
     void ObjectiveOkBtnClicked();
@@ -119,25 +114,24 @@ public:
     void EnemyRider();
 
     // --- Vitals and money ----------------------------------------------------------------
-    void AddHealth(float amount);
-    void DamageCall(float damage);
+    void AddHealth(float amount) override;
+    void DamageCall(float damage) override;
     void DamageEffectCall();
-    void AddExperience(float amount);
-    void AddStamina(float amount);
-    void AddCash(int amount);
-    void Comp();
+    void AddExperience(float amount) override;
+    void AddStamina(float amount) override;
+    void AddCash(int amount) override;
+    void Comp() override;
     // The level's goal is reached: from now on a failure changes nothing and the
     // completion under way follows on its schedule. Every event that starts a completion
     // (end volumes, the goal of a race, the pick button, the tutorial, story and care
     // events) calls it at the moment it happens. False when the level has already
     // failed: then that completion must not start.
-    [[nodiscard]] bool GoalReached();
+    [[nodiscard]] bool GoalReached() override;
 
     // --- Level end, pause, leaving -------------------------------------------------------
-    void GameComplete();
-    void GameFail();
-    // Fails the level as GameFail does, the fail dialog saying why.
-    void LoseLevel(LossReason reason);
+    void GameComplete() override;
+    void GameFail() override;
+    void LoseLevel(LossReason reason) override;
     void PauseBtnClicked();
     void ResumeBtnClicked();
     void RestartBtnClicked();
@@ -150,6 +144,16 @@ public:
     void CompleteMethod(bool completed);
     void doublereward();
     void CompleteDouble(bool completed);
+
+    // --- The view of the other components ---------------------------------------------------
+    [[nodiscard]] GameObject* levelObject() const override { return CL; }
+    [[nodiscard]] GameObject* horse() const override { return Player; }
+    [[nodiscard]] GameObject* rider() const override { return Rider; }
+    [[nodiscard]] bool playing() const override { return isGameStart; }
+    [[nodiscard]] bool goalDone() const override { return isGameComplete; }
+    void playCoinSound() override;
+    void noteAttacker(std::string kind) override { AttackingAnimal = std::move(kind); }
+    void showControls(MissionControls controls, bool shown) override;
 
     static void reflect(Reflect<GameplayHandlerScript>& r);
 

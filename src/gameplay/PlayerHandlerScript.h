@@ -8,7 +8,7 @@ namespace wm {
 
 template <class C> class Reflect;
 
-class GameplayHandlerScript;
+class Mission;
 class Label;
 
 // Sits on the player's character: turns its contacts with tagged trigger volumes into
@@ -19,7 +19,7 @@ class PlayerHandlerScript : public Component {
 public:
     WM_COMPONENT(PlayerHandlerScript);
 
-    GameplayHandlerScript* Handler = nullptr;
+    Mission* Handler = nullptr;
     GameObject* BlackImg = nullptr; // full-screen black fade
     int coincount = 0;              // "Checkpoint" pick-ups collected in this run
     int curentLevel = 0;

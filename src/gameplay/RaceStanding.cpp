@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "gameplay/GameplayHandlerScript.h"
+#include "gameplay/Mission.h"
 #include "gameplay/RivalRoute.h"
 #include "gameplay/SceneRefs.h"
 #include "platform/core/GameObject.h"
@@ -61,7 +61,7 @@ void RaceStanding::update() {
         return;
     }
     std::vector<Vec3> route = Rival->points();
-    float gap = player_.along(route, Handler->Player->position()) - rival_.along(route, Rival->gameObject().position());
+    float gap = player_.along(route, Handler->horse()->position()) - rival_.along(route, Rival->gameObject().position());
     show(Panel);
     showText(PlaceText, gap >= 0 ? "1st" : "2nd");
     showText(GapText, "Rival " + std::to_string(static_cast<int>(std::lround(std::abs(gap)))) + " m " +
@@ -71,7 +71,7 @@ void RaceStanding::update() {
 void RaceStanding::onDisable() { hide(Panel); }
 
 bool RaceStanding::racing() const {
-    return Handler && Handler->isGameStart && Handler->Player && Rival && isShown(&Rival->gameObject()) &&
+    return Handler && Handler->playing() && Handler->horse() && Rival && isShown(&Rival->gameObject()) &&
            Rival->setOff();
 }
 

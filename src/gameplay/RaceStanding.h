@@ -10,8 +10,8 @@ namespace wm {
 
 template <class C> class Reflect;
 
-class GameplayHandlerScript;
 class Label;
+class Mission;
 class RivalRoute;
 
 // How far along a route a racer has come: the metres from its first point to where the
@@ -32,7 +32,7 @@ class RaceStanding : public Component {
 public:
     WM_COMPONENT(RaceStanding);
 
-    GameplayHandlerScript* Handler = nullptr; // the player's horse, and whether the level runs
+    Mission* Handler = nullptr; // the player's horse, and whether the level runs
     RivalRoute* Rival = nullptr;
     GameObject* Panel = nullptr; // shown while the race is on
     Label* PlaceText = nullptr;

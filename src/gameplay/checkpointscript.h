@@ -8,7 +8,7 @@ namespace wm {
 
 template <class C> class Reflect;
 
-class GameplayHandlerScript;
+class Mission;
 
 // A chain of checkpoints shown one at a time, in course order; the finish comes with the
 // sixth checkpoint. The story levels advance it when the character touches a "CheckPoint".
@@ -18,7 +18,7 @@ public:
 
     std::vector<GameObject*> checkPoints;
     int currentCheckpointIndex = 0;
-    GameplayHandlerScript* Handler = nullptr;
+    Mission* Handler = nullptr;
     GameObject* finishpoint = nullptr;
 
     // Shows the first checkpoint at once, so it is there for the very first trigger

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "menus/MenuLayout.h"
 #include "menus/Upgrades.h"
 #include "platform/Format.h"
 #include "platform/SceneRefs.h"
@@ -107,17 +108,17 @@ bool MainMenuScript::isChestReady() {
 
 void MainMenuScript::showChestReady(bool ready) {
     setUsable(GifBtn, ready);
-    setShown(childOf(GifBtn, 0), ready);
-    setUsable(childOf(GifBtn, 1), ready);
+    setShown(childAt(GifBtn, layout::GiftReadyMark), ready);
+    setUsable(childAt(GifBtn, layout::GiftOpenButton), ready);
 }
 
 void MainMenuScript::GiftBtnClicked() {
-    hide(childOf(GiftDialog, 2));
-    GameObject* rewardView = childOf(GiftDialog, 3);
+    hide(childAt(GiftDialog, layout::GiftClosedView));
+    GameObject* rewardView = childAt(GiftDialog, layout::GiftRewardView);
     show(rewardView);
     int reward = services().random->range(kSmallestGift, kGiftsAbove);
     int coins = saturatingAdd(reward, store().getInt(keys::Cash, keys::kDefaultCash));
-    if (GameObject* amount = childOf(rewardView, 0))
+    if (GameObject* amount = childAt(rewardView, layout::GiftRewardAmount))
         showText(amount->getComponent<Label>(), "+" + std::to_string(reward));
     showCoins(coins);
     store().setInt(keys::Cash, coins);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/GameObject.h"
@@ -14,6 +16,20 @@ namespace wm {
 
 // Null-safe helpers for the scene references of the game's components: a broken scene
 // may leave any of them empty, and an empty reference is simply skipped.
+
+// --- Children by position -----------------------------------------------------------
+
+// A child that a rule reaches by its position, with the name the scene files give the
+// child there: the name is what a scene's layout test checks, the rule only counts.
+struct ChildSlot {
+    std::size_t index;
+    std::string_view name;
+};
+
+// The child in that slot, or nullptr.
+[[nodiscard]] inline GameObject* childAt(const GameObject* object, ChildSlot slot) {
+    return childOf(object, slot.index);
+}
 
 // --- Lists ---------------------------------------------------------------------------
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/SceneRefs.h"
 #include "platform/core/Component.h"
 #include "platform/core/Sequence.h"
 
@@ -10,7 +11,7 @@ namespace wm {
 template <class C> class Reflect;
 
 class Collider;
-class GameplayHandlerScript;
+class Mission;
 class HorseBathing;
 class InputListener;
 class PlayerScript;
@@ -24,7 +25,7 @@ class CharacterScript : public Component {
 public:
     WM_COMPONENT(CharacterScript);
 
-    GameplayHandlerScript* Handler = nullptr;
+    Mission* Handler = nullptr;
     HorseBathing* Handler2 = nullptr; // its bar is emptied when the bathing view opens
     PlayerScript* Handler3 = nullptr; // its bathing hint is shown with the bathing view
     GameObject* FadeIMG = nullptr;    // the fade over a change of view
@@ -80,7 +81,7 @@ public:
     static void reflect(Reflect<CharacterScript>& r);
 
 private:
-    [[nodiscard]] GameObject* levelChild(std::size_t index) const;
+    [[nodiscard]] GameObject* levelChild(ChildSlot slot) const;
     // Tells the controller the level's goal is reached; false when the level has already
     // failed (or there is no controller), and then no completion starts.
     [[nodiscard]] bool goalReached() const;

@@ -7,7 +7,7 @@ namespace wm {
 template <class C> class Reflect;
 
 class Animator;
-class GameplayHandlerScript;
+class Mission;
 
 // Plays the opening cut scene of the level: the animator on its own object holds one
 // state per level, "CutScene" and the level number (level 12 plays CutScene12), whose
@@ -17,7 +17,7 @@ class CutSceneManager : public Component {
 public:
     WM_COMPONENT(CutSceneManager);
 
-    GameplayHandlerScript* handler = nullptr; // the scene's one gameplay controller, found at the start
+    Mission* handler = nullptr; // the scene's one gameplay controller, found at the start
 
     // Plays the cut scene of the stored level.
     void start() override;

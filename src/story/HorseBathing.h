@@ -8,7 +8,7 @@ template <class C> class Reflect;
 
 class Camera;
 class DragandDrop;
-class GameplayHandlerScript;
+class Mission;
 class Image;
 class PlayerScript;
 
@@ -20,7 +20,7 @@ public:
     WM_COMPONENT(HorseBathing);
 
     Image* StaminaImage = nullptr; // the bathing bar
-    GameplayHandlerScript* Handler = nullptr;
+    Mission* Handler = nullptr;
     PlayerScript* Handler2 = nullptr; // its bathing hint goes once the washing starts
     GameObject* Bubbles = nullptr;    // the template of the bubbles, copied every frame held
     Camera* Cam = nullptr;

@@ -6,7 +6,7 @@ namespace wm {
 
 template <class C> class Reflect;
 
-class GameplayHandlerScript;
+class Mission;
 class Image;
 class PlayerScript;
 
@@ -18,7 +18,7 @@ public:
     WM_COMPONENT(HorseCuddling);
 
     Image* StaminaImage = nullptr; // the cuddling bar
-    GameplayHandlerScript* Handler = nullptr;
+    Mission* Handler = nullptr;
     PlayerScript* Handler2 = nullptr; // its cuddling hint goes once the cuddling starts
     GameObject* heart = nullptr;      // the template of the hearts, copied every frame held
 

@@ -6,7 +6,7 @@ namespace wm {
 
 template <class C> class Reflect;
 
-class GameplayHandlerScript;
+class Mission;
 
 // The horse-naming dialog of the gameplay scene: confirming keeps the typed name, closing
 // keeps nothing; either way the level goes on as its rules say (in the naming level, the
@@ -17,7 +17,7 @@ public:
 
     GameObject* InputField = nullptr; // carries the name's text input
     GameObject* OKBtn = nullptr;      // carries the confirm button
-    GameplayHandlerScript* Handler = nullptr;
+    Mission* Handler = nullptr;
     GameObject* Level2Cutscene = nullptr;
     GameObject* Level2CutsceneText = nullptr;
     GameObject* Gameplay = nullptr; // the controls and view the level goes on with

@@ -8,7 +8,7 @@ namespace wm {
 
 template <class C> class Reflect;
 
-class GameplayHandlerScript;
+class Mission;
 
 // The tutorial's numbered steps: step 0 is the tutorial picture, and each step after it
 // shows its text and then its button, whose press brings the next step.
@@ -17,7 +17,7 @@ public:
     WM_COMPONENT(TutorialLevelScript);
 
     GameObject* TutorialImg = nullptr;
-    GameplayHandlerScript* Handler = nullptr;
+    Mission* Handler = nullptr;
     GameObject* jumpText = nullptr; // the captions of the controls, shown together
     GameObject* sprintText = nullptr;
     GameObject* walkText = nullptr;

@@ -11,7 +11,7 @@ template <class C> class Reflect;
 
 class Animator;
 class BoxCollider;
-class GameplayHandlerScript;
+class Mission;
 class Image;
 class NavAgent;
 
@@ -33,7 +33,7 @@ public:
 
     // --- Scene fields, in declaration order ----------------------------------------------
     AnimalType AnimalTyp = AnimalType::Rabbit;
-    GameplayHandlerScript* Handler = nullptr;
+    Mission* Handler = nullptr;
     GameObject* Player = nullptr;
     Image* HealthBar = nullptr;
     float health = 100;

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "../progress/TempFolder.h"
+#include "ArrowKeys.h"
 #include "GameAssets.h"
 #include "GameComponents.h"
 #include "gameplay/CourseTargets.h"
@@ -28,7 +28,6 @@
 #include "platform/world/Collider.h"
 #include "platform/world/Geometry.h"
 #include "platform/world/Ground.h"
-#include "platform/world/InputAxes.h"
 #include "platform/world/MeshRenderer.h"
 #include "platform/world/PhysicsWorld.h"
 #include "platform/world/RigidBody.h"
@@ -115,17 +114,6 @@ std::vector<Collider*> courseVolumes(GameObject& object) {
         if (c && c->isTrigger && (tags.contains(o.tag) || hunted.contains(&o))) out.push_back(c);
     });
     return out;
-}
-
-// Holds the arrows as a player does who wants to go toward `target`: they turn the
-// character from its own heading.
-void holdArrowsTowards(Scene& scene, const GameObject& character, Vec3 target) {
-    Vec3 way{target.x - character.position().x, 0, target.z - character.position().z};
-    bool there = way.length() < 1e-3f;
-    float off = there ? 0 : std::remainder(headingOf(way) - headingOf(character.forward()), 360.0f);
-    // Right or left while it points more than a few degrees off, and on only while it faces roughly that way.
-    InputAxes::of(scene).setEngineAxis("Horizontal", off > 4 ? 1.0f : off < -4 ? -1.0f : 0.0f);
-    InputAxes::of(scene).setEngineAxis("Vertical", !there && std::abs(off) < 60 ? 1.0f : 0.0f);
 }
 
 bool hasButtonCalling(GameObject& level, const std::string& operation) {
@@ -288,16 +276,9 @@ TEST(LevelFiles, EveryCourseVolumeCanBeReachedWithTheArrowsAlone) {
         std::set<const Collider*> reached;
         const Collider* next = nullptr;
         float waited = 0;
-        // Pressed head-on against a trunk or a post, a player steers off to the right for a moment.
-        Vec3 secondAgo = character.position();
-        float sinceCheck = 0, detour = 0;
+        test::ArrowsDriver driver;
         for (float t = 0; t < kLongest && waited < kNothingNew && !isShown(scene.find("/Canvas/CompleteDialog"));
              t += kFrame) {
-            if ((sinceCheck += kFrame) >= 1) {
-                if (detour <= 0 && distance(secondAgo, character.position()) < 1) detour = 0.6f;
-                secondAgo = character.position();
-                sinceCheck = 0;
-            }
             // An animal of a hunt is reached once it is down (its box goes off), not at the first hit.
             for (const Collider* v : volumes)
                 if (PhysicsWorld::of(scene).inContact(body, v) && !v->gameObject().getComponent<EnemyScript>())
@@ -309,19 +290,7 @@ TEST(LevelFiles, EveryCourseVolumeCanBeReachedWithTheArrowsAlone) {
             waited = next ? 0 : waited + kFrame;
             if (isShown(scene.find("/Canvas/HorseNameDialog")))
                 (void)scene.find("/Canvas/HorseNameDialog/Panel/OkBtn")->getComponent<Button>()->click();
-            if (!next) {
-                holdArrowsTowards(scene, character, character.position());
-            } else if (next->gameObject().getComponent<EnemyScript>() &&
-                       PhysicsWorld::of(scene).inContact(body, next)) {
-                // A hit lands as the horse runs into the animal: ride off and come again.
-                Vec3 away = character.position() * 2 - next->worldBounds().center();
-                holdArrowsTowards(scene, character, away);
-            } else if (detour > 0) {
-                detour -= kFrame;
-                holdArrowsTowards(scene, character, character.position() + character.rotation().rotate({1, 0, 1}));
-            } else {
-                holdArrowsTowards(scene, character, next->worldBounds().center());
-            }
+            driver.steer(scene, character, body, next ? &next->gameObject() : nullptr, kFrame);
             game.engine.step(kFrame);
         }
         bool completed = isShown(scene.find("/Canvas/CompleteDialog"));

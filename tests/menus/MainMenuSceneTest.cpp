@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "MenuScenes.h"
+#include "menus/MainMenuScript.h"
+#include "menus/MenuLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/KeyboardNavigator.h"
 #include "platform/ui/TextInput.h"
@@ -117,6 +119,24 @@ TEST(MainMenuScene, ANameTypedIsConfirmedByEnterTwice) {
     menu.frames(1);
     EXPECT_FALSE(menu.find("/Canvas/ProfileDialog").activeInHierarchy());
     EXPECT_EQ(menu.store().getText(keys::Name, ""), "Mika");
+}
+
+// The gift's children that the main menu's controller reaches by position (MenuLayout.h)
+// stand where it reaches them.
+TEST(MainMenuScene, TheGiftsChildrenStandWhereTheControllerReachesThem) {
+    Menu menu;
+    const auto* controller = menu.find("/Controller").getComponent<MainMenuScript>();
+    ASSERT_TRUE(controller && controller->GifBtn && controller->GiftDialog);
+    auto nameAt = [](const GameObject* object, ChildSlot slot) {
+        const GameObject* child = childAt(object, slot);
+        return child ? child->name() : std::string("(none)");
+    };
+    EXPECT_EQ(nameAt(controller->GifBtn, layout::GiftReadyMark), layout::GiftReadyMark.name);
+    EXPECT_EQ(nameAt(controller->GifBtn, layout::GiftOpenButton), layout::GiftOpenButton.name);
+    EXPECT_EQ(nameAt(controller->GiftDialog, layout::GiftClosedView), layout::GiftClosedView.name);
+    EXPECT_EQ(nameAt(controller->GiftDialog, layout::GiftRewardView), layout::GiftRewardView.name);
+    EXPECT_EQ(nameAt(childAt(controller->GiftDialog, layout::GiftRewardView), layout::GiftRewardAmount),
+              layout::GiftRewardAmount.name);
 }
 
 // The menu shows a stored name cut to as many characters as the name field takes.

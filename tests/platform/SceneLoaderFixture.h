@@ -110,6 +110,8 @@ protected:
                                               classes.add<Probe>();
                                               classes.add<Target>();
                                               classes.addTags(kTestTags);
+                                              classes.addCount("stalls", 3);
+                                              classes.addCount("none", 0);
                                           }));
     }
 

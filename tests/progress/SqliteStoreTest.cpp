@@ -1,5 +1,6 @@
 #include "progress/SqliteStore.h"
 
+#include "FullDisk.h"
 #include "TempFolder.h"
 #include "progress/Keys.h"
 
@@ -541,6 +542,52 @@ TEST(SqliteStore, AFileOfANewerGameIsLeftUntouchedAndPlayedFromMemory) {
         EXPECT_TRUE(asideFiles(folder).empty());
         EXPECT_NE(log.str().find("Cash = 900"), std::string::npos) << log.str(); // named at quit
     }
+}
+
+// A full disk: SQLite cannot make the index of the file's log, so the file cannot be
+// opened for writing. The intact file is read and played from, left as it is, said once;
+// once there is room again, the next flush saves what the session changed.
+TEST(SqliteStore, AFullDiskPlaysFromTheIntactFileAndSavesOnceThereIsRoom) {
+    TempFolder folder;
+    {
+        auto store = SqliteStore::open(folder.path());
+        store->setInt(keys::Cash, 700);
+        store->setInt(keys::TotalLevels, 6);
+        store->setText(keys::Name, "Rider");
+    }
+    const std::string before = readBytes(dbFile(folder));
+    test::FullDisk disk;
+    disk.setFull(true);
+    std::ostringstream log;
+    {
+        auto store = SqliteStore::open(folder.path(), log);
+        EXPECT_FALSE(store->isPersistent());
+        EXPECT_EQ(store->getInt(keys::Cash), 700);
+        EXPECT_EQ(store->getInt(keys::TotalLevels), 6);
+        EXPECT_EQ(store->getText(keys::Name), "Rider");
+        store->setInt(keys::Cash, 1700);
+        store->flush();
+        store->maybeFlush(1e6);
+        EXPECT_TRUE(store->hasUnsavedChanges());
+        EXPECT_EQ(readBytes(dbFile(folder)), before);
+        const auto lines = linesOf(log.str());
+        ASSERT_EQ(lines.size(), 1u) << log.str();
+        EXPECT_NE(lines[0].find("cannot be written (disk I/O error"), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find("playing from its values"), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find("not be saved until it can be written again"), std::string::npos) << lines[0];
+
+        disk.setFull(false);
+        store->setInt(keys::Diamond, 3);
+        store->flush();
+        EXPECT_TRUE(store->isPersistent());
+        EXPECT_FALSE(store->hasUnsavedChanges());
+    }
+    EXPECT_EQ(log.str().find("could not be saved"), std::string::npos) << log.str();
+    auto store = SqliteStore::open(folder.path());
+    EXPECT_EQ(store->getInt(keys::Cash), 1700);
+    EXPECT_EQ(store->getInt(keys::Diamond), 3);
+    EXPECT_EQ(store->getInt(keys::TotalLevels), 6);
+    EXPECT_EQ(store->getText(keys::Name), "Rider");
 }
 
 // Runs `read` in a child process that may write only what its user may write: as
