@@ -34,6 +34,7 @@
 #include "platform/world/RigidBody.h"
 #include "platform/world/SkinnedMeshRenderer.h"
 #include "platform/world/SphereCollider.h"
+#include "platform/world/Water.h"
 
 namespace wm {
 
@@ -43,6 +44,7 @@ void registerEngineComponents(ComponentRegistry& registry) {
     registry.add<CapsuleCollider>();
     registry.add<RigidBody>();
     registry.add<Ground>();
+    registry.add<Water>();
     registry.add<NavAgent>();
     registry.add<Animator>();
     registry.add<AnimationClip>();

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <ctime>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "backends/sdl/AudioPlayer.h"
 #include "backends/sdl/DemoAds.h"
@@ -29,6 +31,7 @@
 #include "backends/sdl/UiPainter.h"
 #include "backends/sdl/UiRenderer.h"
 #include "backends/sdl/Window.h"
+#include "platform/Format.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SeededRandom.h"
 #include "platform/engine/Engine.h"
@@ -260,10 +263,13 @@ void DesktopApp::runFrames(Parts& p) {
         float seconds =
             fixedFrames ? kFixedStep : std::min(kLongestStep, static_cast<float>(secondsBetween(last, begin)));
         last = begin;
+        std::vector<const Tap*> clicked;
         for (const Tap& tap : options_.taps)
-            if (tap.frame == n) click(p, tap);
+            if (tap.frame == n && click(p, tap)) clicked.push_back(&tap);
         if (options_.hold && options_.hold->frame == n) hold(p, *options_.hold);
         frame(p, seconds);
+        // What a tap did is on the screen now: a scripted player (the crash test) counts on it.
+        for (const Tap* tap : clicked) p.log.write("--tap " + nameOf(*tap) + " answered in the frame shown");
         if (n == 0) p.firstFrameTime = secondsSince(p.started) * 1000.0;
         if (options_.benchmarkFrames) p.times.add(secondsBetween(begin, Clock::now()) * 1000.0);
     }
@@ -302,6 +308,12 @@ void DesktopApp::report(Parts& p) const {
               << "peak memory: " << static_cast<int>(peakMemoryMegabytes()) << " MB\n";
 }
 
+// A tap as the command line wrote it: N:/PATH or N:X,Y.
+std::string DesktopApp::nameOf(const Tap& tap) {
+    return std::to_string(tap.frame) + ":" +
+           (tap.path.empty() ? formatGeneral(tap.x) + "," + formatGeneral(tap.y) : tap.path);
+}
+
 std::optional<Vec2> DesktopApp::pointOf(Parts& p, const Tap& tap, const char* flag, const char* missed) {
     if (tap.path.empty()) return Vec2{tap.x, tap.y};
     std::string error;
@@ -315,12 +327,14 @@ std::optional<Vec2> DesktopApp::pointOf(Parts& p, const Tap& tap, const char* fl
     else if (object && !camera->worldToCanvasPoint(aimPointOf(*object), p.engine->canvasSize(), point))
         error = "it is behind the active camera";
     else if (object) return point;
-    p.log.write(std::string(flag) + " " + std::to_string(tap.frame) + ":" + tap.path + " " + missed + ": " + error);
+    p.log.write(std::string(flag) + " " + nameOf(tap) + " " + missed + ": " + error);
     return std::nullopt;
 }
 
-void DesktopApp::click(Parts& p, const Tap& tap) {
-    if (auto point = pointOf(p, tap, "--tap", "taps nothing")) p.input->click(*point);
+bool DesktopApp::click(Parts& p, const Tap& tap) {
+    auto point = pointOf(p, tap, "--tap", "taps nothing");
+    if (point) p.input->click(*point);
+    return point.has_value();
 }
 
 void DesktopApp::hold(Parts& p, const Tap& tap) {

@@ -40,7 +40,9 @@ private:
     [[nodiscard]] std::filesystem::path dataFolder(std::string& error) const;
     // Where a scripted tap or hold presses; nothing when its object is not there.
     [[nodiscard]] std::optional<Vec2> pointOf(Parts& parts, const Tap& tap, const char* flag, const char* missed);
-    void click(Parts& parts, const Tap& tap);
+    // False when the tap reaches nothing (said on the log).
+    bool click(Parts& parts, const Tap& tap);
+    [[nodiscard]] static std::string nameOf(const Tap& tap);
     void hold(Parts& parts, const Tap& tap);
     void frame(Parts& parts, float seconds);
     void present(Parts& parts);

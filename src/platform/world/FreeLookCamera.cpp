@@ -12,6 +12,7 @@
 #include "platform/world/LocomotionController.h"
 #include "platform/world/Mount.h"
 #include "platform/world/PhysicsWorld.h"
+#include "platform/world/Water.h"
 
 namespace wm {
 
@@ -62,7 +63,9 @@ void FreeLookCamera::lateUpdate() {
     if (!distanceNow_ || room < *distanceNow_) distanceNow_ = room;
     else *distanceNow_ += (room - *distanceNow_) * easing(dt, kOutTime);
     Vec3 eye = pivot + back * *distanceNow_;
-    float ground = PhysicsWorld::of(scene()).groundHeight(eye.x, eye.z, pivot.y);
+    const PhysicsWorld& physics = PhysicsWorld::of(scene());
+    float ground = physics.groundHeight(eye.x, eye.z, pivot.y);
+    if (const Water* water = physics.waterAt({eye.x, ground, eye.z})) ground = std::max(ground, water->surface());
     eye.y = std::max(eye.y, ground + std::max(clearance, 0.0f));
     GameObject& self = gameObject();
     self.setPosition(eye);

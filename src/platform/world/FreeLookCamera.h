@@ -26,7 +26,7 @@ template <class C> class Reflect;
 // it would be, it moves in to `clearance` in front of the first one, and back out
 // smoothly once the way is clear, but never nearer than `minDistance` (the near plane
 // never cuts the character); the renderer fades whatever still stands between it and
-// the point it looks at. It stays `clearance` above the ground. The colliders of the
+// the point it looks at. It stays `clearance` above the ground and above water. The colliders of the
 // follow target's character and of a rider mounted on it do not count.
 class FreeLookCamera : public Component {
 public:
