@@ -107,6 +107,7 @@ struct DesktopApp::Parts {
     std::unique_ptr<Input> input;
     Clock::time_point started = Clock::now();
     FrameTimes times;
+    int frameNumber = 0; // counted from 0, as the taps count them
     // Start-up, for the benchmark's report, in milliseconds.
     double shaderTime = 0, firstSceneTime = 0, firstFrameTime = 0;
     bool demo = false;
@@ -263,6 +264,7 @@ void DesktopApp::runFrames(Parts& p) {
         float seconds =
             fixedFrames ? kFixedStep : std::min(kLongestStep, static_cast<float>(secondsBetween(last, begin)));
         last = begin;
+        p.frameNumber = n;
         std::vector<const Tap*> clicked;
         for (const Tap& tap : options_.taps)
             if (tap.frame == n && click(p, tap)) clicked.push_back(&tap);
@@ -379,8 +381,28 @@ void DesktopApp::present(Parts& p) {
         std::string failed = saveFramebufferPng(target, width, height, file);
         p.log.write(failed.empty() ? "screenshot saved to " + file.string() : "screenshot not saved: " + failed);
     }
+    int sinceFirstKept = p.frameNumber - options_.everyFrom;
+    if (options_.every && sinceFirstKept >= 0 && sinceFirstKept % options_.every == 0)
+        keepFrame(p, target, width, height);
     if (options_.benchmarkFrames) glFinish();
     if (!p.offscreen) p.window->swap();
+}
+
+// A frame kept by --every: beside the screenshot, or in the data folder's frames/.
+void DesktopApp::keepFrame(Parts& p, GLuint target, int width, int height) {
+    char number[16];
+    std::snprintf(number, sizeof number, "-%06d.png", p.frameNumber);
+    std::filesystem::path file;
+    if (options_.screenshot) {
+        file = *options_.screenshot;
+        file.replace_filename(options_.screenshot->stem().string() + number);
+    } else {
+        std::error_code ignored;
+        std::filesystem::create_directories(p.data / "frames", ignored);
+        file = p.data / "frames" / (std::string("frame") + number);
+    }
+    std::string failed = saveFramebufferPng(target, width, height, file);
+    if (!failed.empty()) p.log.write("frame " + std::to_string(p.frameNumber) + " not saved: " + failed);
 }
 
 } // namespace wm

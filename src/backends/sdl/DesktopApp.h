@@ -46,6 +46,7 @@ private:
     void hold(Parts& parts, const Tap& tap);
     void frame(Parts& parts, float seconds);
     void present(Parts& parts);
+    void keepFrame(Parts& parts, unsigned target, int width, int height);
     void report(Parts& parts) const;
 
     LaunchOptions options_;
