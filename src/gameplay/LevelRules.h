@@ -2,8 +2,9 @@
 
 namespace wm {
 
-// The number of mission levels; levels are numbered 1 to kLevelCount.
-inline constexpr int kLevelCount = 15;
+// The number of mission levels, the rows of the table in LevelRules.cpp; levels are
+// numbered 1 to kLevelCount.
+extern const int kLevelCount;
 
 // How a level begins. The character who starts it meets the level's volumes: the horse
 // alone, the rider on foot while the horse waits hidden (until she mounts it), or the

@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
@@ -168,11 +169,12 @@ TEST(SqliteStore, FlushedValuesSurviveAProcessThatDiesWithoutClosing) {
 
 // What scripts/crash-test checks of the game, on the store alone: a process killed at
 // any moment leaves a file that opens without a word and holds every completion that
-// the process reported after saving it.
+// the process reported after saving it. The kills fall at moments spread over the whole
+// of a flush and the frames between two, as timed by the process's own reports.
 TEST(SqliteStore, AProcessKilledAtAnyMomentKeepsEveryCompletionItReported) {
     TempFolder folder;
     std::mt19937 random(7);
-    for (int kill = 0; kill < 20; ++kill) {
+    for (int kill = 0; kill < 40; ++kill) {
         int fds[2];
         ASSERT_EQ(::pipe(fds), 0);
         const pid_t child = ::fork();
@@ -192,10 +194,17 @@ TEST(SqliteStore, AProcessKilledAtAnyMomentKeepsEveryCompletionItReported) {
             }
         }
         ::close(fds[1]);
-        ::usleep(static_cast<useconds_t>(random() % 20000));
+        // Two reports apart: how long one flush and its frames take here.
+        int reported = 1;
+        ASSERT_EQ(::read(fds[0], &reported, sizeof reported), static_cast<ssize_t>(sizeof reported));
+        const auto first = std::chrono::steady_clock::now();
+        ASSERT_EQ(::read(fds[0], &reported, sizeof reported), static_cast<ssize_t>(sizeof reported));
+        const auto cycle =
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - first);
+        ::usleep(
+            static_cast<useconds_t>(random() % static_cast<std::uint64_t>(std::max<std::int64_t>(1, cycle.count()))));
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
-        int reported = 1;
         for (int level = 0; ::read(fds[0], &level, sizeof level) == sizeof level;) reported = level;
         ::close(fds[0]);
 

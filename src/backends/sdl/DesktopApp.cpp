@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <ctime>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "backends/sdl/AudioPlayer.h"
 #include "backends/sdl/DemoAds.h"
@@ -29,6 +31,7 @@
 #include "backends/sdl/UiPainter.h"
 #include "backends/sdl/UiRenderer.h"
 #include "backends/sdl/Window.h"
+#include "platform/Format.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SeededRandom.h"
 #include "platform/engine/Engine.h"
@@ -104,6 +107,7 @@ struct DesktopApp::Parts {
     std::unique_ptr<Input> input;
     Clock::time_point started = Clock::now();
     FrameTimes times;
+    int frameNumber = 0; // counted from 0, as the taps count them
     // Start-up, for the benchmark's report, in milliseconds.
     double shaderTime = 0, firstSceneTime = 0, firstFrameTime = 0;
     bool demo = false;
@@ -260,10 +264,18 @@ void DesktopApp::runFrames(Parts& p) {
         float seconds =
             fixedFrames ? kFixedStep : std::min(kLongestStep, static_cast<float>(secondsBetween(last, begin)));
         last = begin;
+        p.frameNumber = n;
+        std::vector<const Tap*> clicked;
         for (const Tap& tap : options_.taps)
-            if (tap.frame == n) click(p, tap);
+            if (tap.frame == n && click(p, tap)) clicked.push_back(&tap);
         if (options_.hold && options_.hold->frame == n) hold(p, *options_.hold);
+        for (const KeyHold& key : options_.keys) {
+            if (key.frame == n) pressKey(p, key, true);
+            if (key.frame + key.frames == n) pressKey(p, key, false);
+        }
         frame(p, seconds);
+        // What a tap did is on the screen now: a scripted player (the crash test) counts on it.
+        for (const Tap* tap : clicked) p.log.write("--tap " + nameOf(*tap) + " answered in the frame shown");
         if (n == 0) p.firstFrameTime = secondsSince(p.started) * 1000.0;
         if (options_.benchmarkFrames) p.times.add(secondsBetween(begin, Clock::now()) * 1000.0);
     }
@@ -302,6 +314,12 @@ void DesktopApp::report(Parts& p) const {
               << "peak memory: " << static_cast<int>(peakMemoryMegabytes()) << " MB\n";
 }
 
+// A tap as the command line wrote it: N:/PATH or N:X,Y.
+std::string DesktopApp::nameOf(const Tap& tap) {
+    return std::to_string(tap.frame) + ":" +
+           (tap.path.empty() ? formatGeneral(tap.x) + "," + formatGeneral(tap.y) : tap.path);
+}
+
 std::optional<Vec2> DesktopApp::pointOf(Parts& p, const Tap& tap, const char* flag, const char* missed) {
     if (tap.path.empty()) return Vec2{tap.x, tap.y};
     std::string error;
@@ -315,16 +333,34 @@ std::optional<Vec2> DesktopApp::pointOf(Parts& p, const Tap& tap, const char* fl
     else if (object && !camera->worldToCanvasPoint(aimPointOf(*object), p.engine->canvasSize(), point))
         error = "it is behind the active camera";
     else if (object) return point;
-    p.log.write(std::string(flag) + " " + std::to_string(tap.frame) + ":" + tap.path + " " + missed + ": " + error);
+    p.log.write(std::string(flag) + " " + nameOf(tap) + " " + missed + ": " + error);
     return std::nullopt;
 }
 
-void DesktopApp::click(Parts& p, const Tap& tap) {
-    if (auto point = pointOf(p, tap, "--tap", "taps nothing")) p.input->click(*point);
+bool DesktopApp::click(Parts& p, const Tap& tap) {
+    auto point = pointOf(p, tap, "--tap", "taps nothing");
+    if (point) p.input->click(*point);
+    return point.has_value();
 }
 
 void DesktopApp::hold(Parts& p, const Tap& tap) {
     if (auto point = pointOf(p, tap, "--hold", "holds nothing")) p.input->holdDown(*point);
+}
+
+void DesktopApp::pressKey(Parts& p, const KeyHold& key, bool down) {
+    SDL_Scancode code = SDL_GetScancodeFromName(key.key.c_str());
+    if (code == SDL_SCANCODE_UNKNOWN) {
+        if (down)
+            p.log.write("--key " + std::to_string(key.frame) + ":" + key.key +
+                        " presses nothing: SDL names no such key");
+        return;
+    }
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.scancode = code;
+    event.key.keysym.sym = SDL_GetKeyFromScancode(code);
+    p.input->handle(event);
 }
 
 // One frame: the window's events and the axes they make, the game (paused behind a
@@ -365,8 +401,28 @@ void DesktopApp::present(Parts& p) {
         std::string failed = saveFramebufferPng(target, width, height, file);
         p.log.write(failed.empty() ? "screenshot saved to " + file.string() : "screenshot not saved: " + failed);
     }
+    int sinceFirstKept = p.frameNumber - options_.everyFrom;
+    if (options_.every && sinceFirstKept >= 0 && sinceFirstKept % options_.every == 0)
+        keepFrame(p, target, width, height);
     if (options_.benchmarkFrames) glFinish();
     if (!p.offscreen) p.window->swap();
+}
+
+// A frame kept by --every: beside the screenshot, or in the data folder's frames/.
+void DesktopApp::keepFrame(Parts& p, GLuint target, int width, int height) {
+    char number[16];
+    std::snprintf(number, sizeof number, "-%06d.png", p.frameNumber);
+    std::filesystem::path file;
+    if (options_.screenshot) {
+        file = *options_.screenshot;
+        file.replace_filename(options_.screenshot->stem().string() + number);
+    } else {
+        std::error_code ignored;
+        std::filesystem::create_directories(p.data / "frames", ignored);
+        file = p.data / "frames" / (std::string("frame") + number);
+    }
+    std::string failed = saveFramebufferPng(target, width, height, file);
+    if (!failed.empty()) p.log.write("frame " + std::to_string(p.frameNumber) + " not saved: " + failed);
 }
 
 } // namespace wm

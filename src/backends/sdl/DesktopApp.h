@@ -40,10 +40,15 @@ private:
     [[nodiscard]] std::filesystem::path dataFolder(std::string& error) const;
     // Where a scripted tap or hold presses; nothing when its object is not there.
     [[nodiscard]] std::optional<Vec2> pointOf(Parts& parts, const Tap& tap, const char* flag, const char* missed);
-    void click(Parts& parts, const Tap& tap);
+    // False when the tap reaches nothing (said on the log).
+    bool click(Parts& parts, const Tap& tap);
+    [[nodiscard]] static std::string nameOf(const Tap& tap);
     void hold(Parts& parts, const Tap& tap);
+    // Presses or lets go of a scripted key, through the window's input as the keyboard would.
+    void pressKey(Parts& parts, const KeyHold& key, bool down);
     void frame(Parts& parts, float seconds);
     void present(Parts& parts);
+    void keepFrame(Parts& parts, unsigned target, int width, int height);
     void report(Parts& parts) const;
 
     LaunchOptions options_;

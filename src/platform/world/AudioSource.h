@@ -12,12 +12,12 @@ template <class C> class Reflect;
 // The sounds that the game makes itself rather than ships as recordings: backends
 // synthesise them (a short plain tone for Generic).
 // Hit, Kill and Strike are the hunt's: a blow on an animal, an animal falling, an
-// animal's strike at the player.
-enum class Sound { Generic, Coin, Tick, Start, Complete, Fail, MenuMusic, Ambience, Click, Hit, Kill, Strike };
+// animal's strike at the player. Splash is a character going into water.
+enum class Sound { Generic, Coin, Tick, Start, Complete, Fail, MenuMusic, Ambience, Click, Hit, Kill, Strike, Splash };
 template <> struct EnumNames<Sound> {
     static constexpr std::string_view name = "Sound";
-    static constexpr std::array values{"Generic",   "Coin",     "Tick",  "Start", "Complete", "Fail",
-                                       "MenuMusic", "Ambience", "Click", "Hit",   "Kill",     "Strike"};
+    static constexpr std::array values{"Generic",  "Coin",  "Tick", "Start", "Complete", "Fail",  "MenuMusic",
+                                       "Ambience", "Click", "Hit",  "Kill",  "Strike",   "Splash"};
 };
 
 // A sound source: the model that the desktop backend plays. Only a shown, enabled source

@@ -26,7 +26,7 @@ template <class C> class Reflect;
 // it would be, it moves in to `clearance` in front of the first one, and back out
 // smoothly once the way is clear, but never nearer than `minDistance` (the near plane
 // never cuts the character); the renderer fades whatever still stands between it and
-// the point it looks at. It stays `clearance` above the ground. The colliders of the
+// the point it looks at. It stays `clearance` above the ground and above water. The colliders of the
 // follow target's character and of a rider mounted on it do not count.
 class FreeLookCamera : public Component {
 public:
@@ -65,6 +65,9 @@ public:
 private:
     // Eases the horizontal angle toward the heading of a target that moved since the last frame.
     void followHeadingOf(const GameObject& target, float dt);
+    // `eye` raised to `clearance` above the ground under it (the highest at or below
+    // `from`) and above water there.
+    [[nodiscard]] Vec3 aboveTheGround(Vec3 eye, float from) const;
     // How far behind `pivot` along `back` the camera may sit, up to `wanted`.
     [[nodiscard]] float roomBehind(const GameObject& target, Vec3 pivot, Vec3 back, float wanted) const;
 

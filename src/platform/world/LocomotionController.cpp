@@ -120,8 +120,12 @@ void LocomotionController::changeSpeed(float wanted, float dt) {
 
 void LocomotionController::moveForward(float dt) {
     GameObject& o = gameObject();
-    Vec3 position = o.position() + slideAlongSolids(o, flat(o.forward()) * (speed_ * dt));
-    if (!carriedByBody(o)) position.y = PhysicsWorld::of(scene()).walkHeight(position);
+    const PhysicsWorld& physics = PhysicsWorld::of(scene());
+    float deep = wadeDepth > 0 ? std::clamp(physics.waterDepth(o.position()) / wadeDepth, 0.0f, 1.0f) : 0.0f;
+    float wading = 1 - (1 - std::clamp(wadingSpeed, 0.0f, 1.0f)) * deep;
+    Vec3 step = slideAlongSolids(o, flat(o.forward()) * (speed_ * wading * dt));
+    Vec3 position = o.position() + keepOutOfDeepWater(o, step, std::max(wadeDepth, 0.0f));
+    if (!carriedByBody(o)) position.y = physics.walkHeight(position);
     o.setPosition(position);
 }
 
@@ -151,6 +155,8 @@ void LocomotionController::reflect(Reflect<LocomotionController>& r) {
     WM_FIELD(r, turnSpeed);
     WM_FIELD(r, acceleration);
     WM_FIELD(r, deceleration);
+    WM_FIELD(r, wadeDepth);
+    WM_FIELD(r, wadingSpeed);
 }
 
 } // namespace wm

@@ -31,7 +31,9 @@ class InputListener;
 // Its speed rises by `acceleration` and falls by `deceleration` per second (0 changes it
 // at once) while a listener listens; with none listening it stands at once. It is
 // stopped by solid colliders and slides along them (slideAlongSolids), and follows the
-// ground, unless a dynamic RigidBody on it carries it up and down. It sets the animator
+// ground, unless a dynamic RigidBody on it carries it up and down. In water it goes
+// down to the bed, slower the deeper it wades, and it goes no deeper than `wadeDepth`:
+// it stops at that depth and wades along it (keepOutOfDeepWater). It sets the animator
 // parameters "Moving" and one per gait ("Walk", "Trot", "Canter", "Gallop", "Sprint" for
 // indexes 1 to 5; "Walk" while it turns on the spot), each only when the animator
 // declares it. Disabled, it stands still.
@@ -45,6 +47,8 @@ public:
     float turnSpeed = 240.0f;                                       // degrees per second
     float acceleration = 0.0f;                                      // units per second, per second
     float deceleration = 0.0f;
+    float wadeDepth = 1.0f;   // the deepest water it wades into (Water)
+    float wadingSpeed = 0.5f; // the share of its speed left where the water is that deep
 
     // Listeners that may steer this character, in the order they joined (its own joins
     // when it wakes). Adding one twice keeps one entry.
