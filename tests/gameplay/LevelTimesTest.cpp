@@ -44,11 +44,11 @@ constexpr int kButtonFinger = 2; // the finger that taps the buttons
 
 // The levels whose courses are not yet laid out for minutes of play: their times are
 // measured and written down, but not yet held to the shortest time.
-const std::set<int> kNotYetLaidOut{4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+const std::set<int> kNotYetLaidOut{4, 5, 7, 8, 9, 10, 12, 13, 14, 15};
 
 // What the buttons a player taps on the way through a level do: the tutorial's steps,
-// the whistle, the story's drop and trick buttons, the pick button, the care levels' OK
-// and the horse-naming dialog's OK. RUN is tapped while the horse trots.
+// the whistle, the story's drop and trick buttons, the pick button, the care levels' OK,
+// the horse-naming dialog's OK and a race's GO. RUN is tapped while the horse trots.
 // The objective's OK comes first.
 const std::set<std::string> kOperationsOnTheWay{"GameplayHandlerScript.ObjectiveOkBtnClicked",
                                                 "TutorialLevelScript.ShowNextStep",
@@ -60,7 +60,8 @@ const std::set<std::string> kOperationsOnTheWay{"GameplayHandlerScript.Objective
                                                 "CharacterScript.CircleBtnClicked",
                                                 "PlayerHandlerScript.PickBtnClicked",
                                                 "PlayerScript.okbtnclicked",
-                                                "HorseName.OkBtnClicked"};
+                                                "HorseName.OkBtnClicked",
+                                                "CountdownScript.CountDownfunc"};
 const std::set<std::string> kRun{"GameplayHandlerScript.Run"};
 
 // True when one of the button's bindings calls one of `operations` ("Class.Operation").
