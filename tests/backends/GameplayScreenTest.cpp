@@ -79,7 +79,7 @@ const std::vector<std::string> kBesideTheHud{
     "/Canvas/GameplayButtons/HorseBtns/Stick",
     "/Canvas/GameplayButtons/HorseBtns/btns/SpeedHighlight",
     "/Canvas/GameplayButtons/HorseBtns/btns/RunBtn",
-    "/Canvas/GameplayButtons/WhistleBtn",
+    "/Levels/Level3/Continue/WhistleBtn",
     "/Canvas/TrainingControls/Stick",
     "/Canvas/TrainingControls/SpeedHighlight2",
     "/Canvas/TrainingControls/RunBtn",
