@@ -43,7 +43,7 @@ using test::GameAssets;
 // A level file placed alone into a scene that holds only what a level may name outside
 // itself: the controller with the care levels' hints, the rider with her story events,
 // the tutorial panel's text, the hunt's count, the race's standing, level 6's rival, the
-// splash of water and the horses' coats.
+// horses' coats and the splash of water.
 std::unique_ptr<Scene> loadLevelAlone(GameAssets& game, const test::TempFolder& folder, int level, std::string& error) {
     std::filesystem::path host = folder.path() / ("Level" + std::to_string(level) + "Alone.yaml");
     std::ofstream(host)
