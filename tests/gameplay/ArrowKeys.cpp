@@ -29,7 +29,10 @@ Vec3 aimOf(const GameObject& target) {
 void ArrowsDriver::steer(Scene& scene, const GameObject& character, const Collider* body, const GameObject* target,
                          float seconds) {
     if ((sinceCheck_ += seconds) >= 1) {
-        if (detour_ <= 0 && distance(secondAgo_, character.position()) < 1) detour_ = 0.6f;
+        if (target && detour_ <= 0 && distance(secondAgo_, character.position()) < 1) {
+            detour_ = 0.6f;
+            detours_.push_back(character.position());
+        }
         secondAgo_ = character.position();
         sinceCheck_ = 0;
     }

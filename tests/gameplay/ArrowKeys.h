@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/core/Math.h"
 
 namespace wm {
@@ -23,11 +25,14 @@ public:
     // or holds it still when there is none.
     void steer(Scene& scene, const GameObject& character, const Collider* body, const GameObject* target,
                float seconds);
+    // Where it had to steer off round something in the way.
+    [[nodiscard]] const std::vector<Vec3>& detours() const { return detours_; }
 
 private:
     Vec3 secondAgo_{};
     float sinceCheck_ = 0;
     float detour_ = 0;
+    std::vector<Vec3> detours_;
 };
 
 // Where a player aims to reach an object: the middle of its trigger volume, or where it
