@@ -1,34 +1,22 @@
 #include "freeride/FreeRideGuide.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 #include "freeride/FreeRideMode.h"
 #include "gameplay/CourseGuide.h"
 #include "platform/SceneRefs.h"
 #include "platform/core/Registry.h"
-#include "platform/ui/Image.h"
 #include "platform/world/FreeLookCamera.h"
 
 namespace wm {
-
-namespace {
-
-float groundDistance(Vec3 a, Vec3 b) {
-    Vec3 d = b - a;
-    d.y = 0;
-    return d.length();
-}
-
-} // namespace
 
 void FreeRideGuide::lateUpdate() {
     const GameObject* from = character();
     bool guiding = riding() && from;
     if (guiding) {
         noteReached(*from);
-        if (!target || std::find(seen_.begin(), seen_.end(), target) != seen_.end()) target = nearestUnseen(*from);
+        if (!target || isSeen(target)) target = nearestUnseen(*from);
     }
     bool ahead = guiding && target;
     setShown(Way, ahead);
@@ -41,14 +29,15 @@ void FreeRideGuide::lateUpdate() {
 // From the objective's START until the time is up.
 bool FreeRideGuide::riding() const { return Ride && Ride->isGameStart && Ride->timerIsRunning; }
 
-const GameObject* FreeRideGuide::character() const {
-    if (!FreeLook) return nullptr;
-    return FreeLook->follow ? FreeLook->follow : FreeLook->lookAt;
+const GameObject* FreeRideGuide::character() const { return guidedCharacter(FreeLook); }
+
+bool FreeRideGuide::isSeen(const GameObject* place) const {
+    return std::find(seen_.begin(), seen_.end(), place) != seen_.end();
 }
 
 void FreeRideGuide::noteReached(const GameObject& from) {
     for (const GameObject* place : Places) {
-        if (!place || std::find(seen_.begin(), seen_.end(), place) != seen_.end()) continue;
+        if (!place || isSeen(place)) continue;
         if (groundDistance(from.position(), place->position()) <= reach) seen_.push_back(place);
     }
 }
@@ -57,7 +46,7 @@ GameObject* FreeRideGuide::nearestUnseen(const GameObject& from) const {
     GameObject* nearest = nullptr;
     float best = std::numeric_limits<float>::max();
     for (GameObject* place : Places) {
-        if (!place || std::find(seen_.begin(), seen_.end(), place) != seen_.end()) continue;
+        if (!place || isSeen(place)) continue;
         float d = groundDistance(from.position(), place->position());
         if (d < best) {
             best = d;
@@ -68,11 +57,8 @@ GameObject* FreeRideGuide::nearestUnseen(const GameObject& from) const {
 }
 
 void FreeRideGuide::pointAt(const GameObject& from) {
-    Vec3 there = target->position();
-    if (Arrow) Arrow->rotation = bearingOnScreen(FreeLook->gameObject().forward(), from.position(), there);
+    pointGuideAt(*FreeLook, from, target->position(), Arrow, Distance, Beacon);
     showText(Name, nameOf(target));
-    showText(Distance, std::to_string(std::lround(groundDistance(from.position(), there))) + " m");
-    if (Beacon) Beacon->setPosition(there);
 }
 
 std::string FreeRideGuide::nameOf(const GameObject* place) const {

@@ -45,6 +45,7 @@ public:
 private:
     [[nodiscard]] bool riding() const;
     [[nodiscard]] const GameObject* character() const;
+    [[nodiscard]] bool isSeen(const GameObject* place) const;
     void noteReached(const GameObject& from);
     [[nodiscard]] GameObject* nearestUnseen(const GameObject& from) const;
     void pointAt(const GameObject& from);
