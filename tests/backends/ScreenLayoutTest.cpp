@@ -67,7 +67,6 @@ void storeTheLongestValues(Store& store, const std::string& name) {
     store.setInt(keys::AnimalsKilled, 9999);
     store.setFloat(keys::Distance2, 99999.0f);
 }
-const char* const kLongNames[] = {"Reviewer Johanna", "Alexandrabellina"};
 
 // One screen: a scene of the game on a canvas of the aspect's width, 720 high, with the
 // demo ads (whose banner and box are where a phone's would be).
@@ -113,7 +112,8 @@ struct State {
     std::string name;
     std::string scene;
     std::function<void(Screen&)> reach;
-    int level = 1; // the level to play (stored before the scene loads)
+    int level = 1;        // the level to play (stored before the scene loads)
+    std::string shows{}; // what must be shown once the state is reached
 };
 
 std::vector<State> menuStates() {
@@ -161,9 +161,9 @@ std::vector<State> levelStates() {
     for (int level = 1; level <= 15; ++level) {
         std::string n = std::to_string(level);
         states.push_back({"level " + n + " cut scene", "Gameplay", [](Screen&) {}, level});
-        states.push_back(
-            {"level " + n + " objective", "Gameplay",
-             [](Screen& s) { s.press("/CutSceneCamera/CutScenes/SkipBtn"); }, level});
+        states.push_back({"level " + n + " objective", "Gameplay",
+                          [](Screen& s) { s.press("/CutSceneCamera/CutScenes/SkipBtn"); }, level,
+                          "/Canvas/ObjectiveDialog"});
         states.push_back({"level " + n + " playing", "Gameplay",
                           [](Screen& s) {
                               s.press("/CutSceneCamera/CutScenes/SkipBtn");
@@ -182,21 +182,21 @@ std::vector<State> levelStates() {
                           playing(s);
                           s.press("/Canvas/GameplayButtons/PauseBtn");
                       },
-                      5});
+                      5, "/Canvas/PauseDialog"});
     states.push_back({"level complete", "Gameplay",
                       [playing](Screen& s) {
                           playing(s);
                           s.scene().findOne<Mission>()->GameComplete();
                           s.frames(2);
                       },
-                      5});
+                      5, "/Canvas/CompleteDialog"});
     states.push_back({"level failed", "Gameplay",
                       [playing](Screen& s) {
                           playing(s);
                           s.scene().findOne<Mission>()->GameFail();
                           s.frames(2);
                       },
-                      5});
+                      5, "/Canvas/FailDialog"});
     states.push_back({"naming the horse", "Gameplay",
                       [playing](Screen& s) {
                           playing(s);
@@ -211,14 +211,19 @@ std::vector<State> otherStates() {
     const std::string ok = "/Canvas/ObjectiveDialog/Panel/OkBtn";
     std::vector<State> states{
         {"loading", "Loading", [](Screen&) {}},
-        {"loading with its box ad", "Loading", [](Screen& s) { s.seconds(3); }},
+        {"loading with its box ad", "Loading",
+         [](Screen& s) {
+             s.seconds(3);
+             EXPECT_TRUE(s.ads.mediumRectangle().has_value()) << "the box ad shows";
+         }},
         {"free ride briefing", "Horse Scene", [](Screen&) {}},
         {"free riding", "Horse Scene", [ok](Screen& s) { s.press(ok); }},
         {"free ride photo mode", "Horse Scene",
          [ok](Screen& s) {
              s.press(ok);
              s.press("/Canvas/GameplayButtons/PhotoBtn");
-         }},
+         },
+         1, "/Canvas/PhotoControls"},
         {"free ride paused", "Horse Scene",
          [ok](Screen& s) {
              s.press(ok);
@@ -227,8 +232,10 @@ std::vector<State> otherStates() {
         {"free ride over", "Horse Scene",
          [ok](Screen& s) {
              s.press(ok);
-             s.seconds(31);
-         }},
+             s.scene().findOne<FreeRideMode>()->timeRemaining = 0.1f;
+             s.seconds(0.5f);
+         },
+         1, "/Canvas/EndDialog"},
     };
     for (std::size_t horse = 0; horse < 5; ++horse)
         states.push_back({"free ride horse card " + std::to_string(horse + 1), "Horse Scene", [ok, horse](Screen& s) {
@@ -366,6 +373,16 @@ std::vector<Widget> onTop(Scene& scene, Vec2 canvas, Fonts& fonts) {
     return {widgets.begin() + static_cast<std::ptrdiff_t>(from), widgets.end()};
 }
 
+// A widget drawn under a later image that covers it whole (a toggle's lit look over the
+// button) is put away on purpose: what that image holds may lie over it.
+bool coveredFor(const std::vector<Widget>& widgets, std::size_t under, std::size_t over) {
+    for (std::size_t k = under + 1; k <= over; ++k)
+        if (widgets[k].backdrop && (k == over || isAncestor(widgets[k].object, widgets[over].object)) &&
+            contains(widgets[k].box, widgets[under].box))
+            return true;
+    return false;
+}
+
 void checkOverlaps(const std::vector<Widget>& widgets, const std::string& state, Faults& faults,
                    const std::string& where) {
     for (std::size_t i = 0; i < widgets.size(); ++i)
@@ -373,6 +390,11 @@ void checkOverlaps(const std::vector<Widget>& widgets, const std::string& state,
             const Widget& a = widgets[i];
             const Widget& b = widgets[j];
             if (isAncestor(a.object, b.object) || isAncestor(b.object, a.object)) continue;
+            // a, or what holds it, lies under a cover that holds b.
+            bool covered = coveredFor(widgets, i, j);
+            for (std::size_t u = 0; u < i && !covered; ++u)
+                covered = isAncestor(widgets[u].object, a.object) && coveredFor(widgets, u, j);
+            if (covered) continue;
             if (!overlap(a.box, b.box)) continue;
             if ((a.backdrop && contains(a.box, b.box)) || (b.backdrop && contains(b.box, a.box))) continue;
             if (a.backdrop && b.backdrop) continue; // pictures made of shapes
@@ -458,14 +480,15 @@ void checkTexts(Scene& scene, const Aspect& aspect, Fonts& fonts, const std::str
     }
 }
 
-void checkStates(const std::vector<State>& states) {
+// `names`: the rider names to try, for the screens that show the name.
+void checkStates(const std::vector<State>& states, const std::vector<std::string>& names = {"Rider"}) {
     Fonts fonts;
     ASSERT_TRUE(fonts.ready());
     Faults faults;
     for (const Aspect& aspect : kAspects) {
         float canvasWidth = 720.0f * aspect.windows.front().width / aspect.windows.front().height;
         Vec2 canvas{canvasWidth, 720};
-        for (const char* name : kLongNames)
+        for (const std::string& name : names)
             for (const State& state : states) {
                 Screen screen(canvasWidth, name);
                 screen.scripted.store->setInt(keys::CurrentLevel, state.level);
@@ -473,6 +496,9 @@ void checkStates(const std::vector<State>& states) {
                 screen.ads.showBanner(BannerPosition::Top, BannerType::Standard);
                 ASSERT_TRUE(screen.load(state.scene)) << screen.engine->lastLoadError();
                 state.reach(screen);
+                if (!state.shows.empty()) {
+                    ASSERT_TRUE(isShown(&screen.find(state.shows))) << state.name;
+                }
                 checkTexts(screen.scene(), aspect, fonts, state.name, faults);
                 std::vector<Widget> widgets = onTop(screen.scene(), canvas, fonts);
                 checkOverlaps(widgets, state.name, faults, aspect.name);
@@ -482,7 +508,9 @@ void checkStates(const std::vector<State>& states) {
     faults.report();
 }
 
-TEST(ScreenLayout, TheMainMenuItsPanelsAndDialogs) { checkStates(menuStates()); }
+TEST(ScreenLayout, TheMainMenuItsPanelsAndDialogs) {
+    checkStates(menuStates(), {"Reviewer Johanna", "Alexandrabellina"});
+}
 TEST(ScreenLayout, EveryLevelAndTheMissionsDialogs) { checkStates(levelStates()); }
 TEST(ScreenLayout, TheLoadingScreenAndTheFreeRide) { checkStates(otherStates()); }
 
