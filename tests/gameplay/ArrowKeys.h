@@ -14,7 +14,8 @@ namespace wm::test {
 
 // Holds the arrows as a player does who wants to go toward `target`: they turn the
 // character from its own heading, and it goes on only while it faces roughly that way.
-void holdArrowsTowards(Scene& scene, const GameObject& character, Vec3 target);
+// True while Up is held.
+bool holdArrowsTowards(Scene& scene, const GameObject& character, Vec3 target);
 
 // A player on the arrows heading for one target after another: straight for it; pressed
 // head-on against a trunk or a post, off to the right for a moment; at an animal of a
@@ -32,6 +33,7 @@ private:
     Vec3 secondAgo_{};
     float sinceCheck_ = 0;
     float detour_ = 0;
+    bool heldUp_ = true; // Up held at every frame since the last check
     std::vector<Vec3> detours_;
 };
 

@@ -42,8 +42,8 @@ using test::GameAssets;
 
 // A level file placed alone into a scene that holds only what a level may name outside
 // itself: the controller with the care levels' hints, the rider with her story events,
-// the tutorial panel's text, the hunt's count, the race's standing, level 6's rival and
-// the horses' coats.
+// the tutorial panel's text, the hunt's count, the race's standing, level 6's rival, the
+// horses' coats and the splash of water.
 std::unique_ptr<Scene> loadLevelAlone(GameAssets& game, const test::TempFolder& folder, int level, std::string& error) {
     std::filesystem::path host = folder.path() / ("Level" + std::to_string(level) + "Alone.yaml");
     std::ofstream(host)
@@ -62,6 +62,8 @@ std::unique_ptr<Scene> loadLevelAlone(GameAssets& game, const test::TempFolder& 
            "          - {name: Race, children: [{name: Place, components: [{type: Label}]},\n"
            "                                    {name: Gap, components: [{type: Label}]}]}\n"
            "  - {name: Opponent, children: [{name: Rival, components: [{type: NavAgent}, {type: RivalRoute}]}]}\n"
+           "  - {name: Effects, children: [{name: Splash}]}\n"
+           "  - {name: Sounds, children: [{name: Splash, components: [{type: AudioSource}]}]}\n"
            "  - name: Levels\n"
            "    children: [{prefab: levels/Level"
         << level << ".yaml}]\n";

@@ -37,10 +37,10 @@ struct Riding {
 struct Race {
     bool won = false;
     bool lost = false;
-    std::string reason; // the fail dialog's line
-    float seconds = 0;    // from the objective's OK to the end
-    float racing = 0;     // seconds from the rival's start to the goal or the end
-    float rivalAhead = 0; // seconds of those the rival led
+    std::string reason;    // the fail dialog's line
+    float seconds = 0;     // from the objective's OK to the end
+    float racing = 0;      // seconds from the rival's start to the goal or the end
+    float rivalAhead = 0;  // seconds of those the rival led
     float largestLead = 0; // the most the rival led by, metres
     float lastLead = 0;    // the rival's lead at the goal
 };
@@ -100,7 +100,8 @@ class Races : public testing::TestWithParam<int> {};
 TEST_P(Races, AreWonAtAGallopAlongTheGuideWithTheRivalAheadForMostOfIt) {
     Race race = rideRace(GetParam(), {});
     std::cout << "level " << GetParam() << ": won " << race.won << " in " << race.seconds << " s, the rival ahead for "
-              << race.rivalAhead << " s of " << race.racing << " s, by " << race.largestLead << " m at most, " << -race.lastLead << " m behind at the goal" << std::endl;
+              << race.rivalAhead << " s of " << race.racing << " s, by " << race.largestLead << " m at most, "
+              << -race.lastLead << " m behind at the goal" << std::endl;
     EXPECT_TRUE(race.won) << race.reason;
     EXPECT_GT(race.rivalAhead, race.racing / 2);
     EXPECT_LT(race.largestLead, 60) << "out of sight";
@@ -119,8 +120,9 @@ TEST_P(Races, AreLostAtATrotOrOffTheWay) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothRaces, Races, testing::Values(6, 11),
-                         [](const testing::TestParamInfo<int>& level) { return "Level" + std::to_string(level.param); });
+INSTANTIATE_TEST_SUITE_P(BothRaces, Races, testing::Values(6, 11), [](const testing::TestParamInfo<int>& level) {
+    return "Level" + std::to_string(level.param);
+});
 
 } // namespace
 } // namespace wm
