@@ -1,9 +1,9 @@
-#include "gameplay/CashPulse.h"
+#include "presentation/StoredCounter.h"
 
 #include <cmath>
 #include <string>
 
-#include "gameplay/SceneRefs.h"
+#include "platform/SceneRefs.h"
 #include "platform/core/GameClock.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
@@ -13,18 +13,30 @@
 
 namespace wm {
 
-void CashPulse::start() {
-    shownCash_ = services().store->getInt(keys::Cash, keys::kDefaultCash);
-    if (Amount) fontSize_ = Amount->fontSize;
+int StoredCounter::stored() const {
+    Store& store = *services().store;
+    return counts == StoredAmount::Diamonds ? store.getInt(keys::Diamond, keys::kDefaultDiamond)
+                                            : store.getInt(keys::Cash, keys::kDefaultCash);
 }
 
-void CashPulse::update() {
-    int cash = services().store->getInt(keys::Cash, keys::kDefaultCash);
-    if (cash > shownCash_) {
-        floatGain(static_cast<long long>(cash) - shownCash_);
+void StoredCounter::display(int amount) {
+    shown_ = amount;
+    showText(Amount, std::to_string(amount));
+}
+
+void StoredCounter::start() {
+    if (Amount) fontSize_ = Amount->fontSize;
+    display(stored());
+}
+
+void StoredCounter::update() {
+    int now = stored();
+    if (now != shown_) {
+        if (now > shown_) floatGain(static_cast<long long>(now) - shown_);
         pulseAge_ = 0;
     }
-    shownCash_ = cash;
+    // Also when the amount stayed: a label the rules wrote otherwise shows the truth again.
+    display(now);
     if (pulseAge_ < 0 || !Amount) return;
     pulseAge_ += clock().realDeltaTime();
     float done = pulseSeconds > 0 ? pulseAge_ / pulseSeconds : 1.0f;
@@ -33,14 +45,15 @@ void CashPulse::update() {
     Amount->fontSize = fontSize_ * (1 + (pulseScale - 1) * swell);
 }
 
-void CashPulse::floatGain(long long amount) {
+void StoredCounter::floatGain(long long amount) {
     if (!Gain) return;
     GameObject& gain = scene().instantiate(*Gain, Gain->parent());
     showText(gain.getComponent<Label>(), "+" + std::to_string(amount));
     show(&gain);
 }
 
-void CashPulse::reflect(Reflect<CashPulse>& r) {
+void StoredCounter::reflect(Reflect<StoredCounter>& r) {
+    WM_FIELD(r, counts);
     WM_FIELD(r, Amount);
     WM_FIELD(r, Gain);
     WM_FIELD(r, pulseSeconds);
