@@ -44,7 +44,7 @@ constexpr int kButtonFinger = 2; // the finger that taps the buttons
 
 // The levels whose courses are not yet laid out for minutes of play: their times are
 // measured and written down, but not yet held to the shortest time.
-const std::set<int> kNotYetLaidOut{5, 8, 9, 10, 12, 13, 14, 15};
+const std::set<int> kNotYetLaidOut{5, 12, 13, 14, 15};
 
 // What the buttons a player taps on the way through a level do: the tutorial's steps,
 // the whistle, the story's drop and trick buttons, the pick button, the care levels' OK,
