@@ -2,8 +2,9 @@
 
 namespace wm {
 
-// The number of mission levels; levels are numbered 1 to kLevelCount.
-inline constexpr int kLevelCount = 15;
+// The number of mission levels, the rows of the table in LevelRules.cpp; levels are
+// numbered 1 to kLevelCount.
+extern const int kLevelCount;
 
 // How a level begins. The character who starts it meets the level's volumes: the horse
 // alone, the rider on foot while the horse waits hidden (until she mounts it), or the
@@ -52,6 +53,8 @@ struct LevelRules {
     // and reaching the goal hides him again.
     bool countdown = false;
     bool opponentAtRidingOk = false; // the riding OK sends the opponent's rider off
+    // The horse stands until the riding OK hands it to physics (a race that starts with it).
+    bool horseWaitsForRidingOk = false;
     // What completes the level besides its end volumes:
     bool goalVolume = false;     // entering a "Complete" volume
     int goalPickUps = 0;         // this many "Checkpoint" pick-ups (0: pick-ups only pay)

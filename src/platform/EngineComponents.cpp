@@ -8,6 +8,7 @@
 #include "platform/ui/ImageFade.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/SceneLink.h"
+#include "platform/ui/ScreenFade.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/TouchZone.h"
 #include "platform/ui/UiPulse.h"
@@ -64,6 +65,7 @@ void registerEngineComponents(ComponentRegistry& registry) {
     registry.add<Label>();
     registry.add<Image>();
     registry.add<ImageFade>();
+    registry.add<ScreenFade>();
     registry.add<Button>();
     registry.add<TextInput>();
     registry.add<TouchZone>();

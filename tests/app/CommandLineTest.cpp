@@ -37,6 +37,9 @@ TEST(CommandLine, ReadsEveryFlagInBothForms) {
                     "--screenshot",
                     "shot.png",
                     "--frames=90",
+                    "--every",
+                    "6",
+                    "--from=30",
                     "--seed",
                     "18446744073709551615",
                     "--quality",
@@ -45,7 +48,10 @@ TEST(CommandLine, ReadsEveryFlagInBothForms) {
                     "30:640,523",
                     "--tap=45:/Canvas/Ok",
                     "--hold",
-                    "50:/Horse"});
+                    "50:/Horse",
+                    "--key",
+                    "60:Up:300",
+                    "--key=70:Left:12"});
     ASSERT_EQ(p.error, "");
     const auto& o = p.options.launch;
     EXPECT_EQ(o.dataDir->string(), "/tmp/d");
@@ -58,6 +64,8 @@ TEST(CommandLine, ReadsEveryFlagInBothForms) {
     EXPECT_TRUE(o.fullscreen);
     EXPECT_EQ(o.screenshot->string(), "shot.png");
     EXPECT_EQ(o.frames, 90);
+    EXPECT_EQ(o.every, 6);
+    EXPECT_EQ(o.everyFrom, 30);
     EXPECT_EQ(*o.seed, 18446744073709551615ull);
     EXPECT_EQ(*p.options.quality, 3);
     ASSERT_EQ(o.taps.size(), 2u);
@@ -68,6 +76,11 @@ TEST(CommandLine, ReadsEveryFlagInBothForms) {
     ASSERT_TRUE(o.hold);
     EXPECT_EQ(o.hold->frame, 50);
     EXPECT_EQ(o.hold->path, "/Horse");
+    ASSERT_EQ(o.keys.size(), 2u);
+    EXPECT_EQ(o.keys[0].frame, 60);
+    EXPECT_EQ(o.keys[0].key, "Up");
+    EXPECT_EQ(o.keys[0].frames, 300);
+    EXPECT_EQ(o.keys[1].key, "Left");
 }
 
 TEST(CommandLine, LevelAloneTriesThatLevelInTheGameplayScene) {
@@ -105,6 +118,8 @@ TEST(CommandLine, BadFlagsSayWhatIsWrong) {
         {{"--seed", "-1"}, "--seed: takes a whole number from 0 up, not '-1'"},
         {{"--benchmark", "0"}, "--benchmark: Value 0 not in range 1 to 1000000"},
         {{"--quality", "4"}, "--quality: Value 4 not in range 1 to 3"},
+        {{"--every", "0"}, "--every: Value 0 not in range 1 to 1000000"},
+        {{"--from", "5"}, "--from requires --every"},
         {{"--frames", "10"}, "--frames requires --screenshot"},
         {{"--screenshot", "a.png", "--benchmark", "5"}, "--screenshot excludes --benchmark"},
         {{"--screenshot="}, "--screenshot: 1 required FILE missing"},
@@ -115,14 +130,20 @@ TEST(CommandLine, BadFlagsSayWhatIsWrong) {
         {{"--screenshot", "a.png", "--tap", "5:12"}, "--tap: takes FRAME:X,Y or FRAME:/Path/To/Object, not '5:12'"},
         {{"--hold", "5:1,2"}, "--hold needs --screenshot or --benchmark"},
         {{"--benchmark", "5", "--hold", "5"}, "--hold: takes FRAME:X,Y or FRAME:/Path/To/Object, not '5'"},
+        {{"--key", "5:Up:10"}, "--key needs --screenshot or --benchmark"},
+        {{"--benchmark", "5", "--key", "5:Up"}, "--key: takes FRAME:KEY:FRAMES, for example 100:Up:600, not '5:Up'"},
+        {{"--benchmark", "5", "--key", "5:Up:0"},
+         "--key: takes FRAME:KEY:FRAMES, for example 100:Up:600, not '5:Up:0'"},
+        {{"--benchmark", "5", "--key", "5::10"}, "--key: takes FRAME:KEY:FRAMES, for example 100:Up:600, not '5::10'"},
     };
     for (const auto& c : cases) EXPECT_EQ(parse(c.args).error, c.error) << c.args.front();
 }
 
 TEST(CommandLine, UsageListsEveryFlag) {
     std::string usage = usageText();
-    for (const char* flag : {"--data", "--ads", "--scene", "--level", "--window", "--fullscreen", "--screenshot",
-                             "--frames", "--seed", "--benchmark", "--help", "--quality", "--tap", "--hold", "--assets"})
+    for (const char* flag :
+         {"--data", "--ads", "--scene", "--level", "--window", "--fullscreen", "--screenshot", "--frames", "--every",
+          "--from", "--seed", "--benchmark", "--help", "--quality", "--tap", "--hold", "--key", "--assets"})
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     // The level range is the game's own.
     EXPECT_NE(usage.find("store N (1-" + std::to_string(kLevelCount) + ")"), std::string::npos) << usage;

@@ -107,6 +107,7 @@ struct DesktopApp::Parts {
     std::unique_ptr<Input> input;
     Clock::time_point started = Clock::now();
     FrameTimes times;
+    int frameNumber = 0; // counted from 0, as the taps count them
     // Start-up, for the benchmark's report, in milliseconds.
     double shaderTime = 0, firstSceneTime = 0, firstFrameTime = 0;
     bool demo = false;
@@ -263,10 +264,15 @@ void DesktopApp::runFrames(Parts& p) {
         float seconds =
             fixedFrames ? kFixedStep : std::min(kLongestStep, static_cast<float>(secondsBetween(last, begin)));
         last = begin;
+        p.frameNumber = n;
         std::vector<const Tap*> clicked;
         for (const Tap& tap : options_.taps)
             if (tap.frame == n && click(p, tap)) clicked.push_back(&tap);
         if (options_.hold && options_.hold->frame == n) hold(p, *options_.hold);
+        for (const KeyHold& key : options_.keys) {
+            if (key.frame == n) pressKey(p, key, true);
+            if (key.frame + key.frames == n) pressKey(p, key, false);
+        }
         frame(p, seconds);
         // What a tap did is on the screen now: a scripted player (the crash test) counts on it.
         for (const Tap* tap : clicked) p.log.write("--tap " + nameOf(*tap) + " answered in the frame shown");
@@ -341,6 +347,22 @@ void DesktopApp::hold(Parts& p, const Tap& tap) {
     if (auto point = pointOf(p, tap, "--hold", "holds nothing")) p.input->holdDown(*point);
 }
 
+void DesktopApp::pressKey(Parts& p, const KeyHold& key, bool down) {
+    SDL_Scancode code = SDL_GetScancodeFromName(key.key.c_str());
+    if (code == SDL_SCANCODE_UNKNOWN) {
+        if (down)
+            p.log.write("--key " + std::to_string(key.frame) + ":" + key.key +
+                        " presses nothing: SDL names no such key");
+        return;
+    }
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.scancode = code;
+    event.key.keysym.sym = SDL_GetKeyFromScancode(code);
+    p.input->handle(event);
+}
+
 // One frame: the window's events and the axes they make, the game (paused behind a
 // full-screen ad, as a phone pauses it under the ad's screen), its sound, then the picture.
 void DesktopApp::frame(Parts& p, float seconds) {
@@ -379,8 +401,28 @@ void DesktopApp::present(Parts& p) {
         std::string failed = saveFramebufferPng(target, width, height, file);
         p.log.write(failed.empty() ? "screenshot saved to " + file.string() : "screenshot not saved: " + failed);
     }
+    int sinceFirstKept = p.frameNumber - options_.everyFrom;
+    if (options_.every && sinceFirstKept >= 0 && sinceFirstKept % options_.every == 0)
+        keepFrame(p, target, width, height);
     if (options_.benchmarkFrames) glFinish();
     if (!p.offscreen) p.window->swap();
+}
+
+// A frame kept by --every: beside the screenshot, or in the data folder's frames/.
+void DesktopApp::keepFrame(Parts& p, GLuint target, int width, int height) {
+    char number[16];
+    std::snprintf(number, sizeof number, "-%06d.png", p.frameNumber);
+    std::filesystem::path file;
+    if (options_.screenshot) {
+        file = *options_.screenshot;
+        file.replace_filename(options_.screenshot->stem().string() + number);
+    } else {
+        std::error_code ignored;
+        std::filesystem::create_directories(p.data / "frames", ignored);
+        file = p.data / "frames" / (std::string("frame") + number);
+    }
+    std::string failed = saveFramebufferPng(target, width, height, file);
+    if (!failed.empty()) p.log.write("frame " + std::to_string(p.frameNumber) + " not saved: " + failed);
 }
 
 } // namespace wm

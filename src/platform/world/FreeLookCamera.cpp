@@ -62,11 +62,7 @@ void FreeLookCamera::lateUpdate() {
     float room = std::max(roomBehind(*target, pivot, back, wanted), std::min(std::max(minDistance, 0.0f), wanted));
     if (!distanceNow_ || room < *distanceNow_) distanceNow_ = room;
     else *distanceNow_ += (room - *distanceNow_) * easing(dt, kOutTime);
-    Vec3 eye = pivot + back * *distanceNow_;
-    const PhysicsWorld& physics = PhysicsWorld::of(scene());
-    float ground = physics.groundHeight(eye.x, eye.z, pivot.y);
-    if (const Water* water = physics.waterAt({eye.x, ground, eye.z})) ground = std::max(ground, water->surface());
-    eye.y = std::max(eye.y, ground + std::max(clearance, 0.0f));
+    Vec3 eye = aboveTheGround(pivot + back * *distanceNow_, pivot.y);
     GameObject& self = gameObject();
     self.setPosition(eye);
     self.setRotation(orbit);
@@ -104,6 +100,13 @@ void FreeLookCamera::followHeadingOf(const GameObject& target, float dt) {
     float behind = std::remainder(headingOf(facing) - horizontalAngle, 360.0f);
     horizontalAngle += behind * easing(dt, followTime);
     if (std::abs(behind) < kBehind) swinging_ = false;
+}
+
+Vec3 FreeLookCamera::aboveTheGround(Vec3 eye, float from) const {
+    const PhysicsWorld& physics = PhysicsWorld::of(scene());
+    float ground = physics.groundHeight(eye.x, eye.z, from);
+    if (const Water* water = physics.waterAt({eye.x, ground, eye.z})) ground = std::max(ground, water->surface());
+    return {eye.x, std::max(eye.y, ground + std::max(clearance, 0.0f)), eye.z};
 }
 
 float FreeLookCamera::roomBehind(const GameObject& target, Vec3 pivot, Vec3 back, float wanted) const {

@@ -65,6 +65,9 @@ public:
 private:
     // Eases the horizontal angle toward the heading of a target that moved since the last frame.
     void followHeadingOf(const GameObject& target, float dt);
+    // `eye` raised to `clearance` above the ground under it (the highest at or below
+    // `from`) and above water there.
+    [[nodiscard]] Vec3 aboveTheGround(Vec3 eye, float from) const;
     // How far behind `pivot` along `back` the camera may sit, up to `wanted`.
     [[nodiscard]] float roomBehind(const GameObject& target, Vec3 pivot, Vec3 back, float wanted) const;
 
