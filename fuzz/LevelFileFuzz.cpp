@@ -4,12 +4,12 @@
 // scene loads, and a player skips the cut scene, confirms the objective and rides for a
 // second, with the UI keys among it. A level file may be wrong in any way; the loader
 // must say so, and whatever loads must play, without a crash or a hang.
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "GameAssetsFuzz.h"
 #include "GameComponents.h"
@@ -54,7 +54,7 @@ void step(wm::Engine& engine, int frames) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static std::array<std::unique_ptr<Level>, wm::kLevelCount> levels;
+    static std::vector<std::unique_ptr<Level>> levels(static_cast<std::size_t>(wm::kLevelCount));
     const int number = levelOf(data, size);
     auto& level = levels[static_cast<std::size_t>(number - 1)];
     if (!level) level = std::make_unique<Level>(number);
