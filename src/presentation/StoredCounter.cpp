@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "platform/SceneRefs.h"
 #include "platform/core/GameClock.h"
@@ -9,6 +10,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Services.h"
 #include "platform/core/Store.h"
+#include "platform/ui/Label.h"
 #include "progress/Keys.h"
 
 namespace wm {
@@ -19,9 +21,15 @@ int StoredCounter::stored() const {
                                             : store.getInt(keys::Cash, keys::kDefaultCash);
 }
 
+// A label that already shows the amount keeps its text as the rules wrote it (the
+// mission's first one has a blank before the number); any other number is put right.
 void StoredCounter::display(int amount) {
     shown_ = amount;
-    showText(Amount, std::to_string(amount));
+    if (!Amount) return;
+    std::string number = std::to_string(amount);
+    std::string_view text = Amount->text;
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    if (text != number) showText(Amount, number);
 }
 
 void StoredCounter::start() {

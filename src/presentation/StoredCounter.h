@@ -19,7 +19,8 @@ template <> struct EnumNames<StoredAmount> {
 // A counter of the screen (the coins of a HUD or a top bar, the diamonds) that always
 // shows what is stored: whatever changes the stored amount (a reward, a purchase, an
 // upgrade, a quest collected, a video watched), the number changes in the same frame and
-// swells and settles again; on a gain a copy of `Gain` ("+100") floats up from it.
+// swells and settles again; on a gain a copy of `Gain` ("+100") floats up from it. The
+// rules still write the label; the counter only puts right a number they left behind.
 class StoredCounter : public Component {
 public:
     WM_COMPONENT(StoredCounter);

@@ -102,12 +102,16 @@ TEST(StoredCounter, EveryChangeShowsAtOnceAndSwellsAGainFloatsUp) {
 
 // A label written with another number (a rule that updates only some labels) shows the
 // stored amount again in the next frame.
+// One that shows the amount as the rules wrote it (" 250") keeps their text.
 TEST(StoredCounter, AStaleLabelShowsTheStoredAmountAgain) {
     Counter c;
     c.amount->text = "90";
     c.h.frames(1);
     EXPECT_EQ(c.amount->text, "250");
     EXPECT_FLOAT_EQ(c.amount->fontSize, 30) << "nothing changed: no swell";
+    c.amount->text = " 250";
+    c.h.frames(1);
+    EXPECT_EQ(c.amount->text, " 250");
 }
 
 // The completion reward is paid as the game clock stops: the swell and the fade count
