@@ -33,6 +33,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextInput.h"
+#include "platform/ui/UiGroup.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/WorldCanvas.h"
 #include "platform/world/Camera.h"
@@ -309,7 +310,7 @@ UiRect::Box inkOf(const Label& label, const UiRect::Box& box, Fonts& fonts) {
 // The widgets that draw something, shown now, in drawing order; a label by where its
 // text is drawn.
 void collect(const GameObject& o, Fonts& fonts, std::vector<Widget>& out) {
-    if (!o.activeSelf() || o.destroyed()) return;
+    if (!o.activeSelf() || o.destroyed() || groupAlphaOf(o) <= 0) return;
     if (o.getComponent<UiRect>() && !underWorldCanvas(o)) {
         const auto* label = enabledOn<Label>(o);
         const auto* image = enabledOn<Image>(o);
