@@ -42,10 +42,6 @@ constexpr float kLongest = 300;  // seconds: five minutes even for a player who 
 constexpr int kTouchFinger = 1;  // the finger that holds the horse in the care views
 constexpr int kButtonFinger = 2; // the finger that taps the buttons
 
-// The levels whose courses are not yet laid out for minutes of play: their times are
-// measured and written down, but not yet held to the shortest time.
-const std::set<int> kNotYetLaidOut{8, 9, 10};
-
 // What the buttons a player taps on the way through a level do: the tutorial's steps,
 // the whistle, the story's drop and trick buttons, the pick button, the care levels' OK,
 // the horse-naming dialog's OK and a race's GO. RUN is tapped while the horse trots.
@@ -222,8 +218,8 @@ std::map<int, int> writtenDownTimes() {
 class LevelTimes : public testing::TestWithParam<int> {};
 
 // Each level ridden (or walked) along its guide at full speed, as a player who knows the
-// way: it ends completed, within five minutes, and (once its course is laid out) after
-// no less than 45 s; its time is printed and is the one docs/level-times.md gives.
+// way: it ends completed, within five minutes, and after no less than 45 s; its time is
+// printed and is the one docs/level-times.md gives.
 TEST_P(LevelTimes, RiddenAlongTheGuideAtFullSpeed) {
     int level = GetParam();
     GuideRider player(level);
@@ -236,9 +232,7 @@ TEST_P(LevelTimes, RiddenAlongTheGuideAtFullSpeed) {
 
     EXPECT_FALSE(ride.failed) << "the level was lost after " << seconds << " s";
     ASSERT_TRUE(ride.completed || ride.failed) << "not finished in " << kLongest << " s, " << ride.stuck;
-    if (!kNotYetLaidOut.contains(level)) {
-        EXPECT_GE(ride.seconds, kShortest) << "over before it starts";
-    }
+    EXPECT_GE(ride.seconds, kShortest) << "over before it starts";
     std::map<int, int> written = writtenDownTimes();
     ASSERT_TRUE(written.contains(level)) << "docs/level-times.md has no row for level " << level;
     // Within a tenth (or 3 s): a small change of the steering moves it a little.
