@@ -64,8 +64,10 @@ void rejectSecondDocument(YAML::Parser& parser, const YAML::Mark& firstStart, co
                          "a second YAML document: the file must hold one");
 }
 
-// The document of the text; a null node when the text holds none.
+// The document of the text; a null node when the text holds none. The game's own files
+// are read by the quick reader; whatever it declines, faults included, by the library.
 YamlNode parseDocument(const std::string& text, const std::string& shownName) {
+    if (YamlNode quick; readQuickDocument(text, quick)) return quick;
     try {
         std::istringstream in(text);
         YAML::Parser parser(in);

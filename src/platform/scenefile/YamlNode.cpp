@@ -6,6 +6,8 @@
 #include <yaml-cpp/exceptions.h>
 #include <yaml-cpp/parser.h>
 
+#include "platform/scenefile/QuickYaml.h"
+
 namespace wm {
 
 // Builds one document's tree from the parser's events. The nodes still open (the lists
@@ -88,6 +90,13 @@ bool readNextDocument(YAML::Parser& parser, YamlNode& document, YAML::Mark& docu
     if (!parser.HandleNextDocument(builder)) return false;
     document = std::move(builder.root);
     documentStart = builder.start;
+    return true;
+}
+
+bool readQuickDocument(std::string_view text, YamlNode& document) {
+    YamlTreeBuilder builder;
+    if (!readQuickYaml(text, builder)) return false;
+    document = std::move(builder.root);
     return true;
 }
 

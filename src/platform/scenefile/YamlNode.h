@@ -61,4 +61,9 @@ private:
 // holds it (a tree has no cycles).
 [[nodiscard]] bool readNextDocument(YAML::Parser& parser, YamlNode& document, YAML::Mark& documentStart);
 
+// Reads `text`, a single document, with the quick reader of the game's plain YAML
+// (QuickYaml.h) into `document`: the tree the library's parser builds, positions included.
+// False when the reader declines the text, which is then the library's to read.
+[[nodiscard]] bool readQuickDocument(std::string_view text, YamlNode& document);
+
 } // namespace wm
