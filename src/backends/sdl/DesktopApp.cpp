@@ -8,6 +8,8 @@
 #include <ctime>
 #include <iostream>
 
+#include <nlohmann/json.hpp>
+
 #include "backends/sdl/AudioPlayer.h"
 #include "backends/sdl/DemoAds.h"
 #include "backends/sdl/DemoAdsView.h"
@@ -17,6 +19,7 @@
 #include "backends/sdl/Input.h"
 #include "backends/sdl/JsonlAnalytics.h"
 #include "backends/sdl/NoAds.h"
+#include "backends/sdl/Platform.h"
 #include "backends/sdl/ProgramCache.h"
 #include "backends/sdl/RenderTarget.h"
 #include "backends/sdl/Renderer.h"
@@ -34,6 +37,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/scenefile/SceneLoader.h"
 #include "platform/ui/KeyboardNavigator.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/PointerRouter.h"
 #include "platform/ui/UiRect.h"
 #include "platform/world/Camera.h"
@@ -65,7 +69,8 @@ std::string timeStampForFile() {
     return text;
 }
 
-// Window events that send the game to the background: what is saved must be on disk.
+// Window events that send the game to the background (a page hidden or closed in the
+// browser): what is saved must be on disk.
 bool goesToBackground(const SDL_Event& e) {
     if (e.type == SDL_APP_WILLENTERBACKGROUND || e.type == SDL_APP_DIDENTERBACKGROUND || e.type == SDL_APP_TERMINATING)
         return true;
@@ -103,6 +108,9 @@ struct DesktopApp::Parts {
     std::unique_ptr<Engine> engine;
     std::unique_ptr<Input> input;
     Clock::time_point started = Clock::now();
+    int frameNumber = 0;
+    Clock::time_point lastFrame = started;
+    std::uint64_t keptFlushes = 0; // the store's flushes the platform has been told to keep
     FrameTimes times;
     // Start-up, for the benchmark's report, in milliseconds.
     double shaderTime = 0, firstSceneTime = 0, firstFrameTime = 0;
@@ -120,15 +128,13 @@ std::filesystem::path DesktopApp::dataFolder(std::string& error) const {
         if (ec) error = "cannot make the data folder " + options_.dataDir->string() + ": " + ec.message();
         return *options_.dataDir;
     }
-    char* pref = SDL_GetPrefPath("", "wildmane");
-    if (!pref) {
-        error = std::string("cannot find a data folder (use --data DIR): ") + SDL_GetError();
-        return {};
-    }
-    std::filesystem::path folder(pref);
-    SDL_free(pref);
-    return folder;
+    return platform::defaultDataFolder(error);
 }
+
+DesktopApp::DesktopApp(LaunchOptions options, DesktopGame game)
+    : options_(std::move(options)), game_(std::move(game)) {}
+
+DesktopApp::~DesktopApp() = default;
 
 int DesktopApp::run() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0"); // touches arrive as finger events only
@@ -138,20 +144,30 @@ int DesktopApp::run() {
         std::cerr << "wildmane: SDL cannot start: " << SDL_GetError() << '\n';
         return kFailed;
     }
-    int result = play();
-    SDL_Quit();
-    return result;
+    if (int failed = start(); failed != kOk) {
+        parts_.reset();
+        SDL_Quit();
+        return failed;
+    }
+    platform::runFrameLoop([this] { return nextFrame(*parts_); }, [this] { finish(); });
+    return result_;
 }
 
-int DesktopApp::play() {
-    Parts p;
+int DesktopApp::start() {
+    parts_ = std::make_unique<Parts>();
+    Parts& p = *parts_;
     if (int failed = findDataFolder(p); failed != kOk) return failed;
     if (int failed = openWindow(p); failed != kOk) return failed;
     if (int failed = makeDrawing(p); failed != kOk) return failed;
     if (int failed = makeServices(p); failed != kOk) return failed;
-    if (int failed = startFirstScene(p); failed != kOk) return failed;
-    runFrames(p);
-    return saveAndClose(p);
+    return startFirstScene(p);
+}
+
+void DesktopApp::finish() {
+    result_ = saveAndClose(*parts_);
+    SDL_DelEventWatch(keepWhenInBackground, parts_.get());
+    parts_.reset();
+    SDL_Quit();
 }
 
 int DesktopApp::findDataFolder(Parts& p) {
@@ -216,6 +232,7 @@ int DesktopApp::makeServices(Parts& p) {
     p.random.seed(options_.seed ? *options_.seed : static_cast<std::uint64_t>(std::time(nullptr)));
     p.demo = options_.ads == AdsMode::Demo;
     p.analytics = std::make_unique<JsonlAnalytics>(p.data, p.log);
+    p.analytics->echoTo(platform::analyticsEcho());
     p.links = std::make_unique<SdlLinks>(p.log);
     p.control =
         std::make_unique<DesktopControl>(game_.startQuality ? game_.startQuality(*p.store) : GraphicsQuality{}.level,
@@ -227,7 +244,23 @@ int DesktopApp::makeServices(Parts& p) {
     p.engine = std::make_unique<Engine>(services, *p.scenes, std::move(game_.registry));
     p.input = std::make_unique<Input>(*p.engine, p.window->handle(), p.demo ? &p.demoAds : nullptr);
     p.log.write(p.window->describe());
+    // Seen as SDL sends them, not at the next frame: a phone or a page in the background
+    // may get no next frame.
+    SDL_AddEventWatch(keepWhenInBackground, &p);
+    platform::answerQueries([&p](std::string_view path) { return describeObject(p, path); });
     return kOk;
+}
+
+int DesktopApp::keepWhenInBackground(void* parts, SDL_Event* event) {
+    if (goesToBackground(*event)) keep(*static_cast<Parts*>(parts));
+    return 1;
+}
+
+// Everything saved so far goes to disk and stays there.
+void DesktopApp::keep(Parts& p) {
+    p.store->flush();
+    p.keptFlushes = p.store->committedFlushes();
+    platform::keepDataFolder();
 }
 
 int DesktopApp::startFirstScene(Parts& p) {
@@ -250,24 +283,31 @@ int DesktopApp::startFirstScene(Parts& p) {
     return game_.firstSceneName ? kBadArguments : kFailed;
 }
 
-// Frames on real time until the player or the game quits, or a fixed number of 1/60 s
-// frames for a screenshot or a benchmark, with the scripted taps in their frames.
-void DesktopApp::runFrames(Parts& p) {
-    int fixedFrames = options_.screenshot ? options_.frames : options_.benchmarkFrames;
-    Clock::time_point last = Clock::now();
-    for (int n = 0; !p.input->quitRequested() && !p.control->quitRequested(); ++n) {
-        if (fixedFrames && n >= fixedFrames) break;
-        Clock::time_point begin = Clock::now();
-        float seconds =
-            fixedFrames ? kFixedStep : std::min(kLongestStep, static_cast<float>(secondsBetween(last, begin)));
-        last = begin;
-        for (const Tap& tap : options_.taps)
-            if (tap.frame == n) click(p, tap);
-        if (options_.hold && options_.hold->frame == n) hold(p, *options_.hold);
-        frame(p, seconds);
-        if (n == 0) p.firstFrameTime = secondsSince(p.started) * 1000.0;
-        if (options_.benchmarkFrames) p.times.add(secondsBetween(begin, Clock::now()) * 1000.0);
+// One frame on real time until the player or the game quits, or one of a fixed number of
+// 1/60 s frames for a screenshot or a benchmark, with the scripted taps in their frames.
+// False once there is to be no further frame.
+bool DesktopApp::nextFrame(Parts& p) {
+    if (p.control->quitRequested() && !platform::canQuit()) {
+        p.control->playOn();
+        keep(p);
+        platform::quitRefused();
     }
+    int fixedFrames = options_.screenshot ? options_.frames : options_.benchmarkFrames;
+    int n = p.frameNumber;
+    if (p.input->quitRequested() || p.control->quitRequested() || (fixedFrames && n >= fixedFrames)) return false;
+    Clock::time_point begin = Clock::now();
+    float seconds =
+        fixedFrames ? kFixedStep : std::min(kLongestStep, static_cast<float>(secondsBetween(p.lastFrame, begin)));
+    p.lastFrame = begin;
+    for (const Tap& tap : options_.taps)
+        if (tap.frame == n) click(p, tap);
+    if (options_.hold && options_.hold->frame == n) hold(p, *options_.hold);
+    frame(p, seconds);
+    if (n == 0) p.firstFrameTime = secondsSince(p.started) * 1000.0;
+    if (options_.benchmarkFrames) p.times.add(secondsBetween(begin, Clock::now()) * 1000.0);
+    platform::frameDrawn(n);
+    ++p.frameNumber;
+    return true;
 }
 
 // What the run asked for at its end (the screenshot, the benchmark's figures), then
@@ -283,7 +323,7 @@ int DesktopApp::saveAndClose(Parts& p) {
         }
     }
     if (options_.benchmarkFrames) report(p);
-    p.store->flush();
+    keep(p);
     return result;
 }
 
@@ -303,11 +343,9 @@ void DesktopApp::report(Parts& p) const {
               << "peak memory: " << static_cast<int>(peakMemoryMegabytes()) << " MB\n";
 }
 
-std::optional<Vec2> DesktopApp::pointOf(Parts& p, const Tap& tap, const char* flag, const char* missed) {
-    if (tap.path.empty()) return Vec2{tap.x, tap.y};
-    std::string error;
+std::optional<Vec2> DesktopApp::aimPoint(Parts& p, std::string_view path, std::string& error) {
     Scene* scene = p.engine->scene();
-    GameObject* object = scene ? scene->find(tap.path, &error) : nullptr;
+    GameObject* object = scene ? scene->find(path, &error) : nullptr;
     Camera* camera = scene ? Camera::active(*scene) : nullptr;
     Vec2 point;
     if (!scene) error = "no scene";
@@ -316,8 +354,35 @@ std::optional<Vec2> DesktopApp::pointOf(Parts& p, const Tap& tap, const char* fl
     else if (object && !camera->worldToCanvasPoint(aimPointOf(*object), p.engine->canvasSize(), point))
         error = "it is behind the active camera";
     else if (object) return point;
+    return std::nullopt;
+}
+
+std::optional<Vec2> DesktopApp::pointOf(Parts& p, const Tap& tap, const char* flag, const char* missed) {
+    if (tap.path.empty()) return Vec2{tap.x, tap.y};
+    std::string error;
+    if (auto point = aimPoint(p, tap.path, error)) return point;
     p.log.write(std::string(flag) + " " + std::to_string(tap.frame) + ":" + tap.path + " " + missed + ": " + error);
     return std::nullopt;
+}
+
+// {"scene": name, "shown": bool, "position": [x, y, z], "canvas": [x, y] where a player
+// aims at it, "text": a label's}; {"scene": name, "error": why} when there is no such object.
+std::string DesktopApp::describeObject(Parts& p, std::string_view path) {
+    Scene* scene = p.engine->scene();
+    if (!scene) return "null";
+    nlohmann::ordered_json out{{"scene", scene->name()}};
+    std::string error;
+    GameObject* object = scene->find(path, &error);
+    if (!object) {
+        out["error"] = error;
+    } else {
+        Vec3 at = object->position();
+        out["shown"] = isShown(object);
+        out["position"] = {at.x, at.y, at.z};
+        if (auto point = aimPoint(p, path, error)) out["canvas"] = {point->x, point->y};
+        if (const auto* label = object->getComponent<Label>()) out["text"] = label->text;
+    }
+    return out.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 void DesktopApp::click(Parts& p, const Tap& tap) {
@@ -332,15 +397,16 @@ void DesktopApp::hold(Parts& p, const Tap& tap) {
 // full-screen ad, as a phone pauses it under the ad's screen), its sound, then the picture.
 void DesktopApp::frame(Parts& p, float seconds) {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        if (goesToBackground(event)) p.store->flush();
-        p.input->handle(event);
-    }
+    while (SDL_PollEvent(&event)) p.input->handle(event);
     p.input->beginFrame(seconds);
     if (p.demo) p.demoAds.advance(seconds);
     if (!(p.demo && p.demoAds.fullScreen())) p.engine->step(seconds);
     p.audio->sync(p.engine->scene(), p.control->muted());
     p.store->maybeFlush(secondsSince(p.started));
+    if (p.store->committedFlushes() != p.keptFlushes) {
+        p.keptFlushes = p.store->committedFlushes();
+        platform::keepDataFolder();
+    }
     p.scenes->continueReadingAhead(); // where files are read ahead in steps (no threads)
     present(p);
 }
