@@ -79,6 +79,14 @@ bool goesToBackground(const SDL_Event& e) {
             e.window.event == SDL_WINDOWEVENT_HIDDEN);
 }
 
+// Waits until the GPU has drawn the frame, not only taken the commands: a pixel of it is
+// read back (WebGL's glFinish returns at once, so the same wait is made on every platform).
+void waitForDrawing(GLuint framebuffer) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    unsigned char pixel[4];
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+}
+
 } // namespace
 
 // Everything the running game is made of, in the order it is built (and torn down in reverse).
@@ -365,12 +373,14 @@ std::optional<Vec2> DesktopApp::pointOf(Parts& p, const Tap& tap, const char* fl
     return std::nullopt;
 }
 
-// {"scene": name, "shown": bool, "position": [x, y, z], "canvas": [x, y] where a player
-// aims at it, "text": a label's}; {"scene": name, "error": why} when there is no such object.
+// {"scene": name, "canvasSize": [w, h] of the UI canvas, "shown": bool, "position": [x, y, z],
+// "canvas": [x, y] where a player aims at it, "text": a label's}; "error": why, in place of
+// the object's, when there is no such object.
 std::string DesktopApp::describeObject(Parts& p, std::string_view path) {
     Scene* scene = p.engine->scene();
     if (!scene) return "null";
-    nlohmann::ordered_json out{{"scene", scene->name()}};
+    Vec2 canvas = p.engine->canvasSize();
+    nlohmann::ordered_json out{{"scene", scene->name()}, {"canvasSize", {canvas.x, canvas.y}}};
     std::string error;
     GameObject* object = scene->find(path, &error);
     if (!object) {
@@ -432,7 +442,7 @@ void DesktopApp::present(Parts& p) {
         std::string failed = saveFramebufferPng(target, width, height, file);
         p.log.write(failed.empty() ? "screenshot saved to " + file.string() : "screenshot not saved: " + failed);
     }
-    if (options_.benchmarkFrames) glFinish();
+    if (options_.benchmarkFrames) waitForDrawing(target);
     if (!p.offscreen) p.window->swap();
 }
 
