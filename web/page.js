@@ -62,19 +62,16 @@
       syncAgain = true;
       return;
     }
-    syncing = true;
+    syncing = page.syncing = true;
     FS.syncfs(false, function (error) {
-      syncing = false;
+      syncing = page.syncing = false;
       if (error && !saveFailed) {
         saveFailed = true;
         console.warn('wildmane: progress could not be saved in the browser: ' + (error && error.message || error));
         note('Your progress cannot be saved: the browser refuses to store it (no space left?). ' +
              'You can play on, but what you do now may be lost when the page closes.');
       }
-      if (!error) {
-        saveFailed = false;
-        if (page.onKept) page.onKept();
-      }
+      if (!error) saveFailed = false;
       if (syncAgain) {
         syncAgain = false;
         keepData();

@@ -85,34 +85,33 @@ export async function waitFor(what, check, seconds = 30) {
 }
 
 // Fingers on the canvas through the DevTools protocol's touch events: each finger has an
-// id and a point in CSS pixels; several may be down at once.
+// id and a point in CSS pixels; several may be down at once. Each event names the one
+// finger that changed, by its id.
 export class Fingers {
   constructor(page) {
     this.page = page;
-    this.down = new Map();
   }
   async session() {
     if (!this.cdp) this.cdp = await this.page.createCDPSession();
     return this.cdp;
   }
-  points() {
-    return [...this.down.entries()].map(([id, p]) => ({x: p.x, y: p.y, id, radiusX: 6, radiusY: 6, force: 1}));
-  }
-  async send(type) {
+  async send(type, id, x, y) {
     const cdp = await this.session();
-    await cdp.send('Input.dispatchTouchEvent', {type, touchPoints: this.points()});
+    const point = {x: Math.round(x), y: Math.round(y), id, radiusX: 6, radiusY: 6, force: 1};
+    await cdp.send('Input.dispatchTouchEvent', {type, touchPoints: [point]});
   }
   async press(id, x, y) {
-    this.down.set(id, {x, y});
-    await this.send('touchStart');
+    this.at = {...this.at, [id]: {x, y}};
+    await this.send('touchStart', id, x, y);
   }
   async move(id, x, y) {
-    this.down.set(id, {x, y});
-    await this.send('touchMove');
+    this.at = {...this.at, [id]: {x, y}};
+    await this.send('touchMove', id, x, y);
   }
   async release(id) {
-    this.down.delete(id);
-    await this.send('touchEnd');
+    const {x, y} = this.at[id];
+    delete this.at[id];
+    await this.send('touchEnd', id, x, y);
   }
   async tap(x, y) {
     await this.press(99, x, y);
@@ -125,7 +124,7 @@ export class Fingers {
 // when it is not shown or not in sight.
 export async function pagePoint(page, path) {
   const found = await query(page, path);
-  if (!found || !found.shown || !found.canvas) return null;
+  if (!found || !found.shown || !found.canvas || found.adClose) return null;
   const box = await page.evaluate(() => {
     const r = Module.canvas.getBoundingClientRect();
     return {left: r.left, top: r.top, width: r.width, height: r.height};

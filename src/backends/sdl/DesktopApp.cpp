@@ -39,6 +39,7 @@
 #include "platform/ui/KeyboardNavigator.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PointerRouter.h"
+#include "platform/ui/TextInput.h"
 #include "platform/ui/UiRect.h"
 #include "platform/world/Camera.h"
 #include "platform/world/Collider.h"
@@ -374,8 +375,9 @@ std::optional<Vec2> DesktopApp::pointOf(Parts& p, const Tap& tap, const char* fl
 }
 
 // {"scene": name, "canvasSize": [w, h] of the UI canvas, "shown": bool, "position": [x, y, z],
-// "canvas": [x, y] where a player aims at it, "text": a label's}; "error": why, in place of
-// the object's, when there is no such object.
+// "canvas": [x, y] where a player aims at it, "text": a label's or a text field's, "adClose": [x, y] of the
+// close button of a full-screen ad over the game}; "error": why, in place of the object's,
+// when there is no such object.
 std::string DesktopApp::describeObject(Parts& p, std::string_view path) {
     Scene* scene = p.engine->scene();
     if (!scene) return "null";
@@ -391,6 +393,11 @@ std::string DesktopApp::describeObject(Parts& p, std::string_view path) {
         out["position"] = {at.x, at.y, at.z};
         if (auto point = aimPoint(p, path, error)) out["canvas"] = {point->x, point->y};
         if (const auto* label = object->getComponent<Label>()) out["text"] = label->text;
+        if (const auto* field = object->getComponent<TextInput>()) out["text"] = field->text;
+    }
+    if (p.demo && p.demoAds.fullScreen()) {
+        UiRect::Box close = DemoAds::closeButtonBox(canvas);
+        out["adClose"] = {close.center().x, close.center().y};
     }
     return out.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
