@@ -78,7 +78,7 @@ const CLI::Validator kNotEmpty =
 // The raw values, turned into the command line once all are read.
 struct Values {
     std::string data, assets, ads = "demo", scene, window, screenshot;
-    std::optional<int> level, quality, frames, benchmark;
+    std::optional<int> level, quality, frames, benchmark, every, from;
     std::string seed;
     std::vector<std::string> taps;
     std::string hold;
@@ -124,6 +124,15 @@ std::unique_ptr<CLI::App> declare(Values& v) {
         ->type_name("N")
         ->check(CLI::Range(1, kMostFrames))
         ->needs(screenshot);
+    auto* every = app->add_option("--every", v.every,
+                                  "also save every K-th frame as a PNG: beside the screenshot\n"
+                                  "as FILE-NNNNNN.png, else into the data folder's frames/")
+                      ->type_name("K")
+                      ->check(CLI::Range(1, kMostFrames));
+    app->add_option("--from", v.from, "with --every: the first frame saved (default 0)")
+        ->type_name("N")
+        ->check(CLI::Range(0, kMostFrames))
+        ->needs(every);
     app->add_option("--seed", v.seed, "seed of the random numbers (default: from the clock)")
         ->type_name("N")
         ->check(kSeed);
@@ -167,6 +176,8 @@ std::string combine(const Values& v, CommandLine& out) {
         launch.screenshot = std::filesystem::path(v.screenshot);
         launch.frames = v.frames.value_or(kDefaultScreenshotFrames);
     }
+    launch.every = v.every.value_or(0);
+    launch.everyFrom = v.from.value_or(0);
     if (!v.seed.empty()) launch.seed = number<std::uint64_t>(v.seed);
     launch.benchmarkFrames = v.benchmark.value_or(0);
     for (const auto& text : v.taps) launch.taps.push_back(*tap(text));

@@ -3,20 +3,16 @@
 #include <algorithm>
 
 #include "GameComponents.h"
+#include "GameScenes.h"
 #include "platform/core/Store.h"
 #include "progress/Keys.h"
 
 namespace wm {
 
-namespace {
-constexpr int kLaunchBuildIndex = 0;
-constexpr int kGameplayBuildIndex = 2;
-} // namespace
-
 DesktopGame wildmaneGame(const CommandLine& commandLine) {
     DesktopGame game{registryOf(registerGameComponents),
                      commandLine.scene,
-                     commandLine.startsInGameplay() ? kGameplayBuildIndex : kLaunchBuildIndex,
+                     commandLine.startsInGameplay() ? kGameplayScene.buildIndex : kLoadingScene.buildIndex,
                      {},
                      {},
                      {}};

@@ -1,6 +1,7 @@
 #include "freeride/FreeRideComponents.h"
 
 #include "freeride/FreeRideMode.h"
+#include "freeride/FreeRideTags.h"
 #include "freeride/MenuScript.h"
 #include "freeride/RayCastScript.h"
 #include "platform/core/Registry.h"
@@ -12,6 +13,7 @@ void registerFreeRideComponents(ComponentRegistry& registry) {
     registry.add<FreeRideMode>();
     registry.add<RayCastScript>();
     registry.add<RayCastScript::Horse>();
+    registry.addTags(tags::kFreeRideTags);
 }
 
 } // namespace wm

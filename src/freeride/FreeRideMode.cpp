@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "GameScenes.h"
 #include "freeride/HorseSale.h"
 #include "gameplay/SceneRefs.h"
 #include "gameplay/SceneryLayers.h"
@@ -22,8 +23,6 @@ namespace wm {
 
 namespace {
 
-constexpr std::string_view kMainMenuScene = "MainMenu";
-constexpr std::string_view kFreeRideScene = "Horse Scene";
 constexpr int kWalkSpeed = 1;
 constexpr int kRunSpeed = 4;
 
@@ -43,7 +42,8 @@ void FreeRideMode::start() {
     show(ObjectiveDialog);
     hide(GameplayButtons);
     placeCharacters();
-    currentBus = riddenBus_ = offeredBus_ = store().getInt(keys::SelectedBus, keys::kDefaultSelectedBus);
+    currentBus = riddenBus_ = offeredBus_ =
+        keys::horseInUse(store().getInt(keys::SelectedBus, keys::kDefaultSelectedBus));
     BusStatus(currentBus);
     log(std::to_string(currentBus));
     setSpeedIndex(Player, kWalkSpeed);
@@ -135,7 +135,7 @@ void FreeRideMode::RestartBtnClicked() { scene().host().reloadScene(); }
 
 void FreeRideMode::HomeBtnClicked() {
     setTimeScale(1);
-    scene().host().loadScene(kMainMenuScene);
+    scene().host().loadScene(kMainMenuScene.name);
     leaveFreeRide();
 }
 
@@ -146,9 +146,9 @@ void FreeRideMode::LoadLevel() {
     show(Loading);
     bool fromMainMenu = store().getInt(keys::FreeRideFromMainMenu, keys::kDefaultFreeRideFrom) == 1;
     bool fromGamePlay = store().getInt(keys::FreeRideFromGamePlay, keys::kDefaultFreeRideFrom) == 1;
-    if (fromMainMenu) scene().host().loadScene(kMainMenuScene);
-    if (fromGamePlay) scene().host().loadScene(kFreeRideScene);
-    if (!fromMainMenu && !fromGamePlay) scene().host().loadScene(kMainMenuScene);
+    if (fromMainMenu) scene().host().loadScene(kMainMenuScene.name);
+    if (fromGamePlay) scene().host().loadScene(kFreeRideScene.name);
+    if (!fromMainMenu && !fromGamePlay) scene().host().loadScene(kMainMenuScene.name);
 }
 
 // Every way out rides horse 1 next, and the main menu opens on the horse selection.
@@ -224,7 +224,7 @@ void FreeRideMode::SelectButtonClicked() {
     }
     store().setInt(keys::SelectedBus, currentBus);
     log(std::to_string(currentBus));
-    scene().host().loadScene(kFreeRideScene);
+    scene().host().loadScene(kFreeRideScene.name);
 }
 
 // --- Registry ----------------------------------------------------------------------------------

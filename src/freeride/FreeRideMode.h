@@ -26,7 +26,7 @@ struct HorseControls;
 // for. The end dialog always names the horse that is ridden.
 class FreeRideMode : public Component {
 public:
-    static constexpr const char* TypeName = "FreeRideMode";
+    WM_COMPONENT(FreeRideMode);
 
     // --- Scene fields, in declaration order ----------------------------------------------
     int currentBus = 1;
@@ -61,11 +61,9 @@ public:
     GameObject* Loading = nullptr;
     int RunBtnVal = 0; // 0 walking, 1 running
 
-    // Called once, before its first update (every shown object has woken): sets the ride
-    // up, with the objective dialog open and the horse running.
+    // Sets the ride up, with the objective dialog open and the horse running.
     void start() override;
-    // Called every frame while shown and enabled, after the physics step: counts the ride's
-    // time down in game time and ends the ride when it is up.
+    // Counts the ride's time down in game time and ends the ride when it is up.
     void update() override;
 
     void DisplayTime(float timeToDisplay);

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "GameScenes.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
@@ -13,7 +14,6 @@
 namespace wm {
 
 namespace {
-constexpr std::string_view kFreeRideScene = "Horse Scene";
 constexpr int kHorsesFromLevel = 3; // the horse selection comes into the way from this level on
 } // namespace
 
@@ -44,7 +44,7 @@ void MenuScript::FreeRide() {
     Store& store = *services().store;
     store.setInt(keys::FreeRideFromMainMenu, 1);
     store.setInt(keys::FreeRideFromGamePlay, 0);
-    scene().host().loadScene(kFreeRideScene);
+    scene().host().loadScene(kFreeRideScene.name);
 }
 
 void MenuScript::reflect(Reflect<MenuScript>& r) {

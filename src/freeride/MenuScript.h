@@ -11,14 +11,13 @@ template <class C> class Reflect;
 // the horse selection once the third level is unlocked, before that past it.
 class MenuScript : public Component {
 public:
-    static constexpr const char* TypeName = "MenuScript";
+    WM_COMPONENT(MenuScript);
 
     GameObject* MainMenu = nullptr;       // the main panel
     GameObject* HorseSelection = nullptr; // the horse shop panel
     GameObject* levelSelection = nullptr;
 
-    // Called once, before its first update (the main menu has just loaded): reopens the
-    // horse selection after a free ride.
+    // Reopens the horse selection when the main menu comes back from a free ride.
     void start() override;
 
     void play();

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "freeride/FreeRideMode.h"
+#include "freeride/FreeRideTags.h"
 #include "freeride/HorseSale.h"
 #include "platform/SceneRefs.h"
 #include "platform/core/Registry.h"
@@ -21,15 +22,16 @@ namespace {
 constexpr float kPickDistance = 2;
 
 struct Coat {
-    std::string_view tag;
+    const TagInfo& tag;
     long panel; // its information panel in `Info`
     std::string_view logLine;
 };
 
 // The coats in the order the pointing test tries them.
 constexpr std::array kCoats{
-    Coat{"Grey", 0, "Grey Horse"},   Coat{"Haki", 4, "Haki Horse"},   Coat{"DarkGrey", 1, "Dark Grey Horse"},
-    Coat{"Brown", 3, "Brown Horse"}, Coat{"Black", 2, "Black Horse"},
+    Coat{tags::GreyCoat, 0, "Grey Horse"},          Coat{tags::HakiCoat, 4, "Haki Horse"},
+    Coat{tags::DarkGreyCoat, 1, "Dark Grey Horse"}, Coat{tags::BrownCoat, 3, "Brown Horse"},
+    Coat{tags::BlackCoat, 2, "Black Horse"},
 };
 
 } // namespace
@@ -37,7 +39,7 @@ constexpr std::array kCoats{
 Store& RayCastScript::store() const { return *services().store; }
 
 void RayCastScript::start() {
-    currentBus = store().getInt(keys::SelectedBus, keys::kDefaultSelectedBus);
+    currentBus = keys::horseInUse(store().getInt(keys::SelectedBus, keys::kDefaultSelectedBus));
     ride_ = scene().findOne<FreeRideMode>();
 }
 
@@ -46,7 +48,7 @@ void RayCastScript::update() {
     if (!hit) return;
     const std::string& tag = hit->object->tag;
     for (const Coat& coat : kCoats) {
-        if (tag != coat.tag || hit->distance > kPickDistance) continue;
+        if (!tagged(tag, coat.tag) || hit->distance > kPickDistance) continue;
         show(entryAt(Info, coat.panel));
         log(coat.logLine);
         BusStatus(tag);

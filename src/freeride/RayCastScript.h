@@ -26,13 +26,13 @@ class Store;
 // select button rides it.
 class RayCastScript : public Component {
 public:
-    static constexpr const char* TypeName = "RayCastScript";
+    WM_COMPONENT(RayCastScript);
 
     // The record of one standing horse, on the horse's own object (the one whose collider
     // carries its coat's tag).
     class Horse : public Component {
     public:
-        static constexpr const char* TypeName = "Horse";
+        WM_COMPONENT(Horse);
 
         std::string Name;
         int status = 0;    // nonzero while the horse may be selected: refreshed from its
@@ -58,11 +58,9 @@ public:
     std::vector<GameObject*> Info; // one panel per coat: Grey, DarkGrey, Black, Brown, Haki
     int currentBus = 1;            // the horse the buy button works on: the picked one
 
-    // Called once, before its first update (every shown object has woken): starts from the
-    // horse in use.
+    // Starts from the horse in use.
     void start() override;
-    // Called every frame while shown and enabled, after the physics step moved the rider:
-    // the pointing test.
+    // The pointing test, from where the rider stands after this frame's move.
     void update() override;
 
     void hideallindo();

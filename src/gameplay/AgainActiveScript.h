@@ -10,9 +10,9 @@ template <class C> class Reflect;
 // once per scene.
 class AgainActiveScript : public Component {
 public:
-    static constexpr const char* TypeName = "AgainActiveScript";
+    WM_COMPONENT(AgainActiveScript);
 
-    // Called each time the component becomes shown and enabled: schedules the reveal.
+    // Schedules the reveal.
     void onEnable() override;
 
     void Active();

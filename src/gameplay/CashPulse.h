@@ -13,16 +13,16 @@ class Label;
 // text itself is written by whatever pays (Cash.h).
 class CashPulse : public Component {
 public:
-    static constexpr const char* TypeName = "CashPulse";
+    WM_COMPONENT(CashPulse);
 
     Label* Amount = nullptr;    // the counter's number
     GameObject* Gain = nullptr; // the template of the "+N" label, beside the counter
     float pulseSeconds = 0.45f; // real time of one swell
     float pulseScale = 1.35f;   // the number's size at the top of the swell
 
-    // Called once, before its first update: the coins stored now are the ones shown.
+    // The coins stored now are the ones shown.
     void start() override;
-    // Called every frame while shown: notices a rise of the stored coins and animates.
+    // Notices a rise of the stored coins and animates.
     void update() override;
 
     static void reflect(Reflect<CashPulse>& r);

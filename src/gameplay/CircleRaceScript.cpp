@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "gameplay/MissionTags.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
 #include "platform/world/Collider.h"
@@ -10,7 +11,7 @@ namespace wm {
 
 void CircleRaceScript::onTriggerEnter(Collider& other) {
     const std::string& tag = other.gameObject().tag;
-    if (tag == "Animal" || tag == "Enemy") startRace();
+    if (tagged(tag, tags::Animal) || tagged(tag, tags::Enemy)) startRace();
 }
 
 void CircleRaceScript::startRace() {

@@ -11,12 +11,12 @@ template <class C> class Reflect;
 // end point 8 s later, when the volume goes away.
 class CircleRaceScript : public Component {
 public:
-    static constexpr const char* TypeName = "CircleRaceScript";
+    WM_COMPONENT(CircleRaceScript);
 
     GameObject* Checkpoints = nullptr; // the course markers
     GameObject* endpoint = nullptr;
 
-    // Called when a collider enters the volume: "Animal" and "Enemy" start the race.
+    // "Animal" and "Enemy" start the race.
     void onTriggerEnter(Collider& other) override;
 
     Sequence Endpointactive();

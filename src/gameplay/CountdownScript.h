@@ -12,7 +12,7 @@ class Label;
 // A 3-2-1 countdown display, started from the scene by name; it ends with "1" showing.
 class CountdownScript : public Component {
 public:
-    static constexpr const char* TypeName = "CountdownScript";
+    WM_COMPONENT(CountdownScript);
 
     Label* countDown = nullptr;
 

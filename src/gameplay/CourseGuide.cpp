@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "gameplay/CourseTargets.h"
-#include "gameplay/GameplayHandlerScript.h"
+#include "gameplay/Mission.h"
 #include "gameplay/SceneRefs.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
@@ -44,7 +44,7 @@ void CourseGuide::lateUpdate() {
 }
 
 // From the reading of the objective until the goal is reached or the level ends.
-bool CourseGuide::playing() const { return Handler && Handler->isGameStart && !Handler->isGameComplete; }
+bool CourseGuide::playing() const { return Handler && Handler->playing() && !Handler->goalDone(); }
 
 // The horse or the rider: whom the camera follows.
 const GameObject* CourseGuide::character() const {

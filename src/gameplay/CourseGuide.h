@@ -9,7 +9,7 @@ template <class C> class Reflect;
 
 class CourseTargets;
 class FreeLookCamera;
-class GameplayHandlerScript;
+class Mission;
 class Image;
 class Label;
 
@@ -20,9 +20,9 @@ class Label;
 // short burst where it stood.
 class CourseGuide : public Component {
 public:
-    static constexpr const char* TypeName = "CourseGuide";
+    WM_COMPONENT(CourseGuide);
 
-    GameplayHandlerScript* Handler = nullptr;
+    Mission* Handler = nullptr;
     FreeLookCamera* FreeLook = nullptr; // the view, and the character it follows
     GameObject* Way = nullptr;          // the arrow's panel, shown while there is a target
     Image* Arrow = nullptr;             // points up at rotation 0
@@ -32,8 +32,8 @@ public:
     GameObject* Burst = nullptr;  // the template of the burst, copied where a target was taken
     GameObject* target = nullptr; // the target the arrow points at now
 
-    // Called every frame after the cameras have moved (the free-look rig stands earlier
-    // in the scene): follows the course as it stands after this frame's contacts.
+    // Follows the course as it stands after this frame's contacts, from where the cameras
+    // have just moved (the free-look rig stands earlier in the scene).
     void lateUpdate() override;
 
     static void reflect(Reflect<CourseGuide>& r);

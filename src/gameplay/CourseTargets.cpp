@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "gameplay/GameplayHandlerScript.h"
+#include "gameplay/Mission.h"
+#include "gameplay/SceneLayout.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
 
@@ -65,8 +66,8 @@ void CourseTargets::reflect(Reflect<CourseTargets>& r) {
     WM_FIELD(r, countGoal);
 }
 
-CourseTargets* courseTargetsOf(const GameplayHandlerScript* handler) {
-    GameObject* course = handler ? childOf(handler->CL, 0) : nullptr;
+CourseTargets* courseTargetsOf(const Mission* handler) {
+    GameObject* course = handler ? childAt(handler->levelObject(), layout::Course) : nullptr;
     return course ? course->getComponent<CourseTargets>() : nullptr;
 }
 

@@ -9,7 +9,7 @@ namespace wm {
 
 template <class C> class Reflect;
 
-class GameplayHandlerScript;
+class Mission;
 
 // The way through a level's course, as the HUD's guide shows it: the targets in the
 // order a player meets them (pick-ups, checkpoints, the volume at the end) and what the
@@ -18,15 +18,15 @@ class GameplayHandlerScript;
 // checkpoint passed); one that was never shown is still ahead.
 class CourseTargets : public Component {
 public:
-    static constexpr const char* TypeName = "CourseTargets";
+    WM_COMPONENT(CourseTargets);
 
     std::vector<GameObject*> targets; // in course order
     std::string countTag;             // the counter counts the targets with this tag
     std::string countName;            // the counter's word ("Coins"); empty: no counter
     int countGoal = 0;                // how many the level needs; 0: every counted target
 
-    // Called every frame while the course is shown, after the physics step (trigger
-    // contacts have hidden what they took): notes the targets taken since the last frame.
+    // Notes the targets taken since the last frame (the frame's trigger contacts have
+    // hidden what they took).
     void update() override;
 
     // The first target in course order that is shown now, or nullptr.
@@ -50,6 +50,6 @@ private:
 
 // The course targets of the level that the controller plays (on the level object's
 // child 0, its Course), or nullptr when there is no level or it names no targets.
-[[nodiscard]] CourseTargets* courseTargetsOf(const GameplayHandlerScript* handler);
+[[nodiscard]] CourseTargets* courseTargetsOf(const Mission* handler);
 
 } // namespace wm

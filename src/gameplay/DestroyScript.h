@@ -7,10 +7,9 @@ namespace wm {
 // Removes its object 1 s after the object first appears (effects copied from templates).
 class DestroyScript : public Component {
 public:
-    static constexpr const char* TypeName = "DestroyScript";
+    WM_COMPONENT(DestroyScript);
 
-    // Called once, when the object is first shown (a copy wakes as it is made): the
-    // second of life starts counting at that moment.
+    // The second of life starts counting now (a copy wakes as it is made).
     void awake() override;
 };
 

@@ -9,9 +9,9 @@ template <class C> class Reflect;
 // An effect that hides its own object 2 s after every showing.
 class DisabledParticals : public Component {
 public:
-    static constexpr const char* TypeName = "DisabledParticals";
+    WM_COMPONENT(DisabledParticals);
 
-    // Called each time its object is shown (and the component enabled): schedules the hiding.
+    // Schedules the hiding, each time the object is shown.
     void onEnable() override;
 
     void DisabledPartical();

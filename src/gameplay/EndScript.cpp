@@ -1,13 +1,14 @@
 #include "gameplay/EndScript.h"
 
-#include "gameplay/GameplayHandlerScript.h"
+#include "gameplay/Mission.h"
+#include "gameplay/MissionTags.h"
 #include "platform/core/Registry.h"
 #include "platform/world/Collider.h"
 
 namespace wm {
 
 void EndScript::onTriggerEnter(Collider& other) {
-    if (other.gameObject().tag != "Enemy") return;
+    if (!tagged(other.gameObject().tag, tags::Enemy)) return;
     if (Handler) Handler->GameFail();
     hide(&gameObject());
 }

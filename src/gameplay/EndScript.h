@@ -6,16 +6,16 @@ namespace wm {
 
 template <class C> class Reflect;
 
-class GameplayHandlerScript;
+class Mission;
 
 // An end volume the player must reach first: the enemy arriving fails the level.
 class EndScript : public Component {
 public:
-    static constexpr const char* TypeName = "EndScript";
+    WM_COMPONENT(EndScript);
 
-    GameplayHandlerScript* Handler = nullptr;
+    Mission* Handler = nullptr;
 
-    // Called when a collider enters the volume: an "Enemy" fails the level.
+    // An "Enemy" fails the level.
     void onTriggerEnter(Collider& other) override;
 
     static void reflect(Reflect<EndScript>& r);

@@ -1,13 +1,14 @@
 #include "gameplay/EnemyEndingScript.h"
 
-#include "gameplay/GameplayHandlerScript.h"
+#include "gameplay/Mission.h"
+#include "gameplay/MissionTags.h"
 #include "platform/core/Registry.h"
 #include "platform/world/Collider.h"
 
 namespace wm {
 
 void EnemyEndingScript::onTriggerEnter(Collider& other) {
-    if (other.gameObject().tag != "Level1") return;
+    if (!tagged(other.gameObject().tag, tags::RideFinish)) return;
     if (Handler) Handler->GameFail();
     hide(&other.gameObject());
 }

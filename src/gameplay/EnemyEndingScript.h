@@ -6,16 +6,16 @@ namespace wm {
 
 template <class C> class Reflect;
 
-class GameplayHandlerScript;
+class Mission;
 
 // On the enemy rider: reaching a "Level1" volume before the player fails the level.
 class EnemyEndingScript : public Component {
 public:
-    static constexpr const char* TypeName = "EnemyEndingScript";
+    WM_COMPONENT(EnemyEndingScript);
 
-    GameplayHandlerScript* Handler = nullptr;
+    Mission* Handler = nullptr;
 
-    // Called when the enemy's collider meets a trigger volume: "Level1" fails the level.
+    // A "Level1" volume met by the enemy fails the level.
     void onTriggerEnter(Collider& other) override;
 
     static void reflect(Reflect<EnemyEndingScript>& r);

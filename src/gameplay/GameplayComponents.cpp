@@ -11,6 +11,9 @@
 #include "gameplay/EndScript.h"
 #include "gameplay/EnemyEndingScript.h"
 #include "gameplay/GameplayHandlerScript.h"
+#include "gameplay/LevelRules.h"
+#include "gameplay/MissionLevel.h"
+#include "gameplay/MissionTags.h"
 #include "gameplay/NewObjectiveTxt.h"
 #include "gameplay/PlayerHandlerScript.h"
 #include "gameplay/checkpointscript.h"
@@ -33,6 +36,10 @@ void registerGameplayComponents(ComponentRegistry& registry) {
     registry.add<CourseTargets>();
     registry.add<CourseGuide>();
     registry.add<CashPulse>();
+    registry.add<MissionLevel>();
+    registry.addTags(tags::kMissionTags);
+    // The levels: Gameplay.yaml places levels/Level<n>.yaml once for each.
+    registry.addCount("levels", kLevelCount);
 }
 
 } // namespace wm

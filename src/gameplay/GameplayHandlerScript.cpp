@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <string_view>
 
+#include "GameScenes.h"
 #include "gameplay/Cash.h"
 #include "gameplay/LevelRules.h"
+#include "gameplay/MissionLevel.h"
+#include "gameplay/SceneLayout.h"
 #include "gameplay/SceneRefs.h"
 #include "gameplay/SceneryLayers.h"
 #include "platform/Format.h"
@@ -23,7 +26,6 @@ namespace wm {
 
 namespace {
 
-constexpr std::string_view kMainMenuScene = "MainMenu";
 constexpr float kMaxStamina = 100;
 constexpr float kFailHealth = 2; // a level fails when health falls below this
 constexpr int kCompletionReward = 1000;
@@ -51,6 +53,7 @@ void GameplayHandlerScript::start() {
         store().setInt(keys::TotalLevels, testLevel);
     }
     curentLevel = store().getInt(keys::CurrentLevel, keys::kDefaultCurrentLevel);
+    takeLevelSetUps();
     isGameStart = false;
     isGameComplete = false;
     showStartCash();
@@ -65,6 +68,28 @@ void GameplayHandlerScript::start() {
     startLevel();
     currentLevelGA = store().getInt(keys::CurrentLevel, keys::kDefaultCurrentLevel);
     services().analytics->progression(ProgressionStatus::Start, " Level Start " + std::to_string(currentLevelGA));
+}
+
+// Each level object's MissionLevel gives its entries of the per-level lists: its objective
+// and its rider marker (entry L-1 for level L), its horse marker (the PlayerPos entry its
+// rules name), and its mount places (PlayerPos entries 1 and 2): the played level's, or,
+// where it has none, the first level's that has them. What a list holds besides stays.
+void GameplayHandlerScript::takeLevelSetUps() {
+    const MissionLevel* mount = nullptr;
+    for (std::size_t i = 0; i < Levels.size(); ++i) {
+        const auto* level = Levels[i] ? Levels[i]->getComponent<MissionLevel>() : nullptr;
+        if (!level) continue;
+        int number = static_cast<int>(i) + 1;
+        setEntry(Objectives, i, level->Objective);
+        setEntry(RiderPos, i, level->RiderPos);
+        if (int marker = levelRules(number).horseMarker; level->HorsePos && marker >= 0)
+            setEntry(PlayerPos, static_cast<std::size_t>(marker), level->HorsePos);
+        if (level->MountPos.size() >= 2 && (!mount || number == playedLevel(curentLevel))) mount = level;
+    }
+    if (mount) {
+        setEntry(PlayerPos, 1, mount->MountPos[0]);
+        setEntry(PlayerPos, 2, mount->MountPos[1]);
+    }
 }
 
 void GameplayHandlerScript::setUpCamera() {
@@ -181,7 +206,7 @@ void GameplayHandlerScript::ObjectiveOkBtnClicked() {
         show(TutorialPanel);
         yawSource = Player;
     } else {
-        show(childOf(childOf(Rider, 0), 1));
+        show(childAt(childAt(Rider, layout::RiderBody), layout::RiderGear));
     }
     turnCameraTo(yawSource);
     if (level.whistle) {
@@ -189,15 +214,15 @@ void GameplayHandlerScript::ObjectiveOkBtnClicked() {
         show(WhistleBtn);
     }
     if (level.countdown) startSequence(CountDownfunc());
-    show(childOf(CL, 0));
+    show(childAt(CL, layout::Course));
 }
 
 void GameplayHandlerScript::OkBtnClicked() {
     setComponentEnabled(locomotionOf(Player), true);
     if (auto* body = bodyOf(Player)) body->isKinematic = false;
     if (auto* camera = CMCamera ? CMCamera->getComponent<FreeLookCamera>() : nullptr)
-        camera->follow = camera->lookAt = childOf(Player, 6);
-    if (levelRules(curentLevel).opponentAtRidingOk) show(childOf(Opponent, 0));
+        camera->follow = camera->lookAt = childAt(Player, layout::HorseRideCamera);
+    if (levelRules(curentLevel).opponentAtRidingOk) show(childAt(Opponent, layout::OpponentRider));
 }
 
 void GameplayHandlerScript::Run() {
@@ -250,7 +275,7 @@ void GameplayHandlerScript::showCountdownStep(const char* text) {
 void GameplayHandlerScript::EnemyRider() {
     show(Enemy);
     show(entryAt(HorseItems, 1));
-    show(childOf(Enemy, 0));
+    show(childAt(Enemy, layout::EnemyRiderFigure));
 }
 
 // --- Health, stamina, experience, cash -------------------------------------------------------------
@@ -317,6 +342,19 @@ void GameplayHandlerScript::Comp() {
     invoke("GameComplete", 2.0f);
 }
 
+void GameplayHandlerScript::playCoinSound() { playSound(CoinSound); }
+
+void GameplayHandlerScript::showControls(MissionControls controls, bool shown) {
+    switch (controls) {
+    case MissionControls::Play: setShown(GameplayButtons, shown); break;
+    case MissionControls::Riding: setShown(btns, shown); break;
+    case MissionControls::OnFoot: setShown(GirlBtns, shown); break;
+    case MissionControls::TrainingControls: setShown(entryAt(TrainingObj, 1), shown); break;
+    case MissionControls::HorseNaming: setShown(entryAt(TrainingObj, 0), shown); break;
+    case MissionControls::Objective: setShown(ObjectiveDialog, shown); break;
+    }
+}
+
 // --- Level end ---------------------------------------------------------------------------------------
 
 bool GameplayHandlerScript::GoalReached() {
@@ -335,7 +373,7 @@ void GameplayHandlerScript::GameComplete() {
     isGameStart = false;
     setTimeScale(0);
     curentLevel = store().getInt(keys::CurrentLevel, keys::kDefaultCurrentLevel);
-    totalLevels = store().getInt(keys::TotalLevels, keys::kDefaultTotalLevels);
+    totalLevels = unlockedLevels(store().getInt(keys::TotalLevels, keys::kDefaultTotalLevels));
     unlockNextLevel();
     AddCash(kCompletionReward);
     rewardPaid_ = kCompletionReward;
@@ -388,21 +426,21 @@ void GameplayHandlerScript::ResumeBtnClicked() {
 // After the last level has been unlocked in this scene, restart leaves for the main menu.
 void GameplayHandlerScript::RestartBtnClicked() {
     setTimeScale(1);
-    if (totalLevels >= kLevelCount) scene().host().loadScene(kMainMenuScene);
+    if (totalLevels >= kLevelCount) scene().host().loadScene(kMainMenuScene.name);
     else scene().host().reloadScene();
     services().ads->hideBanner();
 }
 
 void GameplayHandlerScript::NextBtnClicked() {
     curentLevel = store().getInt(keys::CurrentLevel, keys::kDefaultCurrentLevel);
-    totalLevels = store().getInt(keys::TotalLevels, keys::kDefaultTotalLevels);
-    if (curentLevel > kLevelCount) scene().host().loadScene(kMainMenuScene);
+    totalLevels = unlockedLevels(store().getInt(keys::TotalLevels, keys::kDefaultTotalLevels));
+    if (curentLevel > kLevelCount) scene().host().loadScene(kMainMenuScene.name);
     else scene().host().reloadScene();
 }
 
 void GameplayHandlerScript::HomeBtnClicked() {
     setTimeScale(1);
-    scene().host().loadScene(kMainMenuScene);
+    scene().host().loadScene(kMainMenuScene.name);
     services().ads->hideBanner();
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "platform/core/Component.h"
+#include "gameplay/Mission.h"
 #include "platform/core/Sequence.h"
 
 namespace wm {
@@ -20,10 +21,11 @@ class Store;
 // The mission controller: one per gameplay scene. It sets the level up from the stored
 // level number, places horse and rider, keeps health, stamina, experience and cash, ends
 // the level (complete or failed), pauses, and leaves the scene. Every other mission
-// component reaches it through a scene reference or by finding its single instance.
-class GameplayHandlerScript : public Component {
+// component reaches it through a scene reference or by finding its single instance, and
+// sees only its Mission view.
+class GameplayHandlerScript final : public Mission {
 public:
-    static constexpr const char* TypeName = "GameplayHandlerScript";
+    WM_COMPONENT(GameplayHandlerScript);
 
     // --- Scene fields, in declaration order ----------------------------------------------
     bool Testing = false; // forces `testLevel` as the current and highest unlocked level
@@ -93,14 +95,13 @@ public:
     Label* DoubleRewardNote = nullptr;
     Label* VideoNote = nullptr;
 
-    // Called once, before its first update (every shown object has woken): sets the
-    // level up from the stored level number.
+    // Sets the level up from the stored level number.
     void start() override;
 
     // --- Set-up and play ---------------------------------------------------------------
     void UpdatePosition();
     void RiderActive();
-    void Mountfunc();
+    void Mountfunc() override;
     void DelyMount();
     void delyplayermove();
     void ObjectiveOkBtnClicked();
@@ -112,23 +113,23 @@ public:
     void EnemyRider();
 
     // --- Vitals and money ----------------------------------------------------------------
-    void AddHealth(float amount);
-    void DamageCall(float damage);
+    void AddHealth(float amount) override;
+    void DamageCall(float damage) override;
     void DamageEffectCall();
-    void AddExperience(float amount);
-    void AddStamina(float amount);
-    void AddCash(int amount);
-    void Comp();
+    void AddExperience(float amount) override;
+    void AddStamina(float amount) override;
+    void AddCash(int amount) override;
+    void Comp() override;
     // The level's goal is reached: from now on a failure changes nothing and the
     // completion under way follows on its schedule. Every event that starts a completion
     // (end volumes, the goal of a race, the pick button, the tutorial, story and care
     // events) calls it at the moment it happens. False when the level has already
     // failed: then that completion must not start.
-    [[nodiscard]] bool GoalReached();
+    [[nodiscard]] bool GoalReached() override;
 
     // --- Level end, pause, leaving -------------------------------------------------------
-    void GameComplete();
-    void GameFail();
+    void GameComplete() override;
+    void GameFail() override;
     void PauseBtnClicked();
     void ResumeBtnClicked();
     void RestartBtnClicked();
@@ -142,10 +143,21 @@ public:
     void doublereward();
     void CompleteDouble(bool completed);
 
+    // --- The view of the other components ---------------------------------------------------
+    [[nodiscard]] GameObject* levelObject() const override { return CL; }
+    [[nodiscard]] GameObject* horse() const override { return Player; }
+    [[nodiscard]] GameObject* rider() const override { return Rider; }
+    [[nodiscard]] bool playing() const override { return isGameStart; }
+    [[nodiscard]] bool goalDone() const override { return isGameComplete; }
+    void playCoinSound() override;
+    void noteAttacker(std::string kind) override { AttackingAnimal = std::move(kind); }
+    void showControls(MissionControls controls, bool shown) override;
+
     static void reflect(Reflect<GameplayHandlerScript>& r);
 
 private:
     [[nodiscard]] Store& store() const;
+    void takeLevelSetUps();
     void setUpCamera();
     void showStartCash();
     void showStartExperience();

@@ -11,7 +11,7 @@ namespace {
 using enum LevelStart;
 
 // One row per level, level 1 first; a column left out keeps the default of LevelRules.
-constexpr std::array<LevelRules, kLevelCount> kLevels{{
+constexpr auto kLevels = std::to_array<LevelRules>({
     {.start = HorseAlone, .positionDelay = 0.2f, .tutorial = true, .afterHorseName = AfterHorseName::Nothing}, // 1
     {.start = OnFoot, .goalPickButton = true, .afterHorseName = AfterHorseName::CutScene},                     // 2
     {.start = OnFoot, .whistle = true, .goalVolume = true},                                                    // 3
@@ -35,11 +35,17 @@ constexpr std::array<LevelRules, kLevelCount> kLevels{{
      .pickUpsToEnd = 4,
      .brush = BrushPickUp::Brush2},                                                   // 14
     {.start = Riding, .horseMarker = 13, .pickUps = PickUps::Eat, .pickUpsToEnd = 8}, // 15
-}};
+});
 
 } // namespace
 
+// A level more is a row more: the count, the level selection's buttons and the scene's
+// levels follow the table.
+const int kLevelCount = static_cast<int>(kLevels.size());
+
 int playedLevel(int level) { return std::clamp(level, 1, kLevelCount); }
+
+int unlockedLevels(int stored) { return std::clamp(stored, 1, kLevelCount); }
 
 const LevelRules& levelRules(int level) { return kLevels[static_cast<std::size_t>(playedLevel(level) - 1)]; }
 

@@ -2,8 +2,9 @@
 
 namespace wm {
 
-// The number of mission levels; levels are numbered 1 to kLevelCount.
-inline constexpr int kLevelCount = 15;
+// The number of mission levels, the rows of the table in LevelRules.cpp; levels are
+// numbered 1 to kLevelCount.
+extern const int kLevelCount;
 
 // How a level begins. The character who starts it meets the level's volumes: the horse
 // alone, the rider on foot while the horse waits hidden (until she mounts it), or the
@@ -68,6 +69,10 @@ struct LevelRules {
 // The level that a stored level number plays: the nearest of 1 to kLevelCount (the
 // store holds kLevelCount + 1 once the last level is done, and keeps it).
 [[nodiscard]] int playedLevel(int level);
+
+// The highest unlocked level that a stored "totalLevels" stands for: the nearest of 1 to
+// kLevelCount (a save may hold 0 or a number above the last level; it is kept as it is).
+[[nodiscard]] int unlockedLevels(int stored);
 
 // The rules of the level that `level` plays (see playedLevel).
 [[nodiscard]] const LevelRules& levelRules(int level);

@@ -13,7 +13,7 @@ class Label;
 // Writes a new objective into the objective label, from a control bound in the scene.
 class NewObjectiveTxt : public Component {
 public:
-    static constexpr const char* TypeName = "NewObjectiveTxt";
+    WM_COMPONENT(NewObjectiveTxt);
 
     Label* ObjectiveText = nullptr; // may be left empty
 

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "gameplay/Cash.h"
-#include "gameplay/GameplayHandlerScript.h"
 #include "gameplay/LevelRules.h"
+#include "gameplay/Mission.h"
+#include "gameplay/MissionTags.h"
+#include "gameplay/SceneLayout.h"
 #include "gameplay/SceneRefs.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
@@ -30,41 +32,41 @@ void PlayerHandlerScript::start() {
 
 void PlayerHandlerScript::BlackImgFalse() { hide(BlackImg); }
 
-GameObject* PlayerHandlerScript::levelObject() const { return Handler ? Handler->CL : nullptr; }
+GameObject* PlayerHandlerScript::levelObject() const { return Handler ? Handler->levelObject() : nullptr; }
 
 // --- Trigger volumes --------------------------------------------------------------------------
 
 void PlayerHandlerScript::onTriggerEnter(Collider& other) {
     GameObject& volume = other.gameObject();
     const std::string& tag = volume.tag;
-    if (tag == "Complete") {
+    if (tagged(tag, tags::Complete)) {
         hide(&volume);
         if (levelRules(curentLevel).goalVolume) CompleteEventCall();
-    } else if (tag == "map") {
+    } else if (tagged(tag, tags::Map)) {
         hide(&volume);
         revealMap();
-    } else if (tag == "Checkpoint") {
+    } else if (tagged(tag, tags::Coin)) {
         collectCheckpoint(volume);
-    } else if (tag == "Fail") {
+    } else if (tagged(tag, tags::Fail)) {
         if (Handler) Handler->GameFail();
-    } else if (tag == "END") {
+    } else if (tagged(tag, tags::End)) {
         if (goalReached()) invoke(Handler, "Comp", 1.0f);
-    } else if (tag == "CMP") {
+    } else if (tagged(tag, tags::Finish)) {
         if (goalReached()) invoke(Handler, "Comp", 1.0f);
         hide(&volume);
     }
 }
 
 void PlayerHandlerScript::revealMap() {
-    GameObject* map = childOf(childOf(levelObject(), 1), 1);
-    show(map);
-    show(childOf(map, 2));
+    GameObject* reveal = childAt(childAt(levelObject(), layout::Map), layout::MapReveal);
+    show(reveal);
+    show(childAt(reveal, layout::MapRevealMore));
 }
 
 void PlayerHandlerScript::collectCheckpoint(GameObject& volume) {
     hide(&volume);
     ++coincount;
-    if (Handler) playSound(Handler->CoinSound);
+    if (Handler) Handler->playCoinSound();
     if (checkpointsCompleteLevel()) CompleteEventCall();
     depositCash(*services().store, kPickUpCash, cashText);
 }
@@ -84,7 +86,7 @@ bool PlayerHandlerScript::goalReached() const { return Handler && Handler->GoalR
 void PlayerHandlerScript::CompleteEventCall() {
     if (!goalReached()) return;
     show(BlackImg);
-    hide(Handler->GameplayButtons);
+    Handler->showControls(MissionControls::Play, false);
     invoke("BlackImgFalse", 2.0f);
     invoke("GameComplete", 1.0f);
 }
@@ -101,8 +103,8 @@ void PlayerHandlerScript::PowerBtnTutorialClicked() {
 // Drops the tutorial pieces: the children of child 0 of the tutorial group, which is
 // child 3 of the level object's child 1. Then shows the group.
 void PlayerHandlerScript::RigidBodyKinematicFalse() {
-    GameObject* tutorial = childOf(childOf(levelObject(), 1), 3);
-    if (GameObject* holder = childOf(tutorial, 0))
+    GameObject* tutorial = childAt(childAt(levelObject(), layout::Map), layout::Tutorial);
+    if (GameObject* holder = childAt(tutorial, layout::TutorialPieces))
         for (GameObject* piece : holder->children())
             if (auto* body = bodyOf(piece)) body->isKinematic = false;
     show(tutorial);

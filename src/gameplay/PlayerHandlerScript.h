@@ -8,7 +8,7 @@ namespace wm {
 
 template <class C> class Reflect;
 
-class GameplayHandlerScript;
+class Mission;
 class Label;
 
 // Sits on the player's character: turns its contacts with tagged trigger volumes into
@@ -17,18 +17,17 @@ class Label;
 // tutorial's power step, the pick button, the model swap and the black fade image.
 class PlayerHandlerScript : public Component {
 public:
-    static constexpr const char* TypeName = "PlayerHandlerScript";
+    WM_COMPONENT(PlayerHandlerScript);
 
-    GameplayHandlerScript* Handler = nullptr;
+    Mission* Handler = nullptr;
     GameObject* BlackImg = nullptr; // full-screen black fade
     int coincount = 0;              // "Checkpoint" pick-ups collected in this run
     int curentLevel = 0;
     std::vector<Label*> cashText;
 
-    // Called once, before its first update (every shown object has woken): reads the
-    // level number.
+    // Reads the level number.
     void start() override;
-    // Called when the character's collider meets a trigger volume: reacts to its tag.
+    // Reacts to the tag of the volume the character met.
     void onTriggerEnter(Collider& other) override;
 
     void CompleteEventCall();

@@ -12,7 +12,6 @@ std::vector<float> sceneryCullDistances() {
     distances[9] = 100;
     distances[10] = 100;
     distances[11] = 50;
-    distances[12] = 100000; // beyond any far plane
     return distances;
 }
 

@@ -1,6 +1,6 @@
 #include "gameplay/checkpointscript.h"
 
-#include "gameplay/GameplayHandlerScript.h"
+#include "gameplay/Mission.h"
 #include "gameplay/SceneRefs.h"
 #include "platform/core/Registry.h"
 
@@ -19,7 +19,7 @@ void checkpointscript::ActivateNextcheckPoint(int index) { show(entryAt(checkPoi
 void checkpointscript::ActivateNextcheckPoint() {
     hide(entryAt(checkPoints, currentCheckpointIndex));
     ++currentCheckpointIndex;
-    if (Handler) playSound(Handler->CoinSound);
+    if (Handler) Handler->playCoinSound();
     if (currentCheckpointIndex >= static_cast<int>(checkPoints.size())) return; // the chain is finished
     if (currentCheckpointIndex == kFinishCheckpoint) show(finishpoint);
     ActivateNextcheckPoint(currentCheckpointIndex);

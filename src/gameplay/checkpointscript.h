@@ -8,21 +8,21 @@ namespace wm {
 
 template <class C> class Reflect;
 
-class GameplayHandlerScript;
+class Mission;
 
 // A chain of checkpoints shown one at a time, in course order; the finish comes with the
 // sixth checkpoint. The story levels advance it when the character touches a "CheckPoint".
 class checkpointscript : public Component {
 public:
-    static constexpr const char* TypeName = "checkpointscript";
+    WM_COMPONENT(checkpointscript);
 
     std::vector<GameObject*> checkPoints;
     int currentCheckpointIndex = 0;
-    GameplayHandlerScript* Handler = nullptr;
+    Mission* Handler = nullptr;
     GameObject* finishpoint = nullptr;
 
-    // Called once, when the chain is first shown: shows the first checkpoint at once, so
-    // it is there for the very first trigger contacts.
+    // Shows the first checkpoint at once, so it is there for the very first trigger
+    // contacts.
     void awake() override;
 
     // Hides the checkpoint passed and shows the next one.

@@ -22,9 +22,6 @@ constexpr int kVideoReward = 500;
 constexpr float kFlightSpeed = 2;         // share of the way covered per second of frame time
 constexpr float kArrivedDistance = 0.01f; // a flight ends this close to its viewpoint
 
-// A horse number from saved data: outside 1 to 6 (saved by something else) it is horse 1.
-int horseOrFirst(int horse) { return horse >= 1 && horse <= CarSelectionScript::kHorses ? horse : 1; }
-
 } // namespace
 
 Store& CarSelectionScript::store() const { return *services().store; }
@@ -163,7 +160,7 @@ void CarSelectionScript::SelectButtonClicked() {
 }
 
 void CarSelectionScript::BackBtnClicked() {
-    currentBus = horseOrFirst(store().getInt(keys::SelectedBus, keys::kDefaultSelectedBus));
+    currentBus = keys::horseInUse(store().getInt(keys::SelectedBus, keys::kDefaultSelectedBus));
     BusStatus(currentBus);
     placeCameraAtOnce();
 }

@@ -17,7 +17,7 @@ class Store;
 // lock, its price and the buy button. Horse 1 is free and owned from the start.
 class CarSelectionScript : public Component {
 public:
-    static constexpr const char* TypeName = "CarSelectionScript";
+    WM_COMPONENT(CarSelectionScript);
     static constexpr int kHorses = 6;
 
     // --- Scene fields, in declaration order ------------------------------------------------
@@ -40,10 +40,9 @@ public:
     GameObject* SelectBTN = nullptr;
     GameObject* HorsePriceIMG = nullptr;
 
-    // Called once, when the shop is first shown, before its first update: horse 1 shown
-    // and in use, the game clock running, the camera on horse 1.
+    // Horse 1 shown and in use, the game clock running, the camera on horse 1.
     void start() override;
-    // Called every frame while shown and enabled: the camera flight and the video button.
+    // The camera flight and the video button.
     void update() override;
 
     void BusStatus(int horse);

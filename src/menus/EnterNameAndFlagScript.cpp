@@ -26,7 +26,7 @@ void EnterNameAndFlagScript::start() {
     if (!Handler) return;
     if (!entryAt(Handler->Flag, flagno)) flagno = 0;
     show(entryAt(Handler->Flag, flagno));
-    showText(Handler->NameText, store.getText(keys::Name, keys::kDefaultName));
+    showText(Handler->NameText, MainMenuScript::shownName(store));
 }
 
 void EnterNameAndFlagScript::update() {

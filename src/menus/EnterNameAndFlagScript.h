@@ -15,7 +15,7 @@ class MainMenuScript;
 // confirming stores both and shows them on the main menu.
 class EnterNameAndFlagScript : public Component {
 public:
-    static constexpr const char* TypeName = "EnterNameAndFlagScript";
+    WM_COMPONENT(EnterNameAndFlagScript);
 
     std::vector<GameObject*> Flags;   // the dialog's flag images, flag n at n; at most one shown
     GameObject* InputField = nullptr; // carries the name's text input
@@ -24,10 +24,9 @@ public:
     int Count = 0;                    // 1 once a flag was picked in this scene
     MainMenuScript* Handler = nullptr;
 
-    // Called once, before its first update (when the dialog is first shown): shows the
-    // stored flag and name on the main menu.
+    // Shows the stored flag and name on the main menu.
     void start() override;
-    // Called every frame while shown and enabled: confirming needs a picked flag and a name.
+    // Confirming needs a picked flag and a name.
     void update() override;
 
     void EnterNamesFlags(int flag);

@@ -1,5 +1,6 @@
 #include "menus/FirstLoadingScript.h"
 
+#include "GameScenes.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
@@ -7,10 +8,6 @@
 #include "platform/core/Services.h"
 
 namespace wm {
-
-namespace {
-constexpr int kMainMenuBuildIndex = 1;
-} // namespace
 
 void FirstLoadingScript::start() {
     startSequence(LoadingSequence());
@@ -27,7 +24,7 @@ Sequence FirstLoadingScript::LoadingSequence() {
     services().ads->hideMediumRectangle();
     ShowAppOpenAdWithDelay();
     co_await Wait(0.5f);
-    scene().host().loadScene(kMainMenuBuildIndex);
+    scene().host().loadScene(kMainMenuScene.buildIndex);
 }
 
 void FirstLoadingScript::ShowMRecAD() { services().ads->showMediumRectangle(BannerPosition::Top); }

@@ -11,11 +11,11 @@ template <class C> class Reflect;
 // medium-rectangle ad and then an app-open ad, and the main menu 6.5 s later.
 class FirstLoadingScript : public Component {
 public:
-    static constexpr const char* TypeName = "FirstLoadingScript";
+    WM_COMPONENT(FirstLoadingScript);
 
     GameObject* FirstLoad = nullptr; // the loading screen's content
 
-    // Called once, before its first update: starts the loading sequence, then the ads service.
+    // Starts the loading sequence, then the ads service.
     void start() override;
 
     void ShowMRecAD();

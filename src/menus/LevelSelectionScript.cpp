@@ -1,5 +1,6 @@
 #include "menus/LevelSelectionScript.h"
 
+#include "GameScenes.h"
 #include "gameplay/LevelRules.h"
 #include "platform/SceneRefs.h"
 #include "platform/core/GameClock.h"
@@ -14,14 +15,13 @@
 namespace wm {
 
 namespace {
-constexpr int kGameplayBuildIndex = 2;
 constexpr float kAdDelay = 0.1f;
 constexpr float kLoadDelay = 2.0f;
 } // namespace
 
 void LevelSelectionScript::onEnable() {
     scene().host().clock().setTimeScale(1);
-    int unlocked = services().store->getInt(keys::TotalLevels, keys::kDefaultTotalLevels);
+    int unlocked = unlockedLevels(services().store->getInt(keys::TotalLevels, keys::kDefaultTotalLevels));
     for (long i = 0; i < kLevelCount; ++i) show(entryAt(locks, i));
     for (long i = 0; i < unlocked; ++i) hide(entryAt(locks, i));
     if (GameObject* newest = entryAt(Levels, unlocked - 1L)) setComponentEnabled(newest->getComponent<UiPulse>(), true);
@@ -46,7 +46,7 @@ void LevelSelectionScript::LoadAd() {
 // it would cover the level's objective and its view to the end of the level.
 void LevelSelectionScript::LoadLevel() {
     services().ads->hideMediumRectangle();
-    scene().host().loadScene(kGameplayBuildIndex);
+    scene().host().loadScene(kGameplayScene.buildIndex);
 }
 
 void LevelSelectionScript::reflect(Reflect<LevelSelectionScript>& r) {

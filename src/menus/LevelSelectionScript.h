@@ -13,14 +13,14 @@ template <class C> class Reflect;
 // shows the ads behind a loading overlay and loads the gameplay scene 2.1 s later.
 class LevelSelectionScript : public Component {
 public:
-    static constexpr const char* TypeName = "LevelSelectionScript";
+    WM_COMPONENT(LevelSelectionScript);
 
     std::vector<GameObject*> Levels; // the button of level n at n - 1, each with its animation
     std::vector<GameObject*> locks;  // the lock of level n at n - 1; a shown lock covers its button
     GameObject* Loading = nullptr;
 
-    // Called each time the panel is shown: locks the levels above the highest unlocked one
-    // and animates that level's button.
+    // Locks the levels above the highest unlocked one and animates that level's button,
+    // each time the panel is shown.
     void onEnable() override;
 
     void LevelButtonClicked(int level);

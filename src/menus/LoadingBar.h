@@ -12,14 +12,14 @@ class Image;
 // empty to full over `seconds` of game time.
 class LoadingBar : public Component {
 public:
-    static constexpr const char* TypeName = "LoadingBar";
+    WM_COMPONENT(LoadingBar);
 
     Image* Bar = nullptr; // filled by its fill amount
     float seconds = 1;
 
-    // Called each time the bar becomes shown and enabled: it starts empty.
+    // The bar starts empty.
     void onEnable() override;
-    // Called every frame while shown and enabled: fills the share of the wait that has passed.
+    // Fills the share of the wait that has passed.
     void update() override;
 
     static void reflect(Reflect<LoadingBar>& r);

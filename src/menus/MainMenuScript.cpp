@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "menus/MenuLayout.h"
 #include "menus/Upgrades.h"
 #include "platform/Format.h"
 #include "platform/SceneRefs.h"
+#include "platform/Utf8.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Services.h"
 #include "platform/core/Store.h"
@@ -39,12 +41,16 @@ void MainMenuScript::start() {
     showText(DiamondText, std::to_string(store().getInt(keys::Diamond, keys::kDefaultDiamond)));
     lastChestOpen = timestamp::read(store(), keys::LastChestOpen1);
     showStoredFlag();
-    showText(NameText, store().getText(keys::Name, keys::kDefaultName));
+    showText(NameText, shownName(store()));
     services().ads->showBanner(BannerPosition::Top, BannerType::Standard);
     isgenclick = false;
     isageclick = false;
     services().analytics->initialize();
     services().analytics->progression(ProgressionStatus::Start, " Screen 1 Main Menu Start ");
+}
+
+std::string MainMenuScript::shownName(const Store& store) {
+    return std::string(utf8Prefix(store.getText(keys::Name, keys::kDefaultName), keys::kLongestName));
 }
 
 // A stored flag that is not the position of one of the flags (saved by something else)
@@ -102,17 +108,17 @@ bool MainMenuScript::isChestReady() {
 
 void MainMenuScript::showChestReady(bool ready) {
     setUsable(GifBtn, ready);
-    setShown(childOf(GifBtn, 0), ready);
-    setUsable(childOf(GifBtn, 1), ready);
+    setShown(childAt(GifBtn, layout::GiftReadyMark), ready);
+    setUsable(childAt(GifBtn, layout::GiftOpenButton), ready);
 }
 
 void MainMenuScript::GiftBtnClicked() {
-    hide(childOf(GiftDialog, 2));
-    GameObject* rewardView = childOf(GiftDialog, 3);
+    hide(childAt(GiftDialog, layout::GiftClosedView));
+    GameObject* rewardView = childAt(GiftDialog, layout::GiftRewardView);
     show(rewardView);
     int reward = services().random->range(kSmallestGift, kGiftsAbove);
     int coins = saturatingAdd(reward, store().getInt(keys::Cash, keys::kDefaultCash));
-    if (GameObject* amount = childOf(rewardView, 0))
+    if (GameObject* amount = childAt(rewardView, layout::GiftRewardAmount))
         showText(amount->getComponent<Label>(), "+" + std::to_string(reward));
     showCoins(coins);
     store().setInt(keys::Cash, coins);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -19,7 +20,7 @@ enum class Upgrade;
 // three attribute upgrades, reports gender and age, and opens the outside links.
 class MainMenuScript : public Component {
 public:
-    static constexpr const char* TypeName = "MainMenuScript";
+    WM_COMPONENT(MainMenuScript);
 
     // --- Scene fields, in declaration order ------------------------------------------------
     GameObject* SoundOn = nullptr;
@@ -48,10 +49,9 @@ public:
     bool isageclick = false;
     Label* DiamondText = nullptr; // the player's diamonds
 
-    // Called once, before its first update (every shown object has woken): applies the
-    // stored settings and shows the player's coins, name, flag and the banner.
+    // Applies the stored settings and shows the player's coins, name, flag and the banner.
     void start() override;
-    // Called every frame while shown and enabled: the chest's state and countdown.
+    // The chest's state and countdown.
     void update() override;
 
     // --- Settings ----------------------------------------------------------------------------
@@ -84,6 +84,10 @@ public:
     void PrivacyBtn();
     void Exit();
     void PlayBtnCliciked();
+
+    // The stored rider's name as the menu shows it: cut to the longest a typed name can be
+    // (a save may hold any text, and drawing a very long one would hold the menu up).
+    [[nodiscard]] static std::string shownName(const Store& store);
 
     static void reflect(Reflect<MainMenuScript>& r);
 

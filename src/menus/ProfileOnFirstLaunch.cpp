@@ -9,7 +9,12 @@
 namespace wm {
 
 void ProfileOnFirstLaunch::start() {
-    if (services().store->getInt(keys::Tutorial, keys::kDefaultTutorial) != 1) show(Dialog);
+    Store& store = *services().store;
+    if (store.getInt(keys::Tutorial, keys::kDefaultTutorial) == 1 ||
+        store.getInt(keys::ProfileAsked, keys::kDefaultProfileAsked) == 1)
+        return;
+    store.setInt(keys::ProfileAsked, 1);
+    show(Dialog);
 }
 
 void ProfileOnFirstLaunch::reflect(Reflect<ProfileOnFirstLaunch>& r) { WM_FIELD(r, Dialog); }

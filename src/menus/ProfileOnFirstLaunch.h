@@ -6,15 +6,16 @@ namespace wm {
 
 template <class C> class Reflect;
 
-// Opens the profile dialog by itself when the main menu starts, until the player has
-// once confirmed a name and a flag.
+// Opens the profile dialog by itself when the main menu first starts (the first launch),
+// unless a name and a flag were confirmed; put aside, it is not asked again by itself (not
+// after HOME in a level, nor after the last level) and opens from the main panel.
 class ProfileOnFirstLaunch : public Component {
 public:
-    static constexpr const char* TypeName = "ProfileOnFirstLaunch";
+    WM_COMPONENT(ProfileOnFirstLaunch);
 
     GameObject* Dialog = nullptr;
 
-    // Called once, before its first update: shows the dialog unless a profile was confirmed.
+    // Shows the dialog at the first launch.
     void start() override;
 
     static void reflect(Reflect<ProfileOnFirstLaunch>& r);

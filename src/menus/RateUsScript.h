@@ -12,7 +12,7 @@ template <class C> class Reflect;
 // page in the app store, fewer thank the player; either way the dialog closes.
 class RateUsScript : public Component {
 public:
-    static constexpr const char* TypeName = "RateUsScript";
+    WM_COMPONENT(RateUsScript);
 
     GameObject* Thanks = nullptr;   // carries the label of the thank-you text
     std::vector<GameObject*> Stars; // star k at k - 1

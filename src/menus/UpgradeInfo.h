@@ -13,14 +13,14 @@ class Label;
 // one costs, read from the store every frame, so a purchase shows at once.
 class UpgradeInfo : public Component {
 public:
-    static constexpr const char* TypeName = "UpgradeInfo";
+    WM_COMPONENT(UpgradeInfo);
 
     Upgrade upgrade = Upgrade::Health;
     Label* LevelText = nullptr; // "Lv 2"
     Label* ValueText = nullptr; // the value the next mission starts with
     Label* PriceText = nullptr; // the price of the next level, in coins
 
-    // Called every frame while shown and enabled: shows the stored level, value and price.
+    // Shows the stored level, value and price.
     void update() override;
 
     static void reflect(Reflect<UpgradeInfo>& r);

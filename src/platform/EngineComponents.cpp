@@ -3,10 +3,12 @@
 #include "platform/core/Registry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventTrigger.h"
+#include "platform/ui/GridLayout.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageFade.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/SceneLink.h"
+#include "platform/ui/ScreenFade.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/TouchZone.h"
 #include "platform/ui/UiPulse.h"
@@ -33,6 +35,7 @@
 #include "platform/world/RigidBody.h"
 #include "platform/world/SkinnedMeshRenderer.h"
 #include "platform/world/SphereCollider.h"
+#include "platform/world/Water.h"
 
 namespace wm {
 
@@ -42,6 +45,7 @@ void registerEngineComponents(ComponentRegistry& registry) {
     registry.add<CapsuleCollider>();
     registry.add<RigidBody>();
     registry.add<Ground>();
+    registry.add<Water>();
     registry.add<NavAgent>();
     registry.add<Animator>();
     registry.add<AnimationClip>();
@@ -61,6 +65,7 @@ void registerEngineComponents(ComponentRegistry& registry) {
     registry.add<Label>();
     registry.add<Image>();
     registry.add<ImageFade>();
+    registry.add<ScreenFade>();
     registry.add<Button>();
     registry.add<TextInput>();
     registry.add<TouchZone>();
@@ -68,6 +73,7 @@ void registerEngineComponents(ComponentRegistry& registry) {
     registry.add<SceneLink>();
     registry.add<Visibility>();
     registry.add<UiPulse>();
+    registry.add<GridLayout>();
     registry.add<WorldCanvas>();
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/GameObject.h"
@@ -14,6 +16,20 @@ namespace wm {
 
 // Null-safe helpers for the scene references of the game's components: a broken scene
 // may leave any of them empty, and an empty reference is simply skipped.
+
+// --- Children by position -----------------------------------------------------------
+
+// A child that a rule reaches by its position, with the name the scene files give the
+// child there: the name is what a scene's layout test checks, the rule only counts.
+struct ChildSlot {
+    std::size_t index;
+    std::string_view name;
+};
+
+// The child in that slot, or nullptr.
+[[nodiscard]] inline GameObject* childAt(const GameObject* object, ChildSlot slot) {
+    return childOf(object, slot.index);
+}
 
 // --- Lists ---------------------------------------------------------------------------
 
@@ -27,6 +43,12 @@ template <class T> [[nodiscard]] T* entryAt(const std::vector<T*>& list, long in
 template <class T> [[nodiscard]] const T* valueAt(const std::vector<T>& list, long index) {
     if (index < 0 || index >= static_cast<long>(list.size())) return nullptr;
     return &list[static_cast<std::size_t>(index)];
+}
+
+// Puts `value` at entry `index`, growing the list with empty entries to hold it.
+template <class T> void setEntry(std::vector<T>& list, std::size_t index, T value) {
+    if (list.size() <= index) list.resize(index + 1);
+    list[index] = std::move(value);
 }
 
 // A position taken from saved data, brought into a list of `size` entries: below the

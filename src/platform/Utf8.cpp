@@ -21,4 +21,17 @@ Utf8Character utf8CharacterAt(std::string_view text, std::size_t at) {
     return {length, length == 4 ? 2 : 1};
 }
 
+std::string_view utf8Prefix(std::string_view text, int characters) {
+    std::size_t end = 0;
+    int counted = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!isUtf8Continuation(text[i])) {
+            if (counted == characters) break;
+            ++counted;
+        }
+        end = i + 1;
+    }
+    return text.substr(0, end);
+}
+
 } // namespace wm

@@ -22,4 +22,8 @@ struct Utf8Character {
 // character counts as one character of its own.
 [[nodiscard]] Utf8Character utf8CharacterAt(std::string_view text, std::size_t at);
 
+// The first `characters` characters of `text` (all of it when it has no more), counted as
+// a text field counts them: a continuation byte starts none.
+[[nodiscard]] std::string_view utf8Prefix(std::string_view text, int characters);
+
 } // namespace wm

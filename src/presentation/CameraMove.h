@@ -15,13 +15,12 @@ template <class C> class Reflect;
 // it tilts over the top and flies through anything.
 class CameraMove : public Component {
 public:
-    static constexpr const char* TypeName = "CameraMove";
+    WM_COMPONENT(CameraMove);
 
     float rSpeed = 3;
     float mSpeed = 20;
 
-    // Called every frame while shown and enabled, after the physics step: turns, tilts
-    // and flies by this frame's axes.
+    // Turns, tilts and flies by this frame's axes.
     void update() override;
 
     // Points the camera along a direction from now on: the turn and the tilt that look that

@@ -15,11 +15,11 @@ class UiRect;
 // does nothing.
 class DragandDrop : public Component {
 public:
-    static constexpr const char* TypeName = "DragandDrop";
+    WM_COMPONENT(DragandDrop);
 
-    // Called once, when the widget is first shown: takes its own rectangle.
+    // Takes its own rectangle.
     void awake() override;
-    // Called for every movement of a pointer that went down on the widget: one step toward it.
+    // Eases the dragged widget one step toward the pointer.
     void onPointerDrag(const PointerEvent& event) override;
 
     [[nodiscard]] Vec3 currentVelocity() const { return velocity; }

@@ -12,14 +12,14 @@ template <class C> class Reflect;
 // DestroyScript beside it removes the spent copy.
 class FloatUp : public Component {
 public:
-    static constexpr const char* TypeName = "FloatUp";
+    WM_COMPONENT(FloatUp);
 
     float lifetime = 0.9f; // seconds until it has faded out
     float rise = 80;       // canvas units per second upward
 
-    // Called once, when the copy is first shown: it rises from where it stands.
+    // It rises from where it stands.
     void awake() override;
-    // Called every frame while shown: moves it up and fades its label.
+    // Moves it up and fades its label.
     void update() override;
 
     static void reflect(Reflect<FloatUp>& r);

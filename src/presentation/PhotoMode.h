@@ -21,7 +21,7 @@ class CameraMove;
 // goes on as it was.
 class PhotoMode : public Component {
 public:
-    static constexpr const char* TypeName = "PhotoMode";
+    WM_COMPONENT(PhotoMode);
 
     Camera* RideCamera = nullptr;
     CameraMove* PhotoCamera = nullptr; // on an object that starts hidden, with a Camera that outranks the others
@@ -36,8 +36,8 @@ public:
 
     [[nodiscard]] bool flying() const { return flying_; }
 
-    // Called every frame while shown and enabled, after the physics step: the frame after a
-    // shot brings the controls back with the notice, which goes once its time is up.
+    // The frame after a shot brings the controls back with the notice, which goes once its
+    // time is up.
     void update() override;
 
     static void reflect(Reflect<PhotoMode>& r);

@@ -14,15 +14,15 @@ template <class C> class Reflect;
 // beside it removes the spent effect.
 class PopBurst : public Component {
 public:
-    static constexpr const char* TypeName = "PopBurst";
+    WM_COMPONENT(PopBurst);
 
     float lifetime = 0.6f; // seconds until the sparks are gone
     float spread = 5.0f;   // how many times its start distance from the centre a spark flies
     float rise = 1.5f;     // metres per second upward
 
-    // Called once, when the copy is first shown: the sparks start from where they stand.
+    // The sparks start from where they stand.
     void awake() override;
-    // Called every frame while shown: moves and shrinks the sparks.
+    // Moves and shrinks the sparks.
     void update() override;
 
     static void reflect(Reflect<PopBurst>& r);

@@ -63,11 +63,13 @@ void SimpleJoystick::onDisable() {
     InputAxes::of(scene()).unregisterAxis(*VerticalAxis);
 }
 
-// A finger on the stick keeps `IsDis` as its drags and release set it.
+// A finger on the stick keeps `IsDis` as its drags and release set it. Under a dialog the
+// keys steer nothing, as a finger could not reach the stick.
 void SimpleJoystick::physicsUpdate(float /*dt*/) {
     const InputAxes& axes = InputAxes::of(scene());
-    bool keysHeld = std::abs(axes.engineAxis(HorizontalAxisName)) > InputAxes::kDeadZone ||
-                    std::abs(axes.engineAxis(VerticalAxisName)) > InputAxes::kDeadZone;
+    bool keysHeld = (std::abs(axes.engineAxis(HorizontalAxisName)) > InputAxes::kDeadZone ||
+                     std::abs(axes.engineAxis(VerticalAxisName)) > InputAxes::kDeadZone) &&
+                    !axes.covered(gameObject());
     if (keysHeld) {
         steeredByKeys_ = true;
         IsDis = true;

@@ -40,7 +40,7 @@ template <> struct EnumNames<AxisOption> {
 // every stick that wakes.
 class SimpleJoystick : public Component {
 public:
-    static constexpr const char* TypeName = "SimpleJoystick";
+    WM_COMPONENT(SimpleJoystick);
 
     static inline bool walk = true;
     static inline bool run = false;
@@ -72,25 +72,22 @@ public:
     [[nodiscard]] const VirtualAxis* horizontalAxis() const { return HorizintalAxis ? &*HorizintalAxis : nullptr; }
     [[nodiscard]] const VirtualAxis* verticalAxis() const { return VerticalAxis ? &*VerticalAxis : nullptr; }
 
-    // Called once, when the stick's object is first shown: notes the resting positions
-    // of base and stick and resets the shared flags.
+    // Notes the resting positions of base and stick and resets the shared flags.
     void awake() override;
-    // Called each time the stick becomes shown and enabled: publishes its axes and reads
-    // the level and mode.
+    // Publishes its axes and reads the level and mode.
     void onEnable() override;
-    // Called at the physics step of every frame while shown and enabled, before any update
-    // reads `IsDis`: a movement key held counts as dragging the stick, its release as lifting.
+    // A movement key held counts as dragging the stick (unless a dialog covers the stick),
+    // its release as lifting, before any update reads `IsDis`.
     void physicsUpdate(float dt) override;
-    // Called each time the stick stops being shown or enabled (also when the scene ends):
-    // a finger still down is let go, keys stop counting as steering, then the axes are
+    // A finger still down is let go, keys stop counting as steering, then the axes are
     // withdrawn.
     void onDisable() override;
-    // Called when a finger goes down on the touch zone; while one holds the stick, other
-    // fingers on the zone are ignored.
+    // A finger on the touch zone takes the stick; while one holds it, other fingers on the
+    // zone are ignored.
     void onPointerDown(const PointerEvent& event) override;
-    // Called for every movement of a finger that went down on the touch zone.
+    // The stick follows the finger that holds it and publishes its offset.
     void onPointerDrag(const PointerEvent& event) override;
-    // Called when such a finger lifts.
+    // That finger lifts: the stick goes back to rest.
     void onPointerUp(const PointerEvent& event) override;
 
     static void reflect(Reflect<SimpleJoystick>& r);

@@ -13,7 +13,7 @@
 namespace wm {
 
 void TextureChangeScript::onEnable() {
-    int horse = services().store->getInt(keys::SelectedBus, keys::kDefaultSelectedBus);
+    int horse = keys::horseInUse(services().store->getInt(keys::SelectedBus, keys::kDefaultSelectedBus));
     if (horse == static_cast<int>(mat.size())) {
         show(Wings);
         show(Cone);

@@ -17,14 +17,13 @@ class Material;
 // never hides again.
 class TextureChangeScript : public Component {
 public:
-    static constexpr const char* TypeName = "TextureChangeScript";
+    WM_COMPONENT(TextureChangeScript);
 
     GameObject* Wings = nullptr;
     GameObject* Cone = nullptr;
     std::vector<Material*> mat;
 
-    // Called each time the object is shown (every object of the scene exists): puts on the
-    // selected horse's skin.
+    // Puts on the selected horse's skin, each time the horse is shown.
     void onEnable() override;
 
     static void reflect(Reflect<TextureChangeScript>& r);

@@ -10,14 +10,13 @@ template <class C> class Reflect;
 // axes every frame: a turn per frame, not per second, so it spins with the frame rate.
 class WindTurbine : public Component {
 public:
-    static constexpr const char* TypeName = "WindTurbine";
+    WM_COMPONENT(WindTurbine);
 
     float x = 0;
     float y = 0;
     float z = 0;
 
-    // Called every frame while shown and enabled, after the physics step: turns the object
-    // by this frame's angles about its own axes.
+    // Turns the object by this frame's angles about its own axes.
     void update() override;
 
     static void reflect(Reflect<WindTurbine>& r);

@@ -14,15 +14,13 @@ class MeshRenderer;
 // Only this object's texture moves; others wearing the same texture keep theirs.
 class textureoffset : public Component {
 public:
-    static constexpr const char* TypeName = "textureoffset";
+    WM_COMPONENT(textureoffset);
 
     float scrollSpeed = 0.5f; // texture units per second
 
-    // Called once, before the first update (every shown object has woken): takes the
-    // renderer on its own object.
+    // Takes the renderer on its own object.
     void start() override;
-    // Called every frame while shown and enabled, after the physics step: sets the offset
-    // for this frame's game time.
+    // Sets the offset for this frame's game time.
     void update() override;
 
     static void reflect(Reflect<textureoffset>& r);

@@ -27,10 +27,13 @@ inline constexpr std::string_view Diamond = "Diamond";           // int, 0: the 
 inline constexpr int kDefaultDiamond = 0;
 inline constexpr std::string_view Name = "Name";                 // text, "abc": the rider's name from the profile dialog
 inline constexpr std::string_view kDefaultName = "abc";
+inline constexpr int kLongestName = 16; // characters the profile dialog's name field takes; a longer stored name is shown cut
 inline constexpr std::string_view Flag = "Flag";                 // int, 0: chosen flag, 0-based position in the main menu's flag list
 inline constexpr int kDefaultFlag = 0;
-inline constexpr std::string_view Tutorial = "Tutorial";         // int, 0: set to 1 when name and flag are confirmed; until then the menu asks for them
+inline constexpr std::string_view Tutorial = "Tutorial";         // int, 0: set to 1 when name and flag are confirmed
 inline constexpr int kDefaultTutorial = 0;
+inline constexpr std::string_view ProfileAsked = "ProfileAsked"; // int, 0: set to 1 when the main menu first opened the profile dialog by itself; it asks once
+inline constexpr int kDefaultProfileAsked = 0;
 inline constexpr std::string_view HorseName = "HorseName";       // text, -: the name typed in the horse-naming dialog
 inline constexpr std::string_view NameSelected = "NameSelected"; // int, -: set to 1 when a horse name is confirmed
 
@@ -77,6 +80,9 @@ inline constexpr std::string_view BusStatusSuffix = "Status";
 inline constexpr int kDefaultBusStatus = 0;
 inline constexpr int kFirstBuyableHorse = 2;
 inline constexpr int kLastHorse = 6;
+// The horse a stored "SelectedBus" picks: a number outside 1 to kLastHorse (an older or
+// damaged save) stands for horse 1, wherever the number picks a horse.
+[[nodiscard]] constexpr int horseInUse(int stored) noexcept { return stored >= 1 && stored <= kLastHorse ? stored : 1; }
 
 // "Bus" + horseNumber in decimal digits (no leading zeros) + "Status": "Bus2Status".
 [[nodiscard]] std::string busStatusKey(int horseNumber);
@@ -223,6 +229,7 @@ inline constexpr std::array kFixedKeys{
     detail::textKey(Name, kDefaultName),
     detail::intKey(Flag, kDefaultFlag),
     detail::intKey(Tutorial, kDefaultTutorial),
+    detail::intKey(ProfileAsked, kDefaultProfileAsked),
     detail::writeOnly(HorseName, Kind::Text),
     detail::writeOnly(NameSelected, Kind::Int),
     detail::intKey(Quality, kDefaultQuality),

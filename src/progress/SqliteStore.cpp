@@ -65,6 +65,12 @@ private:
     sqlite3_stmt* stmt_ = nullptr;
 };
 
+// Errors of a disk that is full or failing for a while: the file may be written again later.
+bool meansNoRoom(int rc) noexcept {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_IOERR || primary == SQLITE_FULL;
+}
+
 // Errors that say "this file is not a usable progress database": move it aside.
 // Everything else (cannot open, locked, I/O error, disk full, no memory) says
 // nothing about the file, which is then left alone.
@@ -265,7 +271,7 @@ SqliteStore::FileContents readOnce(const std::filesystem::path& file, bool immut
     const auto fail = [&](int rc) {
         failedWith = rc;
         contents.status = meansBadFile(rc) ? Status::Broken : Status::Unreadable;
-        contents.reason = describe(db, rc);
+        contents.reason = escapeControls(describe(db, rc));
         contents.rows.clear();
         contents.skipped.clear();
     };
@@ -287,7 +293,7 @@ SqliteStore::FileContents readOnce(const std::filesystem::path& file, bool immut
             fail(rc);
         } else if (verdict != "ok") {
             contents.status = Status::Broken;
-            contents.reason = "integrity check failed: " + verdict;
+            contents.reason = "integrity check failed: " + escapeControls(verdict);
         } else if ((rc = readAllRows(db, contents.rows, contents.skipped)) != SQLITE_OK) {
             fail(rc);
             if ((rc & 0xff) == SQLITE_ERROR) {
@@ -330,11 +336,11 @@ SqliteStore::FileContents SqliteStore::readFile(const std::filesystem::path& fil
     FileContents contents = readOnce(file, false, failedWith);
     const int primary = failedWith & 0xff;
     std::error_code ec;
-    if ((primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY) && std::filesystem::exists(file, ec) &&
-        !logMayHoldFrames(file)) {
-        // A folder that cannot be written gives SQLite no place for the index of the log;
-        // with an empty log the file alone is the whole state. (A lock, by contrast, means
-        // someone may be writing it: that is not read past.)
+    if ((primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY || meansNoRoom(failedWith)) &&
+        std::filesystem::exists(file, ec) && !logMayHoldFrames(file)) {
+        // A folder that cannot be written, or a full disk, gives SQLite no place for the
+        // index of the log; with an empty log the file alone is the whole state. (A lock,
+        // by contrast, means someone may be writing it: that is not read past.)
         contents = readOnce(file, true, failedWith);
     }
     reportSkipped(file, contents.skipped, diagnostics);
@@ -377,9 +383,9 @@ void SqliteStore::start() {
         result = openDatabase();
     }
     if (result.status == OpenStatus::Newer) {
-        playFromFileInMemory("was saved by a newer version of the game (" + result.reason + ")");
+        playFromFileInMemory("was saved by a newer version of the game (" + result.reason + ")", false);
     } else if (result.status == OpenStatus::Unavailable && std::filesystem::exists(path_, ec)) {
-        playFromFileInMemory("cannot be written (" + result.reason + ")");
+        playFromFileInMemory("cannot be written (" + result.reason + ")", meansNoRoom(result.code));
     } else if (!result.ok()) {
         diagnostics() << "wildmane: cannot open saved progress " << path_ << " (" << result.reason
                       << "); progress of this session will not be saved" << std::endl;
@@ -388,33 +394,38 @@ void SqliteStore::start() {
 
 // Opening runs its steps in order and stops at the first that fails; the rows reach
 // the map only once the whole file has been read and checked.
-SqliteStore::OpenResult SqliteStore::openDatabase() {
+SqliteStore::OpenResult SqliteStore::openDatabase(Opening opening) {
     closeDatabase();
+    const bool reading = opening == Opening::ReadIntoMemory;
     Rows rows;
     std::vector<std::string> skipped;
     bool fresh = false;
-    OpenResult result = openFile();
+    OpenResult result = openFile(opening);
     if (result.ok()) result = checkItIsOurs(fresh);
+    // Emptied since it was read: a new file would hold only what changed, not the rest.
+    if (result.ok() && fresh && !reading) result = {OpenStatus::Unavailable, "the file was emptied", SQLITE_OK};
     if (result.ok()) result = checkWritable();
     if (result.ok()) result = makeDurable();
     if (result.ok()) result = checkIntegrity();
     if (result.ok() && fresh) result = createSchema();
-    if (result.ok()) result = readRows(rows, skipped);
+    if (result.ok() && reading) result = readRows(rows, skipped);
     if (result.ok()) result = prepareStatements();
     if (!result.ok()) {
         closeDatabase();
         return result;
     }
     keepLogOnClose(false);
-    reportSkipped(path_, skipped, diagnostics());
-    restoreRows(rows);
+    if (reading) {
+        reportSkipped(path_, skipped, diagnostics());
+        restoreRows(rows);
+    }
     return result;
 }
 
 // Reasons quote the file (its keys, the names in its schema, SQLite's messages about
 // them), so they reach the diagnostics with their control characters escaped.
 SqliteStore::OpenResult SqliteStore::failure(int rc, std::string reason) {
-    return {meansBadFile(rc) ? OpenStatus::Corrupt : OpenStatus::Unavailable, escapeControls(reason)};
+    return {meansBadFile(rc) ? OpenStatus::Corrupt : OpenStatus::Unavailable, escapeControls(reason), rc};
 }
 
 SqliteStore::OpenResult SqliteStore::failure(int rc) const { return failure(rc, describe(db_, rc)); }
@@ -423,10 +434,11 @@ SqliteStore::OpenResult SqliteStore::badFile(std::string reason) {
     return {OpenStatus::Corrupt, escapeControls(reason)};
 }
 
-SqliteStore::OpenResult SqliteStore::openFile() {
+// Opened to write again, the file is not made anew if it has gone.
+SqliteStore::OpenResult SqliteStore::openFile(Opening opening) {
     const std::string file = path_.string();
-    if (int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        rc != SQLITE_OK) {
+    const int flags = SQLITE_OPEN_READWRITE | (opening == Opening::ReadIntoMemory ? SQLITE_OPEN_CREATE : 0);
+    if (int rc = sqlite3_open_v2(file.c_str(), &db_, flags, nullptr); rc != SQLITE_OK) {
         return failure(rc);
     }
     sqlite3_extended_result_codes(db_, 1);
@@ -469,7 +481,7 @@ SqliteStore::OpenResult SqliteStore::checkItIsOurs(bool& fresh) {
 // SQLite opens a file it may only read for reading alone, without an error.
 SqliteStore::OpenResult SqliteStore::checkWritable() {
     if (sqlite3_db_readonly(db_, "main") == 1) {
-        return {OpenStatus::Unavailable, "the file is read-only"};
+        return {OpenStatus::Unavailable, "the file is read-only", SQLITE_READONLY};
     }
     return {};
 }
@@ -591,14 +603,15 @@ void SqliteStore::restoreRows(Rows& rows) {
     }
 }
 
-void SqliteStore::playFromFileInMemory(const std::string& why) {
+void SqliteStore::playFromFileInMemory(const std::string& why, bool untilItCanBeWritten) {
     FileContents contents = readFile(path_, diagnostics());
     if (contents.status == FileContents::Status::Read) {
         restoreRows(contents.rows);
+        writeWhenPossible_ = untilItCanBeWritten;
         diagnostics()
             << "wildmane: saved progress " << path_ << " " << why
             << "; leaving it untouched and playing from its values; progress of this session will not be saved"
-            << std::endl;
+            << (untilItCanBeWritten ? " until it can be written again" : "") << std::endl;
     } else {
         diagnostics() << "wildmane: saved progress " << path_ << " " << why << " and cannot be read ("
                       << contents.reason
@@ -608,11 +621,21 @@ void SqliteStore::playFromFileInMemory(const std::string& why) {
     }
 }
 
+// Tried at every flush while the file could not be opened for writing; only a file
+// whose values are in memory, so that what is written adds to them.
+bool SqliteStore::writeAgainWhenPossible() {
+    if (!writeWhenPossible_ || !openDatabase(Opening::ForWritingAgain).ok()) return false;
+    writeWhenPossible_ = false;
+    diagnostics() << "wildmane: saved progress " << path_ << " can be written again; saving this session's progress"
+                  << std::endl;
+    return true;
+}
+
 void SqliteStore::flush() {
     if (!hasUnsavedChanges()) {
         return;
     }
-    if (db_ == nullptr) {
+    if (db_ == nullptr && !writeAgainWhenPossible()) {
         // Reported once when opening failed; the values stay in memory.
         return;
     }
@@ -691,7 +714,7 @@ void SqliteStore::reportFlushError(const std::string& error) {
 }
 
 void SqliteStore::maybeFlush(double nowSeconds) {
-    if (!hasUnsavedChanges() || db_ == nullptr) {
+    if (!hasUnsavedChanges() || (db_ == nullptr && !writeWhenPossible_)) {
         unsavedSince_.reset();
         return;
     }

@@ -41,6 +41,9 @@ namespace wm {
 // - a file of a newer game (a higher schema version) and a file this store may not
 //   write (a read-only place, a lock) are left untouched: the store reads what it
 //   can of them and works in memory only, saying so in one line;
+// - a file that cannot be opened for writing for want of room (a full disk: SQLite
+//   cannot make the index of its log) is read the same way, and each flush tries to
+//   open it again: once there is room, what changed since is saved;
 // - when the folder or the file cannot be opened at all, the store works in memory
 //   only from defaults, with one line of diagnostics;
 // - a failed flush writes one line of diagnostics (again only when the error
@@ -63,7 +66,7 @@ public:
             Unreadable, // cannot be opened or read (missing, no permission, locked, I/O error)
         };
         Status status = Status::Read;
-        std::string reason; // why it is broken or unreadable; empty when read
+        std::string reason; // why it is broken or unreadable (quoting the file, escaped); empty when read
         Rows rows;
         std::vector<std::string> skipped; // each row left out: its key and what is wrong with it
     };
@@ -116,14 +119,19 @@ private:
     struct OpenResult {
         OpenStatus status = OpenStatus::Ok;
         std::string reason;
+        int code = 0; // SQLite's result code of the failure, 0 when there is none
         [[nodiscard]] bool ok() const noexcept { return status == OpenStatus::Ok; }
     };
+    // Whether openDatabase reads the file into memory, or only makes it ready to write again
+    // (the values read from it are in memory already).
+    enum class Opening { ReadIntoMemory, ForWritingAgain };
 
     void start();
-    // Opens the file and reads it into memory, or says why it cannot be used (and closes it).
-    OpenResult openDatabase();
+    // Opens the file and reads it into memory (or, for writing again, checks that it is the
+    // file it was), or says why it cannot be used (and closes it).
+    OpenResult openDatabase(Opening opening = Opening::ReadIntoMemory);
     // The steps of openDatabase, in order.
-    OpenResult openFile();
+    OpenResult openFile(Opening opening);
     OpenResult checkItIsOurs(bool& fresh);
     OpenResult checkWritable();
     OpenResult makeDurable();
@@ -140,8 +148,11 @@ private:
     [[nodiscard]] static OpenResult badFile(std::string reason);
     void closeDatabase() noexcept;
     bool moveAside(const std::string& reason);
-    // Plays from what can be read of a file this store must not write, in memory only.
-    void playFromFileInMemory(const std::string& why);
+    // Plays from what can be read of a file this store must not write, in memory only;
+    // `untilItCanBeWritten`: the file is written again once it can be (a full disk).
+    void playFromFileInMemory(const std::string& why, bool untilItCanBeWritten);
+    // A file played from for want of room: true once it is open for writing again.
+    bool writeAgainWhenPossible();
     void restoreRows(Rows& rows);
     // The steps of a flush's transaction; each false with `error` set when it fails.
     bool writeDirty(std::string& error);
@@ -163,7 +174,8 @@ private:
     double flushInterval_ = kDefaultFlushInterval;
     std::optional<double> unsavedSince_;
     std::optional<std::filesystem::path> movedAside_;
-    std::string lastError_; // of the last failed flush; empty after a success
+    std::string lastError_;          // of the last failed flush; empty after a success
+    bool writeWhenPossible_ = false; // played from the file for want of room: open it again to save
     std::uint64_t committedFlushes_ = 0;
 };
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "GameScenes.h"
 #include "menus/MainMenuScript.h"
 #include "platform/Format.h"
 #include "platform/SceneRefs.h"
@@ -25,7 +26,6 @@ namespace wm {
 
 namespace {
 
-constexpr std::string_view kMainMenuScene = "MainMenu";
 constexpr float kMillisecondsPerMinute = 60000;
 constexpr float kMetresPerSecond = 5; // riding distance while the player steers
 constexpr int kLastDay = 4;
@@ -93,7 +93,7 @@ void DailyQuestScript::start() {
 void DailyQuestScript::HideAllDays() {
     setAllShown(TotalDays, false);
     DayNo = store().getInt(keys::DayNo, keys::kDefaultDayNo);
-    CurrentDay = entryAt(TotalDays, DayNo - 1);
+    CurrentDay = entryAt(TotalDays, DayNo - 1L);
     show(CurrentDay);
     std::array<Label**, keys::kTaskSlots> labels{&TargertText1, &TargertText2, &TargertText3, &TargertText4,
                                                  &TargertText5};
@@ -301,7 +301,7 @@ void DailyQuestScript::GetReward(int val) {
         store().setInt(keys::taskCollectedKey(val), 1);
         showRow(val, true);
     }
-    if (scene().name() == kMainMenuScene) showMenuMoney();
+    if (scene().name() == kMainMenuScene.name) showMenuMoney();
     store().setInt(keys::Cash, Cash);
     store().setInt(keys::Diamond, Diamond);
     store().flush();

@@ -26,7 +26,7 @@ class Store;
 // label, 3 the done marker, 4 the collect button (bound to `GetReward` with the slot number).
 class DailyQuestScript : public Component {
 public:
-    static constexpr const char* TypeName = "DailyQuestScript";
+    WM_COMPONENT(DailyQuestScript);
 
     // What collecting a task pays.
     struct Reward {
@@ -76,11 +76,9 @@ public:
     int RewardDiamondTask4 = 0;
     int RewardDiamondTask5 = 0;
 
-    // Called once, before the panel's first update (every shown object has woken): reads
-    // the day's start and shows the saved day.
+    // Reads the day's start and shows the saved day.
     void start() override;
-    // Called every frame while the panel is shown: the distances while the player steers,
-    // then the day's end or its timer.
+    // The distances while the player steers, then the day's end or its timer.
     void update() override;
 
     void HideAllDays();

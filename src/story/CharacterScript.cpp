@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "gameplay/GameplayHandlerScript.h"
 #include "gameplay/LevelRules.h"
+#include "gameplay/Mission.h"
+#include "gameplay/MissionTags.h"
+#include "gameplay/SceneLayout.h"
 #include "gameplay/SceneRefs.h"
 #include "gameplay/checkpointscript.h"
 #include "platform/core/Registry.h"
@@ -16,6 +18,7 @@
 #include "progress/Keys.h"
 #include "story/HorseBathing.h"
 #include "story/PlayerScript.h"
+#include "story/StoryTags.h"
 
 namespace wm {
 
@@ -45,14 +48,14 @@ void CharacterScript::awake() {
     curentLevel = services().store->getInt(keys::CurrentLevel, keys::kDefaultCurrentLevel);
 }
 
-GameObject* CharacterScript::levelChild(std::size_t index) const {
-    return childOf(Handler ? Handler->CL : nullptr, index);
+GameObject* CharacterScript::levelChild(ChildSlot slot) const {
+    return childAt(Handler ? Handler->levelObject() : nullptr, slot);
 }
 
 bool CharacterScript::goalReached() const { return Handler && Handler->GoalReached(); }
 
 void CharacterScript::playCoinSound() const {
-    if (Handler) playSound(Handler->CoinSound);
+    if (Handler) Handler->playCoinSound();
 }
 
 // The fade covers the change of view; the end scene comes when it is dark.
@@ -66,25 +69,25 @@ void CharacterScript::fadeThen(const char* endScene) {
 void CharacterScript::onTriggerEnter(Collider& other) {
     GameObject& volume = other.gameObject();
     const std::string& tag = volume.tag;
-    if (tag == "CheckPoint") {
+    if (tagged(tag, tags::ChainCheckpoint)) {
         advanceCheckpointChain();
-    } else if (tag == "Level1Cont") {
-        show(levelChild(2));
+    } else if (tagged(tag, tags::RevealNext)) {
+        show(levelChild(layout::NextPart));
         hide(&volume);
-    } else if (tag == "Level1") {
+    } else if (tagged(tag, tags::RideFinish)) {
         finishRide(volume);
-    } else if (tag == "Level2") {
+    } else if (tagged(tag, tags::HorseReached)) {
         handOverToHorse(volume);
-    } else if (tag == "Apple") {
+    } else if (tagged(tag, tags::Apple)) {
         Apple = &other;
         AppleCollection();
-    } else if (tag == "Brush") {
+    } else if (tagged(tag, tags::Brush)) {
         takeBrush();
-    } else if (tag == "Level7") {
+    } else if (tagged(tag, tags::Woodshed)) {
         show(DropBtn); // the volume stays: every visit offers the drop again
-    } else if (tag == "Level4") {
+    } else if (tagged(tag, tags::BathingSpot)) {
         openBathingView(volume);
-    } else if (tag == "Level9") {
+    } else if (tagged(tag, tags::TrickRing)) {
         openTrickRing(volume);
     }
 }
@@ -100,11 +103,11 @@ void CharacterScript::finishRide(GameObject& volume) {
     if (!goalReached()) return;
     playCoinSound();
     if (Handler) {
-        hide(Handler->btns);
-        hide(entryAt(Handler->TrainingObj, 1));
+        Handler->showControls(MissionControls::Riding, false);
+        Handler->showControls(MissionControls::TrainingControls, false);
     }
     show(FadeIMG);
-    if (levelRules(curentLevel).finishHidesCourse) hide(levelChild(0));
+    if (levelRules(curentLevel).finishHidesCourse) hide(levelChild(layout::Course));
     invoke("Level1EndScene", kEndSceneDelay);
 }
 
@@ -113,9 +116,9 @@ void CharacterScript::handOverToHorse(GameObject& volume) {
     hide(&volume);
     playCoinSound();
     show(FadeIMG);
-    if (Handler) hide(Handler->GirlBtns);
+    if (Handler) Handler->showControls(MissionControls::OnFoot, false);
     setComponentEnabled(listenerOf(&gameObject()), false);
-    if (Handler) setComponentEnabled(listenerOf(Handler->Player), false);
+    if (Handler) setComponentEnabled(listenerOf(Handler->horse()), false);
     invoke("Level2Continue", kHandOverDelay);
 }
 
@@ -123,7 +126,7 @@ void CharacterScript::handOverToHorse(GameObject& volume) {
 void CharacterScript::takeBrush() {
     playCoinSound();
     show(WashingBrush);
-    show(childOf(levelChild(0), 2));
+    show(childAt(levelChild(layout::Course), layout::HorseSpot));
     switch (levelRules(curentLevel).brush) {
     case BrushPickUp::None: break;
     case BrushPickUp::Brush: hide(Brush); break;
@@ -137,11 +140,11 @@ void CharacterScript::openBathingView(GameObject& volume) {
     hide(&volume);
     playCoinSound();
     show(FadeIMG);
-    if (Handler) hide(Handler->GirlBtns);
-    show(childOf(levelChild(0), 3));
+    if (Handler) Handler->showControls(MissionControls::OnFoot, false);
+    show(childAt(levelChild(layout::Course), layout::BathingView));
     if (Handler) {
-        hide(Handler->btns);
-        hide(Handler->Rider);
+        Handler->showControls(MissionControls::Riding, false);
+        hide(Handler->rider());
     }
     if (Handler2) setFill(Handler2->StaminaImage, 0);
     if (Handler3) show(Handler3->HandIMG2);
@@ -153,10 +156,10 @@ void CharacterScript::openBathingView(GameObject& volume) {
 void CharacterScript::openTrickRing(GameObject& volume) {
     hide(&volume);
     show(FadeIMG);
-    show(levelChild(2));
+    show(levelChild(layout::TrickRing));
     if (Handler) {
-        hide(Handler->Rider);
-        hide(Handler->btns);
+        hide(Handler->rider());
+        Handler->showControls(MissionControls::Riding, false);
     }
     show(Jump);
     invoke("FadeImgEnd", kEndSceneDelay);
@@ -187,14 +190,14 @@ void CharacterScript::pickUpWood() {
     ++AppleCount;
     playCoinSound();
     show(Wood);
-    show(levelChild(1));
+    show(levelChild(layout::Map));
 }
 
 // The horse stops to eat the apple, which stays on the ground until it is swallowed.
 void CharacterScript::eat() {
     if (Apple) Apple->setEnabled(false);
-    GameObject* horse = Handler ? Handler->Player : nullptr;
-    show(childOf(horse, 2));
+    GameObject* horse = Handler ? Handler->horse() : nullptr;
+    show(childAt(horse, layout::HorseMouthApple));
     if (Animator* animator = animatorOf(horse)) animator->play("Eat");
     startSequence(appleEatingDisable(Apple, stopSteering()));
     ++AppleCount;
@@ -209,8 +212,8 @@ Sequence CharacterScript::appleEatingDisable(Collider* apple, std::vector<InputL
     hide(Appleinmouth);
     if (apple) hide(&apple->gameObject());
     co_await Wait(kChewSeconds);
-    GameObject* horse = Handler ? Handler->Player : nullptr;
-    hide(childOf(horse, 2));
+    GameObject* horse = Handler ? Handler->horse() : nullptr;
+    hide(childAt(horse, layout::HorseMouthApple));
     // The eating is over: the horse goes back to the state it rests in, so its head
     // comes up again.
     if (Animator* animator = animatorOf(horse)) animator->play(animator->defaultState);
@@ -236,15 +239,15 @@ std::vector<InputListener*> CharacterScript::stopSteering() {
 // The load goes onto the pile at the shed, and the woodpile is there for the next one.
 void CharacterScript::DropBtnClicked() {
     hide(Wood);
-    show(levelChild(0));
-    hide(levelChild(1));
-    if (GameObject* piles = levelChild(2)) show(piles->child(services().random->range(0, 2)));
+    show(levelChild(layout::Course));
+    hide(levelChild(layout::Map));
+    if (GameObject* stacks = levelChild(layout::WoodStacks)) show(stacks->child(services().random->range(0, 2)));
     ++WoodCount;
     playCoinSound();
     if (WoodCount != kDropsToEnd || !goalReached()) return;
-    hide(levelChild(0));
+    hide(levelChild(layout::Course));
     show(FadeIMG);
-    hide(levelChild(2));
+    hide(levelChild(layout::WoodStacks));
     invoke("Level7EndScene", kEndSceneDelay);
 }
 
@@ -257,7 +260,7 @@ void CharacterScript::Level1EndScene() {
 
 void CharacterScript::Level4EndScene() {
     hide(FadeIMG);
-    show(childOf(levelChild(1), 2));
+    show(childAt(levelChild(layout::Map), layout::Treat));
     if (Handler) Handler->Comp();
 }
 
@@ -268,13 +271,13 @@ void CharacterScript::Level5EndScene() {
 
 void CharacterScript::Level7EndScene() {
     hide(FadeIMG);
-    show(levelChild(4));
+    show(levelChild(layout::WoodDone));
     if (Handler) Handler->Comp();
 }
 
 void CharacterScript::Level8EndScene() {
     hide(FadeIMG);
-    show(levelChild(1));
+    show(levelChild(layout::Map));
     if (Handler) Handler->Comp();
 }
 
@@ -282,7 +285,7 @@ void CharacterScript::Level8EndScene() {
 void CharacterScript::Level2Continue() {
     hide(FadeIMG);
     if (Handler) {
-        show(entryAt(Handler->TrainingObj, 0));
+        Handler->showControls(MissionControls::HorseNaming, true);
         Handler->Mountfunc();
     }
     hide(&gameObject());

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/SceneRefs.h"
 #include "platform/core/Component.h"
 #include "platform/core/Sequence.h"
 
@@ -10,7 +11,7 @@ namespace wm {
 template <class C> class Reflect;
 
 class Collider;
-class GameplayHandlerScript;
+class Mission;
 class HorseBathing;
 class InputListener;
 class PlayerScript;
@@ -22,9 +23,9 @@ class PlayerScript;
 // and hides it, and the level rules say what differs by level.
 class CharacterScript : public Component {
 public:
-    static constexpr const char* TypeName = "CharacterScript";
+    WM_COMPONENT(CharacterScript);
 
-    GameplayHandlerScript* Handler = nullptr;
+    Mission* Handler = nullptr;
     HorseBathing* Handler2 = nullptr; // its bar is emptied when the bathing view opens
     PlayerScript* Handler3 = nullptr; // its bathing hint is shown with the bathing view
     GameObject* FadeIMG = nullptr;    // the fade over a change of view
@@ -47,10 +48,10 @@ public:
     int WoodCount = 0;  // loads of wood dropped in this level
     GameObject* Appleinmouth = nullptr;
 
-    // Called once, when its object is first shown, before any volume can reach it: reads
-    // the level number (a volume met in that frame comes before the first update).
+    // Reads the level number, before any volume can reach the character (a volume met in
+    // the frame it is first shown comes before its first update).
     void awake() override;
-    // Called when the character's collider meets a trigger volume: the story event of its tag.
+    // The story event of the tag of the volume the character met.
     void onTriggerEnter(Collider& other) override;
 
     void AppleCollection();
@@ -80,7 +81,7 @@ public:
     static void reflect(Reflect<CharacterScript>& r);
 
 private:
-    [[nodiscard]] GameObject* levelChild(std::size_t index) const;
+    [[nodiscard]] GameObject* levelChild(ChildSlot slot) const;
     // Tells the controller the level's goal is reached; false when the level has already
     // failed (or there is no controller), and then no completion starts.
     [[nodiscard]] bool goalReached() const;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "gameplay/GameplayHandlerScript.h"
 #include "gameplay/LevelRules.h"
+#include "gameplay/Mission.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Services.h"
@@ -18,7 +18,7 @@ namespace wm {
 // cut scene.
 void CutSceneManager::start() {
     int level = services().store->getInt(keys::CurrentLevel, keys::kDefaultCurrentLevel);
-    handler = scene().findOne<GameplayHandlerScript>();
+    handler = scene().findOne<Mission>();
     anim = gameObject().getComponent<Animator>();
     std::string state = "CutScene" + std::to_string(playedLevel(level));
     if (anim) anim->play(state);
@@ -26,7 +26,7 @@ void CutSceneManager::start() {
 }
 
 void CutSceneManager::ObjectiveButtonClicked() {
-    if (auto* controller = scene().findOne<GameplayHandlerScript>()) show(controller->ObjectiveDialog);
+    if (auto* controller = scene().findOne<Mission>()) controller->showControls(MissionControls::Objective, true);
 }
 
 void CutSceneManager::reflect(Reflect<CutSceneManager>& r) {

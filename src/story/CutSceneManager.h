@@ -7,7 +7,7 @@ namespace wm {
 template <class C> class Reflect;
 
 class Animator;
-class GameplayHandlerScript;
+class Mission;
 
 // Plays the opening cut scene of the level: the animator on its own object holds one
 // state per level, "CutScene" and the level number (level 12 plays CutScene12), whose
@@ -15,12 +15,11 @@ class GameplayHandlerScript;
 // button open the objective dialog.
 class CutSceneManager : public Component {
 public:
-    static constexpr const char* TypeName = "CutSceneManager";
+    WM_COMPONENT(CutSceneManager);
 
-    GameplayHandlerScript* handler = nullptr; // the scene's one gameplay controller, found at the start
+    Mission* handler = nullptr; // the scene's one gameplay controller, found at the start
 
-    // Called once, before its first update (every shown object has woken): plays the
-    // cut scene of the stored level.
+    // Plays the cut scene of the stored level.
     void start() override;
 
     void ObjectiveButtonClicked();

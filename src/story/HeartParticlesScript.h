@@ -9,11 +9,11 @@ template <class C> class Reflect;
 // A fountain of hearts: a heart rises from around its object every frame it is shown.
 class HeartParticlesScript : public Component {
 public:
-    static constexpr const char* TypeName = "HeartParticlesScript";
+    WM_COMPONENT(HeartParticlesScript);
 
     GameObject* Hearts = nullptr; // the template of a heart
 
-    // Called every frame while shown and enabled: one more heart.
+    // One more heart.
     void update() override;
 
     static void reflect(Reflect<HeartParticlesScript>& r);

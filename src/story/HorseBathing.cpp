@@ -1,7 +1,7 @@
 #include "story/HorseBathing.h"
 
-#include "gameplay/GameplayHandlerScript.h"
 #include "gameplay/LevelRules.h"
+#include "gameplay/Mission.h"
 #include "gameplay/SceneRefs.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Services.h"
@@ -20,7 +20,7 @@ constexpr float kFillAfterwards = 0.9f; // what the bar shows once the horse is 
 } // namespace
 
 void HorseBathing::onPointerHold(const PointerEvent& event) {
-    if (!Handler || Handler->isGameComplete) return;
+    if (!Handler || Handler->goalDone()) return;
     if (Brush) Brush->onPointerDrag(event);
     bool clean = careFrame(*this, StaminaImage, Handler2 ? Handler2->HandIMG2 : nullptr);
     spawnEffect(scene(), Bubbles, gameObject().position() + bubbleOffset());

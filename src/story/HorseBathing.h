@@ -8,7 +8,7 @@ template <class C> class Reflect;
 
 class Camera;
 class DragandDrop;
-class GameplayHandlerScript;
+class Mission;
 class Image;
 class PlayerScript;
 
@@ -17,10 +17,10 @@ class PlayerScript;
 // from its back; a full bar completes the level, once.
 class HorseBathing : public Component {
 public:
-    static constexpr const char* TypeName = "HorseBathing";
+    WM_COMPONENT(HorseBathing);
 
     Image* StaminaImage = nullptr; // the bathing bar
-    GameplayHandlerScript* Handler = nullptr;
+    Mission* Handler = nullptr;
     PlayerScript* Handler2 = nullptr; // its bathing hint goes once the washing starts
     GameObject* Bubbles = nullptr;    // the template of the bubbles, copied every frame held
     Camera* Cam = nullptr;
@@ -28,7 +28,7 @@ public:
     float x = 0;                  // the bubbles' depth over the horse, from x to y, where the level says so
     float y = 0;
 
-    // Called every frame while the pointer pressed on the horse stays pressed: washes.
+    // Washes while the pointer pressed on the horse stays pressed.
     void onPointerHold(const PointerEvent& event) override;
 
     static void reflect(Reflect<HorseBathing>& r);

@@ -1,6 +1,6 @@
 #include "story/HorseCuddling.h"
 
-#include "gameplay/GameplayHandlerScript.h"
+#include "gameplay/Mission.h"
 #include "gameplay/SceneRefs.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Services.h"
@@ -17,7 +17,7 @@ constexpr float kFillAfterwards = 0.9f; // what the bar shows once the horse is 
 void HorseCuddling::start() { setFill(StaminaImage, 0); }
 
 void HorseCuddling::onPointerHold(const PointerEvent& /*event*/) {
-    if (!Handler || Handler->isGameComplete) return;
+    if (!Handler || Handler->goalDone()) return;
     bool happy = careFrame(*this, StaminaImage, Handler2 ? Handler2->HandIMG : nullptr);
     Random& random = *services().random;
     Vec3 offset{random.range(-1.1f, 1.2f), random.range(1.8f, 2.25f), random.range(-0.3f, 1.0f)};

@@ -6,7 +6,7 @@ namespace wm {
 
 template <class C> class Reflect;
 
-class GameplayHandlerScript;
+class Mission;
 class Image;
 class PlayerScript;
 
@@ -15,16 +15,16 @@ class PlayerScript;
 // a full bar completes the level, once.
 class HorseCuddling : public Component {
 public:
-    static constexpr const char* TypeName = "HorseCuddling";
+    WM_COMPONENT(HorseCuddling);
 
     Image* StaminaImage = nullptr; // the cuddling bar
-    GameplayHandlerScript* Handler = nullptr;
+    Mission* Handler = nullptr;
     PlayerScript* Handler2 = nullptr; // its cuddling hint goes once the cuddling starts
     GameObject* heart = nullptr;      // the template of the hearts, copied every frame held
 
-    // Called once, before its first update: the bar starts empty.
+    // The bar starts empty.
     void start() override;
-    // Called every frame while the pointer pressed on the horse stays pressed: cuddles.
+    // Cuddles while the pointer pressed on the horse stays pressed.
     void onPointerHold(const PointerEvent& event) override;
 
     static void reflect(Reflect<HorseCuddling>& r);

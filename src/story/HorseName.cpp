@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "gameplay/GameplayHandlerScript.h"
 #include "gameplay/LevelRules.h"
+#include "gameplay/Mission.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Services.h"
 #include "platform/core/Store.h"
@@ -40,7 +40,7 @@ void HorseName::continueLevel(float secondsToComplete) {
     case AfterHorseName::Nothing: break;
     case AfterHorseName::CutScene:
         if (!Handler || !Handler->GoalReached()) return;
-        hide(Handler->GameplayButtons);
+        Handler->showControls(MissionControls::Play, false);
         show(Level2Cutscene);
         show(Level2CutsceneText);
         invoke("Complete", secondsToComplete);

@@ -1,6 +1,7 @@
 #include "story/PlayerScript.h"
 
-#include "gameplay/GameplayHandlerScript.h"
+#include "gameplay/Mission.h"
+#include "gameplay/SceneLayout.h"
 #include "platform/core/Registry.h"
 
 namespace wm {
@@ -11,7 +12,7 @@ constexpr float kOkSeconds = 4.0f;   // from the OK to the completion
 } // namespace
 
 void PlayerScript::whistlebtnclicked() {
-    show(childOf(Horse, 0));
+    show(childAt(Horse, layout::CuddleView));
     invoke("Handon", kHandSeconds);
 }
 
@@ -20,8 +21,8 @@ void PlayerScript::Handon() { show(HandIMG); }
 // The level's goal is reached with the OK: its view changes and it completes a moment later.
 void PlayerScript::okbtnclicked() {
     if (!Handler || !Handler->GoalReached()) return;
-    hide(childOf(Handler->CL, 1));
-    show(childOf(Handler->CL, 2));
+    hide(childAt(Handler->levelObject(), layout::Map));
+    show(childAt(Handler->levelObject(), layout::CareEnd));
     invoke("ok", kOkSeconds);
 }
 

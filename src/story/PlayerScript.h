@@ -6,15 +6,15 @@ namespace wm {
 
 template <class C> class Reflect;
 
-class GameplayHandlerScript;
+class Mission;
 
 // The care levels' whistle, pointing-hand hints and closing OK: the whistle calls the
 // horse and points at it a while later; the OK closes the level's view and completes it.
 class PlayerScript : public Component {
 public:
-    static constexpr const char* TypeName = "PlayerScript";
+    WM_COMPONENT(PlayerScript);
 
-    GameplayHandlerScript* Handler = nullptr;
+    Mission* Handler = nullptr;
     GameObject* Horse = nullptr;    // what the whistle calls: its child 0 comes
     GameObject* HandIMG = nullptr;  // the cuddling hint
     GameObject* HandIMG2 = nullptr; // the bathing hint

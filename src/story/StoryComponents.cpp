@@ -8,6 +8,7 @@
 #include "story/HorseCuddling.h"
 #include "story/HorseName.h"
 #include "story/PlayerScript.h"
+#include "story/StoryTags.h"
 #include "story/TextTyper.h"
 #include "story/TutorialLevelScript.h"
 
@@ -23,6 +24,7 @@ void registerStoryComponents(ComponentRegistry& registry) {
     registry.add<HorseCuddling>();
     registry.add<HeartParticlesScript>();
     registry.add<HorseName>();
+    registry.addTags(tags::kStoryTags);
 }
 
 } // namespace wm

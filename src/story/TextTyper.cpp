@@ -1,6 +1,7 @@
 #include "story/TextTyper.h"
 
 #include "platform/Utf8.h"
+#include "platform/core/GameClock.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
 #include "platform/ui/Label.h"
@@ -33,19 +34,21 @@ void TextTyper::StartTyping() {
     invoke("OkBtnActive", 0);
 }
 
-// The typing goes on at the frame's sequence step, where a wait ends in a later frame
-// at the earliest: at no pause, one unit a frame. A character beyond the basic plane is
-// two units: the first adds nothing that could be shown, the second the whole
-// character. A byte that is not UTF-8 stays, as one unit.
+// The first unit comes at once, as typing starts; each wait then ends in a later frame at
+// the earliest, so at no pause one unit comes a frame. (A wait begun at the frame's
+// sequence step always does; the first, begun wherever typing was started, is held to it.)
+// A character beyond the basic plane is two units: the first adds nothing that could be
+// shown, the second the whole character. A byte that is not UTF-8 stays, as one unit.
 Sequence TextTyper::TypeText() {
     int typing = typings_;
     std::string text = message;
-    co_await Wait(0);
     for (std::size_t at = 0; at < text.size();) {
         Utf8Character character = utf8CharacterAt(text, at);
         for (int unit = 1; unit <= character.units; ++unit) {
             if (unit == character.units) textComp->text += text.substr(at, character.bytes);
+            long frame = clock().frameCount();
             co_await Wait(letterPause);
+            if (clock().frameCount() == frame) co_await Wait(0);
             if (typing != typings_) co_return;
         }
         at += character.bytes;

@@ -18,15 +18,15 @@ class Label;
 // the label draws nothing, so its whole text never flashes up before it is typed.
 class TextTyper : public Component {
 public:
-    static constexpr const char* TypeName = "TextTyper";
+    WM_COMPONENT(TextTyper);
 
     float letterPause = 0; // seconds between two units of the text
     AudioSource* MusicBg = nullptr;
     GameObject* okbutton = nullptr;
 
-    // Called once, when the object is first shown: the label holds its text back.
+    // The label holds its text back.
     void awake() override;
-    // Called once, before its first update: typing starts a moment later.
+    // Typing starts a moment later.
     void start() override;
 
     // Types the label's text from its start. Called again before a typing has ended, it

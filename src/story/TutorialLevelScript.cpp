@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "gameplay/GameplayHandlerScript.h"
+#include "gameplay/Mission.h"
 #include "gameplay/SceneRefs.h"
 #include "platform/core/Registry.h"
 

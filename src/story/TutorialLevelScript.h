@@ -8,16 +8,16 @@ namespace wm {
 
 template <class C> class Reflect;
 
-class GameplayHandlerScript;
+class Mission;
 
 // The tutorial's numbered steps: step 0 is the tutorial picture, and each step after it
 // shows its text and then its button, whose press brings the next step.
 class TutorialLevelScript : public Component {
 public:
-    static constexpr const char* TypeName = "TutorialLevelScript";
+    WM_COMPONENT(TutorialLevelScript);
 
     GameObject* TutorialImg = nullptr;
-    GameplayHandlerScript* Handler = nullptr;
+    Mission* Handler = nullptr;
     GameObject* jumpText = nullptr; // the captions of the controls, shown together
     GameObject* sprintText = nullptr;
     GameObject* walkText = nullptr;
@@ -27,8 +27,7 @@ public:
     std::vector<GameObject*> Tutorialtext; // entry k is the text of step k + 1
     int currentStep = 0;                   // the step shown last
 
-    // Called once, before its first update (when the tutorial is first shown): shows the
-    // tutorial's opening image, before any of its steps.
+    // Shows the tutorial's opening image, before any of its steps.
     void start() override;
 
     void ShowNextStep();

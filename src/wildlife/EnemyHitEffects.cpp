@@ -1,6 +1,6 @@
 #include "wildlife/EnemyHitEffects.h"
 
-#include "gameplay/GameplayHandlerScript.h"
+#include "gameplay/Mission.h"
 #include "gameplay/SceneRefs.h"
 #include "platform/core/Registry.h"
 #include "wildlife/EnemyScript.h"
@@ -28,7 +28,7 @@ void EnemyHitEffects::hit(bool fatal) {
 void EnemyHitEffects::HideDust() { hide(Dust); }
 
 void EnemyHitEffects::Strike() {
-    if (Animal && Animal->Handler && Animal->Handler->isGameStart) playSound(StrikeSound);
+    if (Animal && Animal->Handler && Animal->Handler->playing()) playSound(StrikeSound);
 }
 
 void EnemyHitEffects::reflect(Reflect<EnemyHitEffects>& r) {

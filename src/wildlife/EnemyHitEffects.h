@@ -15,7 +15,7 @@ class EnemyScript;
 // animal's rule); the animal's attack clip calls Strike at the moment of the strike.
 class EnemyHitEffects : public Component {
 public:
-    static constexpr const char* TypeName = "EnemyHitEffects";
+    WM_COMPONENT(EnemyHitEffects);
 
     EnemyScript* Animal = nullptr;
     AudioSource* HitSound = nullptr;
@@ -24,9 +24,9 @@ public:
     GameObject* Dust = nullptr; // shown for a moment at each hit
     float dustSeconds = 0.35f;
 
-    // Called each time the animal is shown: its health now is where hits count from.
+    // The animal's health now is where hits count from.
     void onEnable() override;
-    // Called every frame while shown, after the physics step delivered this frame's hits.
+    // A fall of the animal's health since the last frame plays the hit (or the kill).
     void update() override;
 
     // A strike of the animal: heard while the level runs, when it deals its damage.

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "gameplay/GameplayHandlerScript.h"
+#include "gameplay/Mission.h"
 #include "gameplay/SceneRefs.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
@@ -19,6 +19,8 @@
 #include "platform/world/NavAgent.h"
 #include "progress/Keys.h"
 #include "progress/StoredInt.h"
+#include "wildlife/AnimalLayout.h"
+#include "wildlife/WildlifeTags.h"
 
 namespace wm {
 
@@ -38,26 +40,26 @@ constexpr int kKillCash = 50;
 
 // What differs by kind of animal.
 struct Kind {
-    const char* tag;              // given to the animal's object
+    const TagInfo& tag;           // given to the animal's object
     float defense;                // health one hit takes off: 100 / hits to kill
     bool fights;                  // turns and fights a player closer than 2 units
     bool chases;                  // chases a player closer than 6 units instead of wandering
     const char* attackerName;     // what the controller is told attacks it; nullptr: nothing
     std::string_view killCounter; // the saved count of this kind's kills; empty: none
     bool refreshesQuests;         // the daily quests count this kind's kills
-    std::size_t healthBarChild;   // the child the health bar hangs from
+    ChildSlot healthBar;          // the child the health bar hangs from
 };
 
 // In AnimalType order.
 constexpr std::array<Kind, 8> kKinds{{
-    {"Rabbits", 100, false, false, nullptr, keys::RabbitsKilled, true, 3}, // Rabbit, 1 hit
-    {"Fox", 50, true, false, nullptr, keys::FoxKilled, true, 3},           // Fox, 2 hits
-    {"Deer", 50, true, false, "Deer", keys::DeerKilled, true, 3},          // Deer, 2 hits
-    {"Ibex", 50, true, false, nullptr, keys::IbexKilled, true, 1},         // Ibex, 2 hits
-    {"Sheep", 50, true, false, nullptr, {}, false, 3},                     // Sheep, 2 hits
-    {"Bear", 20, true, true, "Bear", keys::BearKilled, false, 3},          // Bear, 5 hits
-    {"Moose", 50, true, false, nullptr, {}, false, 3},                     // Moose, 2 hits
-    {"Pig", 50, true, false, nullptr, keys::PigsKilled, true, 3},          // Pig, 2 hits
+    {tags::Rabbits, 100, false, false, nullptr, keys::RabbitsKilled, true, layout::HealthBar}, // Rabbit, 1 hit
+    {tags::Fox, 50, true, false, nullptr, keys::FoxKilled, true, layout::HealthBar},           // Fox, 2 hits
+    {tags::Deer, 50, true, false, "Deer", keys::DeerKilled, true, layout::HealthBar},          // Deer, 2 hits
+    {tags::Ibex, 50, true, false, nullptr, keys::IbexKilled, true, layout::IbexHealthBar},     // Ibex, 2 hits
+    {tags::Sheep, 50, true, false, nullptr, {}, false, layout::HealthBar},                     // Sheep, 2 hits
+    {tags::Bear, 20, true, true, "Bear", keys::BearKilled, false, layout::HealthBar},          // Bear, 5 hits
+    {tags::Moose, 50, true, false, nullptr, {}, false, layout::HealthBar},                     // Moose, 2 hits
+    {tags::Pig, 50, true, false, nullptr, keys::PigsKilled, true, layout::HealthBar},          // Pig, 2 hits
 }};
 
 const Kind& kindOf(EnemyScript::AnimalType type) { return kKinds[static_cast<std::size_t>(type)]; }
@@ -82,11 +84,12 @@ void EnemyScript::onEnable() {
     currentLevel = store.getInt(keys::CurrentLevel, keys::kDefaultCurrentLevel);
     islook = false;
     issound = false;
-    Handler = scene().findOne<GameplayHandlerScript>();
-    Player = Handler ? Handler->Player : nullptr;
-    GameObject* bar = childOf(childOf(childOf(&gameObject(), kindOf(AnimalTyp).healthBarChild), 0), 0);
+    Handler = scene().findOne<Mission>();
+    Player = Handler ? Handler->horse() : nullptr;
+    GameObject* bar = childAt(childAt(childAt(&gameObject(), kindOf(AnimalTyp).healthBar), layout::HealthBarBack),
+                              layout::HealthBarFill);
     HealthBar = bar ? bar->getComponent<Image>() : nullptr;
-    PointsObject = childOf(gameObject().parent(), 1);
+    PointsObject = childAt(gameObject().parent(), layout::HerdWaypoints);
     Points = PointsObject ? PointsObject->children() : std::vector<GameObject*>{};
     currentPoint = randomWaypoint();
     applyKind();
@@ -99,7 +102,7 @@ void EnemyScript::onEnable() {
 }
 
 void EnemyScript::applyKind() {
-    gameObject().tag = kindOf(AnimalTyp).tag;
+    gameObject().tag = kindOf(AnimalTyp).tag.name;
     health = kFullHealth;
     Defense = kindOf(AnimalTyp).defense;
     AttackPower = kAttackPower;
@@ -167,7 +170,7 @@ void EnemyScript::closeRange(float toPlayer) {
         setParameter("Fighting", true);
         islook = true;
         headFor(gameObject().position());
-        if (kind.attackerName && Handler) Handler->AttackingAnimal = kind.attackerName;
+        if (kind.attackerName && Handler) Handler->noteAttacker(kind.attackerName);
     } else if (toPlayer >= kFightDistance && !kind.chases) {
         setParameter("Fighting", false);
         setParameter("Moving", true);
@@ -193,11 +196,11 @@ void EnemyScript::face(Vec3 target) {
 
 void EnemyScript::onTriggerEnter(Collider& other) {
     const std::string& tag = other.gameObject().tag;
-    if (tag == "SkillCollider") {
+    if (tagged(tag, tags::Skill)) {
         health = 0;
         setFill(HealthBar, 0);
         damagecall();
-    } else if (tag == "Player") {
+    } else if (tagged(tag, tags::Player)) {
         damagecall();
     }
 }
@@ -263,7 +266,7 @@ void EnemyScript::Damage() {
 
 // --- Helpers -------------------------------------------------------------------------------------
 
-bool EnemyScript::missionRuns() const { return Handler && Handler->isGameStart; }
+bool EnemyScript::missionRuns() const { return Handler && Handler->playing(); }
 
 Vec3 EnemyScript::playerPosition() const { return Player ? Player->position() : gameObject().position(); }
 

@@ -11,7 +11,7 @@ template <class C> class Reflect;
 
 class Animator;
 class BoxCollider;
-class GameplayHandlerScript;
+class Mission;
 class Image;
 class NavAgent;
 
@@ -27,13 +27,13 @@ class NavAgent;
 // holds the waypoints, one child each, with a marker mesh hidden at activation.
 class EnemyScript : public Component {
 public:
-    static constexpr const char* TypeName = "EnemyScript";
+    WM_COMPONENT(EnemyScript);
 
     enum class AnimalType { Rabbit, Fox, Deer, Ibex, Sheep, Bear, Moose, Pig };
 
     // --- Scene fields, in declaration order ----------------------------------------------
     AnimalType AnimalTyp = AnimalType::Rabbit;
-    GameplayHandlerScript* Handler = nullptr;
+    Mission* Handler = nullptr;
     GameObject* Player = nullptr;
     Image* HealthBar = nullptr;
     float health = 100;
@@ -48,13 +48,13 @@ public:
     int currentPoint = 0;
     float DisPoint = 0; // last distance to the goal: the waypoint, or the player a bear chases
 
-    // Called once, when the animal is first shown: finds its agent, animator and collider.
+    // Finds its agent, animator and collider.
     void awake() override;
-    // Called each time the animal becomes shown: sets it up afresh, at full health.
+    // Sets the animal up afresh, at full health.
     void onEnable() override;
-    // Called every frame while the animal is shown: one movement and fight step.
+    // One movement and fight step.
     void update() override;
-    // Called when a collider enters the animal's box: a skill kills it, the player hits it.
+    // A skill kills the animal, the player hits it.
     void onTriggerEnter(Collider& other) override;
 
     void HidePoints();

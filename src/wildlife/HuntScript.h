@@ -18,7 +18,7 @@ class Label;
 // runs from the moment the objective is confirmed.
 class HuntScript : public Component {
 public:
-    static constexpr const char* TypeName = "HuntScript";
+    WM_COMPONENT(HuntScript);
 
     std::vector<EnemyScript*> Animals; // the animals to hunt
     GameObject* Finish = nullptr;      // the level's end volume, shown once they are all down
@@ -26,11 +26,11 @@ public:
     AudioSource* OpenSound = nullptr;  // the finish opens
     std::string OpenText = "All hunted! Ride to the flag";
 
-    // Called each time the course is shown: the finish is closed and the count starts.
+    // The finish is closed and the count starts.
     void onEnable() override;
-    // Called every frame while the course is shown, after the physics step's hits.
+    // Shows the count and opens the finish once every animal is down.
     void update() override;
-    // Called each time the course stops being shown: the count leaves the HUD.
+    // The count leaves the HUD.
     void onDisable() override;
 
     static void reflect(Reflect<HuntScript>& r);

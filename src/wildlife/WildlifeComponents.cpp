@@ -4,6 +4,7 @@
 #include "wildlife/EnemyHitEffects.h"
 #include "wildlife/EnemyScript.h"
 #include "wildlife/HuntScript.h"
+#include "wildlife/WildlifeTags.h"
 
 namespace wm {
 
@@ -11,6 +12,7 @@ void registerWildlifeComponents(ComponentRegistry& registry) {
     registry.add<EnemyScript>();
     registry.add<EnemyHitEffects>();
     registry.add<HuntScript>();
+    registry.addTags(tags::kWildlifeTags);
 }
 
 } // namespace wm

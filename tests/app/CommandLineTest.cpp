@@ -37,6 +37,9 @@ TEST(CommandLine, ReadsEveryFlagInBothForms) {
                     "--screenshot",
                     "shot.png",
                     "--frames=90",
+                    "--every",
+                    "6",
+                    "--from=30",
                     "--seed",
                     "18446744073709551615",
                     "--quality",
@@ -58,6 +61,8 @@ TEST(CommandLine, ReadsEveryFlagInBothForms) {
     EXPECT_TRUE(o.fullscreen);
     EXPECT_EQ(o.screenshot->string(), "shot.png");
     EXPECT_EQ(o.frames, 90);
+    EXPECT_EQ(o.every, 6);
+    EXPECT_EQ(o.everyFrom, 30);
     EXPECT_EQ(*o.seed, 18446744073709551615ull);
     EXPECT_EQ(*p.options.quality, 3);
     ASSERT_EQ(o.taps.size(), 2u);
@@ -105,6 +110,8 @@ TEST(CommandLine, BadFlagsSayWhatIsWrong) {
         {{"--seed", "-1"}, "--seed: takes a whole number from 0 up, not '-1'"},
         {{"--benchmark", "0"}, "--benchmark: Value 0 not in range 1 to 1000000"},
         {{"--quality", "4"}, "--quality: Value 4 not in range 1 to 3"},
+        {{"--every", "0"}, "--every: Value 0 not in range 1 to 1000000"},
+        {{"--from", "5"}, "--from requires --every"},
         {{"--frames", "10"}, "--frames requires --screenshot"},
         {{"--screenshot", "a.png", "--benchmark", "5"}, "--screenshot excludes --benchmark"},
         {{"--screenshot="}, "--screenshot: 1 required FILE missing"},
@@ -121,8 +128,9 @@ TEST(CommandLine, BadFlagsSayWhatIsWrong) {
 
 TEST(CommandLine, UsageListsEveryFlag) {
     std::string usage = usageText();
-    for (const char* flag : {"--data", "--ads", "--scene", "--level", "--window", "--fullscreen", "--screenshot",
-                             "--frames", "--seed", "--benchmark", "--help", "--quality", "--tap", "--hold", "--assets"})
+    for (const char* flag :
+         {"--data", "--ads", "--scene", "--level", "--window", "--fullscreen", "--screenshot", "--frames", "--every",
+          "--from", "--seed", "--benchmark", "--help", "--quality", "--tap", "--hold", "--assets"})
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     // The level range is the game's own.
     EXPECT_NE(usage.find("store N (1-" + std::to_string(kLevelCount) + ")"), std::string::npos) << usage;

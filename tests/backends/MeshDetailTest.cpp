@@ -65,7 +65,7 @@ TEST(MeshDetail, TheDrawListGivesFarShapesFewerSegments) {
     ViewPoint view = ViewPoint::of(Camera::active(scene), 16.0f / 9.0f);
     view.pixelsHigh = 720;
     DrawList list;
-    list.build(scene, Camera::active(scene), view, 1000);
+    list.build(scene, Camera::active(scene), view);
 
     std::vector<int> spheres;
     for (const auto& item : list.opaque()) {
@@ -77,7 +77,7 @@ TEST(MeshDetail, TheDrawListGivesFarShapesFewerSegments) {
 
     // Half the picture's height: half the size on screen, never more segments.
     view.pixelsHigh = 360;
-    list.build(scene, Camera::active(scene), view, 1000);
+    list.build(scene, Camera::active(scene), view);
     std::size_t next = 0;
     for (const auto& item : list.opaque()) {
         if (item.renderer->mesh == MeshShape::Sphere) {

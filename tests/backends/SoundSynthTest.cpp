@@ -13,8 +13,9 @@ namespace {
 constexpr int kRate = 44100;
 
 TEST(SoundSynth, EverySoundIsAudibleUnclippedStereoAndTheSameEachTime) {
-    for (Sound kind : {Sound::Coin, Sound::Tick, Sound::Start, Sound::Complete, Sound::Fail, Sound::MenuMusic,
-                       Sound::Ambience, Sound::Click, Sound::Generic, Sound::Hit, Sound::Kill, Sound::Strike}) {
+    for (Sound kind :
+         {Sound::Coin, Sound::Tick, Sound::Start, Sound::Complete, Sound::Fail, Sound::MenuMusic, Sound::Ambience,
+          Sound::Click, Sound::Generic, Sound::Hit, Sound::Kill, Sound::Strike, Sound::Splash}) {
         auto samples = synthesize(kind, kRate);
         ASSERT_FALSE(samples.empty());
         ASSERT_EQ(samples.size() % 2, 0u);

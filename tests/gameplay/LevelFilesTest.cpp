@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../progress/TempFolder.h"
+#include "ArrowKeys.h"
 #include "GameAssets.h"
 #include "GameComponents.h"
 #include "gameplay/CourseTargets.h"
@@ -24,11 +25,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/world/BoxCollider.h"
-#include "platform/world/Camera.h"
 #include "platform/world/Collider.h"
 #include "platform/world/Geometry.h"
 #include "platform/world/Ground.h"
-#include "platform/world/InputAxes.h"
 #include "platform/world/MeshRenderer.h"
 #include "platform/world/PhysicsWorld.h"
 #include "platform/world/RigidBody.h"
@@ -115,19 +114,6 @@ std::vector<Collider*> courseVolumes(GameObject& object) {
         if (c && c->isTrigger && (tags.contains(o.tag) || hunted.contains(&o))) out.push_back(c);
     });
     return out;
-}
-
-// Holds the arrows as a player does who wants to go straight toward `target`: they are
-// relative to the active camera's heading.
-void holdArrowsTowards(Scene& scene, const GameObject& character, Vec3 target) {
-    Vec3 view = Vec3::forward();
-    if (const Camera* camera = Camera::active(scene)) {
-        Vec3 f = camera->gameObject().forward();
-        if (Vec3{f.x, 0, f.z}.length() > 1e-3f) view = Vec3{f.x, 0, f.z}.normalized();
-    }
-    Vec3 way = Vec3{target.x - character.position().x, 0, target.z - character.position().z}.normalized();
-    InputAxes::of(scene).setEngineAxis("Vertical", way.dot(view));
-    InputAxes::of(scene).setEngineAxis("Horizontal", way.dot(Vec3{view.z, 0, -view.x}));
 }
 
 bool hasButtonCalling(GameObject& level, const std::string& operation) {
@@ -259,7 +245,9 @@ TEST(LevelFiles, EachCourseNamesTheWayTheGuideShowsAndCountsWhatItsRulesCount) {
 // reaches every one of them, level by level, and no level fails on the way. The race
 // against the enemy rider is ridden at a gallop (RUN), as its objective says; the
 // cuddling level has no way to walk (its horse comes to the whistle). In a hunt he rides
-// at full speed into each animal, off again after each hit, until it is down.
+// at full speed into each animal, off again after each hit, until it is down. A dialog
+// that opens on the way (naming the horse) is answered first: behind it the arrows ride
+// nothing.
 TEST(LevelFiles, EveryCourseVolumeCanBeReachedWithTheArrowsAlone) {
     constexpr float kFrame = 1.0f / 30;
     constexpr float kLongest = 240;   // seconds of riding for one level
@@ -288,6 +276,7 @@ TEST(LevelFiles, EveryCourseVolumeCanBeReachedWithTheArrowsAlone) {
         std::set<const Collider*> reached;
         const Collider* next = nullptr;
         float waited = 0;
+        test::ArrowsDriver driver;
         for (float t = 0; t < kLongest && waited < kNothingNew && !isShown(scene.find("/Canvas/CompleteDialog"));
              t += kFrame) {
             // An animal of a hunt is reached once it is down (its box goes off), not at the first hit.
@@ -299,16 +288,9 @@ TEST(LevelFiles, EveryCourseVolumeCanBeReachedWithTheArrowsAlone) {
             });
             next = pending == volumes.end() ? nullptr : *pending;
             waited = next ? 0 : waited + kFrame;
-            if (!next) {
-                holdArrowsTowards(scene, character, character.position());
-            } else if (next->gameObject().getComponent<EnemyScript>() &&
-                       PhysicsWorld::of(scene).inContact(body, next)) {
-                // A hit lands as the horse runs into the animal: ride off and come again.
-                Vec3 away = character.position() * 2 - next->worldBounds().center();
-                holdArrowsTowards(scene, character, away);
-            } else {
-                holdArrowsTowards(scene, character, next->worldBounds().center());
-            }
+            if (isShown(scene.find("/Canvas/HorseNameDialog")))
+                (void)scene.find("/Canvas/HorseNameDialog/Panel/OkBtn")->getComponent<Button>()->click();
+            driver.steer(scene, character, body, next ? &next->gameObject() : nullptr, kFrame);
             game.engine.step(kFrame);
         }
         bool completed = isShown(scene.find("/Canvas/CompleteDialog"));

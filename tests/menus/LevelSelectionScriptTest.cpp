@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "MenuScenes.h"
@@ -21,11 +22,13 @@ int locksShown(LevelSelectionScript& levels) {
 // The highest unlocked level comes from the store; a value outside 1 to 15 (saved by
 // something else) opens the panel without reaching past its fifteen buttons.
 TEST(LevelSelection, LocksEveryLevelAboveTheHighestUnlockedOne) {
+    // A save's number outside 1-15 counts as the nearest level.
     const struct {
         int totalLevels;
         int locked;
-        int pulsing; // 0: none
-    } cases[]{{1, 14, 1}, {2, 13, 2}, {14, 1, 14}, {15, 0, 15}, {16, 0, 0}, {0, 15, 0}, {-3, 15, 0}};
+        int pulsing;
+    } cases[]{{1, 14, 1}, {2, 13, 2},  {14, 1, 14},      {15, 0, 15},     {16, 0, 15},
+              {0, 14, 1}, {-3, 14, 1}, {INT_MIN, 14, 1}, {INT_MAX, 0, 15}};
     for (const auto& c : cases) {
         MenuScenes m;
         m.store().setInt(keys::Tutorial, 1);

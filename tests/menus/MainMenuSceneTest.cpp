@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "MenuScenes.h"
+#include "menus/MainMenuScript.h"
+#include "menus/MenuLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/KeyboardNavigator.h"
 #include "platform/ui/TextInput.h"
@@ -93,8 +95,9 @@ TEST(MainMenuScene, TheKeyboardReachesNoLockedLevel) {
         if (const Button* focused = m.engine.keyboard().focused()) reached.insert(focused->gameObject().path());
     }
     EXPECT_EQ(reached,
-              (std::set<std::string>{"/Canvas/LevelSelection/BackBtn", "/Canvas/LevelSelection/Levels/Level1",
-                                     "/Canvas/LevelSelection/Levels/Level2", "/Canvas/LevelSelection/Levels/Level3"}));
+              (std::set<std::string>{"/Canvas/LevelSelection/BackBtn", "/Canvas/LevelSelection/Levels/Level1/Button",
+                                     "/Canvas/LevelSelection/Levels/Level2/Button",
+                                     "/Canvas/LevelSelection/Levels/Level3/Button"}));
 }
 
 // The rider's name from the keyboard: with a flag picked and the name typed, Enter leaves
@@ -116,6 +119,31 @@ TEST(MainMenuScene, ANameTypedIsConfirmedByEnterTwice) {
     menu.frames(1);
     EXPECT_FALSE(menu.find("/Canvas/ProfileDialog").activeInHierarchy());
     EXPECT_EQ(menu.store().getText(keys::Name, ""), "Mika");
+}
+
+// The gift's children that the main menu's controller reaches by position (MenuLayout.h)
+// stand where it reaches them.
+TEST(MainMenuScene, TheGiftsChildrenStandWhereTheControllerReachesThem) {
+    Menu menu;
+    const auto* controller = menu.find("/Controller").getComponent<MainMenuScript>();
+    ASSERT_TRUE(controller && controller->GifBtn && controller->GiftDialog);
+    auto nameAt = [](const GameObject* object, ChildSlot slot) {
+        const GameObject* child = childAt(object, slot);
+        return child ? child->name() : std::string("(none)");
+    };
+    EXPECT_EQ(nameAt(controller->GifBtn, layout::GiftReadyMark), layout::GiftReadyMark.name);
+    EXPECT_EQ(nameAt(controller->GifBtn, layout::GiftOpenButton), layout::GiftOpenButton.name);
+    EXPECT_EQ(nameAt(controller->GiftDialog, layout::GiftClosedView), layout::GiftClosedView.name);
+    EXPECT_EQ(nameAt(controller->GiftDialog, layout::GiftRewardView), layout::GiftRewardView.name);
+    EXPECT_EQ(nameAt(childAt(controller->GiftDialog, layout::GiftRewardView), layout::GiftRewardAmount),
+              layout::GiftRewardAmount.name);
+}
+
+// The menu shows a stored name cut to as many characters as the name field takes.
+TEST(MainMenuScene, TheNameFieldTakesTheLongestNameTheMenuShows) {
+    Menu menu;
+    EXPECT_EQ(menu.find("/Canvas/ProfileDialog/Panel/NameInput").getComponent<TextInput>()->maxLength,
+              keys::kLongestName);
 }
 
 } // namespace

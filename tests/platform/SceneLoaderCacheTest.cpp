@@ -115,5 +115,31 @@ TEST_F(SceneLoaderCacheTest, FilesReadAheadAreNeverServedFaultyOrStale) {
     EXPECT_EQ(componentAt<Target>(*scene, "/Tall")->hp, 19);
 }
 
+// The worker reads while the main thread loads the same files and quits: each load gives
+// the scene it would give without the worker, and a quit waits for it. (./test --tsan runs
+// this under the thread sanitizer.)
+TEST_F(SceneLoaderCacheTest, LoadsAndAQuitWhileTheWorkerReads) {
+    std::string main = "format: 1\nobjects:\n";
+    for (int i = 0; i < 60; ++i) {
+        write("prefabs/Post" + std::to_string(i) + ".yaml",
+              "format: 1\nname: Post" + std::to_string(i) +
+                  "\ncomponents:\n  - type: Target\n    hp: " + std::to_string(i) + "\n");
+        main += "  - prefab: prefabs/Post" + std::to_string(i) + ".yaml\n";
+    }
+    write("Main.yaml", main);
+    for (int quit = 0; quit < 10; ++quit) {
+        SceneLoader reading(folder.path());
+        reading.readAhead();
+        for (const char* name : {"Main", "Loading", "Main"}) {
+            std::string error;
+            auto scene = reading.load(name, *engine, error);
+            ASSERT_NE(scene, nullptr) << error;
+            if (std::string(name) == "Main") {
+                EXPECT_EQ(componentAt<Target>(*scene, "/Post59")->hp, 59);
+            }
+        }
+    } // each loader goes with the worker perhaps still reading
+}
+
 } // namespace
 } // namespace wm::test

@@ -27,6 +27,9 @@ const std::string kBinding =
     "      - type: Button\n        onClick:\n          - target: ";
 // Object A with one component of the type and the fields that follow on line 5.
 const std::string kFile = "format: 1\nobjects:\n  - name: A\n    components:\n      - {type: ";
+// Object B, then object A with a Probe and its sets, a key on line 7 at column 7.
+const std::string kSets =
+    "format: 1\nobjects:\n  - {name: B}\n  - name: A\n    components: [{type: Probe}]\n    sets:\n      ";
 const std::string kPrefab = "format: 1\nobjects:\n  - prefab: ";
 const std::string kPost = "format: 1\nobjects:\n  - prefab: prefabs/Post.yaml\n    overrides:\n      ";
 
@@ -60,6 +63,14 @@ const Broken kCases[] = {
      "expected one of: name tag"},
     {"missing name", "format: 1\nobjects:\n  - tag: T\n", 3, 5, "an object needs a name"},
     {"name with slash", "format: 1\nobjects:\n  - name: a/b\n", 3, 11, "without '/'"},
+    {"tag not declared", "format: 1\nobjects:\n  - name: A\n    tag: Playr\n", 4, 10,
+     "unknown tag 'Playr' (did you mean 'Player'?)"},
+    {"tag of another case", "format: 1\nobjects:\n  - name: A\n    tag: finish\n", 4, 10,
+     "unknown tag 'finish' (did you mean 'Finish'?)"},
+    {"count not declared", "format: 1\nobjects:\n  - {name: A, count: stall}\n", 3, 22,
+     "unknown count 'stall' (did you mean 'stalls'?)"},
+    {"count on a prefab file's object", kPrefab + "prefabs/Counted.yaml\n", 3, 1, "'count' places an object",
+     "prefabs/Counted.yaml"},
     {"layer too high", "format: 1\nobjects:\n  - name: A\n    layer: 32\n", 4, 12, "layer 32 is outside 0..31"},
     {"layer negative", "format: 1\nobjects:\n  - name: A\n    layer: -1\n", 4, 12, "layer -1 is outside 0..31"},
     {"layer not whole", "format: 1\nobjects:\n  - name: A\n    layer: 2.5\n", 4, 12, "layer: expected a whole number"},
@@ -70,6 +81,21 @@ const Broken kCases[] = {
     {"children not a list", "format: 1\nobjects:\n  - name: A\n    children: 3\n", 4, 15, "expects a list of objects"},
     {"components a map", "format: 1\nobjects:\n  - name: A\n    components: {type: Probe}\n", 4, 17,
      "a list of components"},
+    // What an object sets elsewhere.
+    {"set of a relative path", kSets + "A/Probe.count: 1\n", 7, 7,
+     "should be /path/Component.field or Component.field"},
+    {"set without a field", kSets + "/A/Probe: 1\n", 7, 7, "should be /path/Component.field or Component.field"},
+    {"set of an unknown field", kSets + "Probe.cont: 1\n", 7, 7,
+     "unknown field 'cont' of Probe (did you mean 'count'?)"},
+    {"set on an object without it", kSets + "/B/Probe.count: 1\n", 7, 7, "/B has no Probe"},
+    {"set of a class the scene lacks", kSets + "Target.hp: 1\n", 7, 7, "the scene has no Target"},
+    {"entry of a list of numbers", kSets + "/A/Probe.numbers[0]: 1\n", 7, 7, "only an entry of a list of references"},
+    {"entry without its number", kSets + "/A/Probe.markers[]: /B\n", 7, 7, "written field[0], field[1]"},
+    {"set twice", kSets + "/A/Probe.count: 1\n      Probe.count: 2\n", 8, 7, "/A's Probe.count is set twice: also at"},
+    {"set of a wrong kind", kSets + "/A/Probe.count: many\n", 7, 23, "Probe.count: expected a whole number"},
+    // Patterns in lists of references.
+    {"pattern matching no component", kProbe + "partners: [/A*]\n", 6, 20, "'/A*' matches /A, which has no Target"},
+    {"pattern under nothing", kProbe + "markers: [/Nowhere/*]\n", 6, 19, "'/Nowhere/*'"},
     // Components and fields.
     {"unknown component", "format: 1\nobjects:\n  - name: A\n    components:\n      - type: Prob\n", 5, 15,
      "unknown component type 'Prob' (did you mean 'Probe'?)"},
@@ -165,6 +191,7 @@ protected:
         write("prefabs/Bad.yaml", "format: 1\nname: Bad\ncomponents:\n  - type: Probe\n    count: x\n");
         write("prefabs/BadRef.yaml", "format: 1\nname: R\ncomponents:\n  - type: Probe\n    target: Nowhere\n");
         write("prefabs/Old.yaml", "name: Old\n");
+        write("prefabs/Counted.yaml", "format: 1\nname: Counted\ncount: stalls\n");
         write("prefabs/Broken.yaml", "format: 1\nname: [Broken\n");
     }
 };

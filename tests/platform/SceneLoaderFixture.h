@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -36,7 +37,7 @@ class Target;
 // A component with a field of every kind and a few operations for bindings.
 class Probe : public Component {
 public:
-    static constexpr const char* TypeName = "Probe";
+    WM_COMPONENT(Probe);
 
     bool flag = false;
     int count = 0;
@@ -87,13 +88,17 @@ public:
 // What Probe's component references point at.
 class Target : public Component {
 public:
-    static constexpr const char* TypeName = "Target";
+    WM_COMPONENT(Target);
     int hp = 0;
     static void reflect(Reflect<Target>& r) { WM_FIELD(r, hp); }
 };
 
+// The tags the test scenes give their objects.
+inline constexpr std::array kTestTags{TagInfo{"Player", "the character of a test scene"},
+                                      TagInfo{"Finish", "the end of a test course"}};
+
 // A temporary assets folder with a build list, a registry of the engine's components
-// and the two above, and an engine whose scenes come from the folder.
+// and the two above with the test tags, and an engine whose scenes come from the folder.
 class SceneLoaderFixture : public ::testing::Test {
 protected:
     SceneLoaderFixture() {
@@ -104,6 +109,9 @@ protected:
                                               registerEngineComponents(classes);
                                               classes.add<Probe>();
                                               classes.add<Target>();
+                                              classes.addTags(kTestTags);
+                                              classes.addCount("stalls", 3);
+                                              classes.addCount("none", 0);
                                           }));
     }
 

@@ -304,6 +304,110 @@ children:
     EXPECT_EQ(scene->find("/Fence2/Right")->transform().localScale, (Vec3{1, 3, 1}));
 }
 
+// A numbered placement: one copy per number of the count, in order, each with its number
+// for {n}, in the prefab's name, its own keys and its overrides alike.
+TEST_F(SceneLoaderTest, ANumberedPlacementPlacesOneCopyPerNumber) {
+    for (int n = 1; n <= 3; ++n)
+        write("stalls/Stall" + std::to_string(n) + ".yaml",
+              "format: 1\nname: Stall\ncomponents: [{type: Target, hp: " + std::to_string(10 * n) + "}]\n");
+    Scene* scene = loadMain(R"(
+format: 1
+objects:
+  - name: Stable
+    children:
+      - name: Door
+      - prefab: "stalls/Stall{n}.yaml"
+        count: stalls
+        name: "Stall{n}"
+        position: [0, 0, "{n}"]
+        components: [{type: Probe, label: "stall {n}", count: "{n}", target: ../Door}]
+      - name: Trough
+  - name: Empty
+    children:
+      - {name: "Never{n}", count: none}
+)");
+    ASSERT_NE(scene, nullptr);
+    const auto& stable = scene->find("/Stable")->children();
+    ASSERT_EQ(stable.size(), 5u);
+    EXPECT_EQ(stable[0]->name(), "Door");
+    EXPECT_EQ(stable[4]->name(), "Trough") << "the copies stand where the placement stands";
+    for (int n = 1; n <= 3; ++n) {
+        SCOPED_TRACE(n);
+        GameObject& stall = *stable[static_cast<std::size_t>(n)];
+        EXPECT_EQ(stall.name(), "Stall" + std::to_string(n));
+        EXPECT_EQ(stall.transform().localPosition, (Vec3{0, 0, static_cast<float>(n)}));
+        EXPECT_EQ(stall.getComponent<Target>()->hp, 10 * n) << "each copy of its own file";
+        auto* probe = stall.getComponent<Probe>();
+        EXPECT_EQ(probe->label, "stall " + std::to_string(n));
+        EXPECT_EQ(probe->count, n);
+        EXPECT_EQ(probe->target, scene->find("/Stable/Door"));
+    }
+    EXPECT_TRUE(scene->find("/Empty")->children().empty()) << "a count of 0 places nothing";
+}
+
+// A `*` in a segment of a path in a list of references stands for every child whose
+// name it matches, in child order; the rest of the path goes on from each of them.
+TEST_F(SceneLoaderTest, APatternInAListOfReferencesNamesEveryObjectItMatches) {
+    Scene* scene = loadMain(R"(
+format: 1
+objects:
+  - name: Grid
+    children:
+      - {name: Cell1, children: [{name: Lock, components: [{type: Target}]}]}
+      - {name: Gap}
+      - {name: Cell2, children: [{name: Lock, components: [{type: Target}]}]}
+  - name: Panel
+    components:
+      - type: Probe
+        markers: [../Grid/Cell*, /Grid/Gap, /Grid/*]
+        partners: [/Grid/Cell*/Lock]
+)");
+    ASSERT_NE(scene, nullptr);
+    auto& probe = *componentAt<Probe>(*scene, "/Panel");
+    auto at = [&](const char* path) { return scene->find(path); };
+    EXPECT_EQ(probe.markers, (std::vector<GameObject*>{at("/Grid/Cell1"), at("/Grid/Cell2"), at("/Grid/Gap"),
+                                                       at("/Grid/Cell1"), at("/Grid/Gap"), at("/Grid/Cell2")}));
+    EXPECT_EQ(probe.partners, (std::vector<Target*>{componentAt<Target>(*scene, "/Grid/Cell1/Lock"),
+                                                    componentAt<Target>(*scene, "/Grid/Cell2/Lock")}));
+}
+
+// An object's `sets` gives fields of components elsewhere their values, after theirs:
+// one object's component by path, every component of a class, or one entry of a list of
+// references; references are relative to the object that sets them.
+TEST_F(SceneLoaderTest, AnObjectSetsFieldsOfComponentsElsewhere) {
+    write("prefabs/Level.yaml", R"(
+format: 1
+name: Level
+sets:
+  /Controller/Probe.label: "from the level"
+  /Controller/Probe.target: Goal
+  /Controller/Probe.markers[2]: Goal
+  Target.hp: 7
+children:
+  - name: Goal
+)");
+    Scene* scene = loadMain(R"(
+format: 1
+objects:
+  - name: Controller
+    components: [{type: Probe, label: own, target: /Elsewhere, markers: [/Elsewhere]}]
+  - name: Elsewhere
+    components: [{type: Target, hp: 1}]
+  - {name: Levels, children: [{prefab: prefabs/Level.yaml}]}
+  - name: Later
+    components: [{type: Target}]
+)");
+    ASSERT_NE(scene, nullptr);
+    auto& probe = *componentAt<Probe>(*scene, "/Controller");
+    EXPECT_EQ(probe.label, "from the level");
+    EXPECT_EQ(probe.target, scene->find("/Levels/Level/Goal"));
+    EXPECT_EQ(probe.markers,
+              (std::vector<GameObject*>{scene->find("/Elsewhere"), nullptr, scene->find("/Levels/Level/Goal")}))
+        << "the entry set, the list grown to hold it, its own entries kept";
+    EXPECT_EQ(componentAt<Target>(*scene, "/Elsewhere")->hp, 7);
+    EXPECT_EQ(componentAt<Target>(*scene, "/Later")->hp, 7) << "every Target, also further down";
+}
+
 TEST_F(SceneLoaderTest, BuildListGivesNamesAndIndices) {
     EXPECT_EQ(loader->buildListError(), "");
     EXPECT_EQ(loader->nameOf(0), "Loading");

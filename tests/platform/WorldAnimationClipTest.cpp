@@ -242,6 +242,31 @@ TEST_F(WorldClipSceneTest, ALoopingClipCallsItsEventsInEveryRun) {
     EXPECT_EQ(componentAt<Probe>(*scene, "/Horse")->pokes, 4);
 }
 
+// A clip named in `clips` brings its state: a cut scene kept beside its level need not be
+// listed in the camera animator's states. A clip on the animator's own object does not.
+TEST_F(WorldClipSceneTest, AClipNamedInClipsBringsItsState) {
+    Scene* scene = loadMain(
+        "format: 1\n"
+        "objects:\n"
+        "  - name: Camera\n"
+        "    components:\n"
+        "      - {type: Animator, states: [Still], clips: [Clips/*]}\n"
+        "      - {type: AnimationClip, state: Own, length: 1}\n"
+        "    children:\n"
+        "      - name: Clips\n"
+        "        children:\n"
+        "          - {name: Flight1, components: [{type: AnimationClip, state: Flight1, length: 1}]}\n"
+        "          - {name: Flight2, components: [{type: AnimationClip, state: Flight2, length: 1}]}\n");
+    ASSERT_NE(scene, nullptr);
+    auto* animator = componentAt<Animator>(*scene, "/Camera");
+    EXPECT_EQ(animator->currentState(), "Still");
+    animator->play("Flight2");
+    EXPECT_EQ(animator->currentState(), "Flight2");
+    EXPECT_TRUE(animator->hasState("Flight1"));
+    EXPECT_FALSE(animator->hasState("Own"));
+    EXPECT_FALSE(animator->hasState("Flight3"));
+}
+
 TEST_F(WorldClipSceneTest, AnEventCallingAnUnknownOperationStopsTheLoadAtItsPlace) {
     std::string error =
         loadError(sceneWith("                state: Trick\n"

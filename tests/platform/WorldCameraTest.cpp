@@ -5,6 +5,7 @@
 #include "platform/world/Camera.h"
 #include "platform/world/FreeLookCamera.h"
 #include "platform/world/Geometry.h"
+#include "platform/world/Ground.h"
 #include "platform/world/InputAxes.h"
 #include "platform/world/InputListener.h"
 #include "platform/world/LocomotionController.h"
@@ -174,35 +175,87 @@ TEST_F(WorldFollowTest, OrbitingHoldsTheFollowOffForAMoment) {
     EXPECT_NEAR(behind(0), 0, 2) << "then back behind";
 }
 
-TEST_F(WorldFollowTest, UpGoesStraightOnSideKeysTurnAndBackComesTowardTheCamera) {
-    auto& controller = add<LocomotionController>(*character);
-    controller.speeds = {0, 2, 5};
-    controller.speedIndex = 2;
-    controller.turnSpeed = 200;
-    add<InputListener>(*character);
+// The character steered as a player steers it, with the camera following.
+class WorldSteeringTest : public WorldFollowTest {
+protected:
+    void SetUp() override {
+        WorldFollowTest::SetUp();
+        controller = &add<LocomotionController>(*character);
+        controller->speeds = {0, 2, 5};
+        controller->speedIndex = 2;
+        controller->turnSpeed = 90;
+        controller->acceleration = 10;
+        controller->deceleration = 20;
+        add<InputListener>(*character);
+    }
+    LocomotionController* controller = nullptr;
+};
 
+TEST_F(WorldSteeringTest, UpAloneRidesDeadStraightEvenWhileTheViewIsTurned) {
     hold("Vertical", 1);
+    h.seconds(3);
+    hold("Mouse X", 0.5f); // looking round to the right while riding on
     h.seconds(1);
-    EXPECT_NEAR(heading(), 0, 0.01f);
-    hold("Horizontal", 1);
-    h.seconds(0.5f);
-    hold("Horizontal", 0);
-    h.seconds(0.5f);
-    float turned = heading();
-    EXPECT_GT(turned, 20) << "right turns it to the right, and the camera comes round too";
-    EXPECT_NEAR(behind(turned), 0, 1);
-    Vec3 from = character->position();
-    h.seconds(2);
-    EXPECT_NEAR(heading(), turned, 0.5f) << "up keeps going the way it faces";
-    EXPECT_NEAR(headingOf(character->position() - from), turned, 0.5f);
-    hold("Vertical", 0);
+    hold("Mouse X", 0);
+    h.seconds(6);
+    EXPECT_NEAR(heading(), 0, 2) << "over ten seconds";
+    EXPECT_NEAR(character->position().x, 0, 0.01f);
+    EXPECT_NEAR(behind(0), 0, 2) << "and the camera came back behind it";
+}
 
-    float cameraWas = orbit->horizontalAngle;
-    hold("Vertical", -1);
+TEST_F(WorldSteeringTest, ASideKeyForASecondTurnsItNinetyDegreesAndTheCameraIsBehindASecondLater) {
+    struct Case {
+        const char* what;
+        float vertical;
+    };
+    for (const Case& c : {Case{"riding on", 1}, Case{"standing", 0}}) {
+        SCOPED_TRACE(c.what);
+        float from = heading();
+        hold("Vertical", c.vertical);
+        hold("Horizontal", -1);
+        h.seconds(1);
+        hold("Horizontal", 0);
+        EXPECT_NEAR(std::remainder(heading() - from, 360.0f), -90, 1.5f);
+        h.seconds(1);
+        EXPECT_NEAR(behind(heading()), 0, 2);
+        hold("Vertical", 0);
+        h.seconds(1);
+    }
+}
+
+TEST_F(WorldSteeringTest, DownStopsItTurnsItRoundAndTheCameraComesRoundBehind) {
+    hold("Vertical", 1);
     h.seconds(2);
-    hold("Vertical", 0);
-    EXPECT_NEAR(std::abs(behind(heading())), 180, 1) << "down turns it round to face the camera";
-    EXPECT_EQ(orbit->horizontalAngle, cameraWas) << "which stays, or it would chase its tail";
+    hold("Vertical", -1);
+    h.seconds(0.5f);
+    EXPECT_EQ(controller->speed(), 0) << "down stops it";
+    h.seconds(2);
+    EXPECT_NEAR(std::abs(heading()), 180, 0.01f) << "then turns it round";
+    h.seconds(1);
+    EXPECT_NEAR(behind(heading()), 0, 2) << "with the camera behind it, so the way back is seen";
+    EXPECT_NEAR(std::remainder(headingOf(orbit->gameObject().forward()) - heading(), 360.0f), 0, 2);
+}
+
+TEST_F(WorldSteeringTest, TheStickRidesWhereItPointsWithoutTheCameraAndTheCharacterChasingEachOther) {
+    VirtualAxis x{"Horizontal", 1}, y{"Vertical", 0}; // pushed right of a camera looking along +z
+    InputAxes::of(h.scene()).registerAxis(x);
+    InputAxes::of(h.scene()).registerAxis(y);
+    h.seconds(1.5f);
+    EXPECT_NEAR(heading(), 90, 0.01f);
+    Vec3 from = character->position();
+    h.seconds(3);
+    EXPECT_NEAR(heading(), 90, 0.01f) << "it keeps the way the stick points, not circling";
+    EXPECT_NEAR(character->position().z, from.z, 0.01f);
+    EXPECT_NEAR(behind(90), 0, 1) << "and the camera came round behind it";
+
+    x.value = 0;
+    h.frames(1);
+    y.value = -1; // pulled back: toward the camera, which then swings round behind again
+    h.seconds(4);
+    EXPECT_NEAR(heading(), -90, 0.01f);
+    EXPECT_NEAR(behind(-90), 0, 1);
+    InputAxes::of(h.scene()).unregisterAxis(x);
+    InputAxes::of(h.scene()).unregisterAxis(y);
 }
 
 TEST_F(WorldFollowTest, IsPulledInFrontOfASolidBetweenItAndItsTargetAndEasesBackOut) {
@@ -227,6 +280,29 @@ TEST_F(WorldFollowTest, IsPulledInFrontOfASolidBetweenItAndItsTargetAndEasesBack
     EXPECT_GT(rig.position().z, -3.5f) << "no jump back out";
     h.seconds(1.5f);
     EXPECT_TRUE(isNear(rig.position(), {0, 1.5f, -6}, 0.05f));
+}
+
+TEST_F(WorldFollowTest, NeverComesNearerThanItsMinimumNorGoesUnderTheGround) {
+    orbit->followHeading = false;
+    orbit->height = 1.5f;
+    orbit->minDistance = 2.5f;
+    auto& rig = orbit->gameObject();
+    auto& wall = make(h.scene(), "Wall", {0, 1.5f, -1});
+    box(wall, {10, 5, 0.4f});
+    frame();
+    EXPECT_TRUE(isNear(rig.position(), {0, 1.5f, -2.5f})) << "behind a wall too near: the renderer fades it";
+    wall.setActive(false);
+
+    auto& hill = add<Ground>(make(h.scene(), "Hill", {0, 0, -10}));
+    hill.size = {20, 0, 10};
+    hill.columns = 2;
+    hill.rows = 2;
+    hill.heights = {20, 20, 0, 0}; // a steep bank behind the character, from z -5 up to 20 at -15
+    h.seconds(2);
+    float ground = 2 * (-5 - rig.position().z);
+    ASSERT_GT(ground, 1.5f);
+    EXPECT_NEAR(rig.position().y, ground + orbit->clearance, 0.01f) << "above the hillside";
+    EXPECT_TRUE(isNear(rig.forward(), (Vec3{0, 1.5f, 0} - rig.position()).normalized(), 1e-4f)) << "looking at it";
 }
 
 } // namespace

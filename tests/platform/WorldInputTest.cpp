@@ -145,26 +145,91 @@ TEST_F(WorldLocomotionTest, NothingMovesWithTheListenerOrTheControllerOffOrNoLis
     }
 }
 
-TEST_F(WorldLocomotionTest, SteersRelativeToTheCameraTurningAtItsTurnSpeed) {
-    GameObject& eye = *h.scene().find("/Camera");
-    eye.setRotation(Quat::axisAngle(Vec3::up(), 90)); // the camera looks along +x
+TEST_F(WorldLocomotionTest, KeysTurnItFromItsOwnHeadingAtItsTurnSpeedWhereverTheCameraLooks) {
+    h.scene().find("/Camera")->setRotation(Quat::axisAngle(Vec3::up(), 90)); // the camera looks along +x
     controller->turnSpeed = 90;
     hold("Vertical", 1);
-    h.seconds(0.5f);
-    EXPECT_NEAR(headingOf(horse->forward()), 45, 0.5f) << "turns toward the camera's forward";
-    h.seconds(1);
-    EXPECT_NEAR(headingOf(horse->forward()), 90, 1e-3f);
-    Vec3 before = horse->position();
-    h.seconds(1);
-    EXPECT_TRUE(isNear(horse->position() - before, {5, 0, 0}, 1e-3f));
+    EXPECT_NEAR(distanceRun(2), 10, 1e-3f);
+    EXPECT_TRUE(isNear(horse->position(), {0, 0, 10}, 1e-3f)) << "up goes the way it faces, not the camera's";
 
     hold("Vertical", 0);
-    hold("Horizontal", -0.5f); // half left of a camera looking along +x: +z, at half speed
+    hold("Horizontal", 1);
+    EXPECT_EQ(distanceRun(0.5f), 0) << "a side key alone turns it on the spot";
+    EXPECT_NEAR(headingOf(horse->forward()), 45, 0.01f);
+    EXPECT_TRUE(animator->getBool("Moving"));
+    EXPECT_FALSE(animator->getBool("Trot")) << "stepping round at a walk";
+
+    hold("Horizontal", -0.5f); // half a left key, with up: a curve at half the rate
+    hold("Vertical", 1);
+    h.seconds(1);
+    EXPECT_NEAR(headingOf(horse->forward()), 0, 0.01f);
+    EXPECT_TRUE(animator->getBool("Trot"));
+    hold("Horizontal", 0);
+    hold("Vertical", 0);
+    h.frames(1);
+    EXPECT_FALSE(animator->getBool("Moving"));
+}
+
+TEST_F(WorldLocomotionTest, DownSlowsItToAStopThenTurnsItRoundAndGoesBack) {
+    controller->turnSpeed = 90;
+    controller->acceleration = 10;
+    controller->deceleration = 20;
+    hold("Vertical", 1);
+    h.seconds(0.25f);
+    EXPECT_NEAR(controller->speed(), 2.5f, 0.01f) << "it speeds up at its acceleration";
+    h.seconds(1);
+    EXPECT_EQ(controller->speed(), 5);
+
+    hold("Vertical", -1);
+    Vec3 from = horse->position();
+    h.seconds(0.2f);
+    EXPECT_NEAR(controller->speed(), 1, 0.01f) << "slowing down at its deceleration";
+    EXPECT_EQ(headingOf(horse->forward()), 0) << "before it turns";
+    h.frames(4);
+    EXPECT_EQ(controller->speed(), 0);
+    EXPECT_NEAR(horse->position().z - from.z, 0.625f, 0.05f);
+    from = horse->position();
+    h.seconds(1);
+    EXPECT_NEAR(headingOf(horse->forward()), 90, 3) << "turning round to the right";
+    EXPECT_TRUE(isNear(horse->position(), from)) << "on the spot";
+    h.seconds(2);
+    EXPECT_NEAR(std::abs(headingOf(horse->forward())), 180, 0.01f);
+    EXPECT_LT(horse->position().z, from.z - 3) << "then back the way it came, while down is held";
+    EXPECT_NEAR(horse->position().x, from.x, 0.01f);
+
+    hold("Vertical", 0);
+    h.seconds(1);
+    hold("Horizontal", -1); // down with left: round by the left this time
+    hold("Vertical", -1);
+    h.seconds(1);
+    EXPECT_NEAR(headingOf(horse->forward()), 90, 1);
+}
+
+TEST_F(WorldLocomotionTest, TheStickGoesItsWayAsSeenFromTheCameraWhenItWasPushed) {
+    GameObject& eye = *h.scene().find("/Camera");
+    controller->turnSpeed = 90;
+    VirtualAxis x{"Horizontal", 0}, y{"Vertical", 0};
+    InputAxes::of(h.scene()).registerAxis(x);
+    InputAxes::of(h.scene()).registerAxis(y);
+    x.value = 1; // right of a camera looking along +z
+    h.seconds(1);
+    EXPECT_NEAR(headingOf(horse->forward()), 90, 1e-3f);
+    eye.setRotation(Quat::axisAngle(Vec3::up(), 90)); // the camera comes round behind it
+    Vec3 before = horse->position();
+    h.seconds(1);
+    EXPECT_NEAR(headingOf(horse->forward()), 90, 1e-3f) << "the same way while the finger stays";
+    EXPECT_TRUE(isNear(horse->position() - before, {5, 0, 0}, 1e-3f));
+
+    x.value = 0;
+    h.frames(1);
+    x.value = -0.5f; // pushed again, half left: from the camera as it looks now, at half speed
     h.seconds(1);
     EXPECT_NEAR(headingOf(horse->forward()), 0, 1e-3f);
     before = horse->position();
     h.seconds(1);
     EXPECT_TRUE(isNear(horse->position() - before, {0, 0, 2.5f}, 1e-3f));
+    InputAxes::of(h.scene()).unregisterAxis(x);
+    InputAxes::of(h.scene()).unregisterAxis(y);
 }
 
 TEST_F(WorldLocomotionTest, FollowsTheGroundUnlessADynamicBodyCarriesIt) {

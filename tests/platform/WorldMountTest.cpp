@@ -149,6 +149,7 @@ TEST_F(WorldMountTest, RidesTheSeatEveryFrameWhileTheHorseMovesAndTurnsWhateverT
         hold("Horizontal", 1);
         bool alwaysOnTheSeat = true;
         for (int i = 0; i < 120; ++i) {
+            if (i == 15) hold("Horizontal", 0); // a quarter of a second to the right, then straight on
             frame();
             alwaysOnTheSeat = alwaysOnTheSeat && onTheSeat();
         }
@@ -158,7 +159,6 @@ TEST_F(WorldMountTest, RidesTheSeatEveryFrameWhileTheHorseMovesAndTurnsWhateverT
         EXPECT_TRUE(mount->mounted());
         EXPECT_GT(legAngle(), 30.0f) << "her gait sits";
         hold("Vertical", 0);
-        hold("Horizontal", 0);
     }
 }
 

@@ -104,12 +104,13 @@ TEST_F(WorldSolidsTest, AWalkerStopsAtAFenceSlidesAlongItAndStillEntersAVolumeOn
     walk(2, 1);
     EXPECT_TRUE(isNear(walker->position(), {0, 0, 3 - 0.1f - 0.3f}, 0.02f)) << "stopped at the fence";
 
-    walk(1, 1, 1); // half left of straight at it: along it
+    walker->setRotation(Quat::axisAngle(Vec3::up(), 45)); // half right of straight at it: along it
+    walk(1, 1);
     EXPECT_NEAR(walker->position().z, 2.6f, 0.02f);
     EXPECT_NEAR(walker->position().x, 5 * std::sqrt(0.5f), 0.1f) << "slid along it at the speed across it";
     EXPECT_EQ(eventJournal, (std::vector<std::string>{"Walker<-Volume", "Volume<-Walker"}));
 
-    walk(1, 1, 1); // past its end it walks on freely
+    walk(1, 1); // past its end it walks on freely
     EXPECT_GT(walker->position().z, 3.5f);
 }
 
@@ -169,19 +170,19 @@ TEST_F(WorldSolidsTest, HorseAndRiderOnFootDoNotWalkThroughEachOther) {
         const char* what;
         GameObject* walking;
         GameObject* standing;
-        float vertical;
+        float heading; // facing the other
     };
-    const Case cases[] = {{"the horse walks into her", &horse, walker, 1},
-                          {"she walks into the horse", walker, &horse, -1}};
+    const Case cases[] = {{"the horse walks into her", &horse, walker, 0},
+                          {"she walks into the horse", walker, &horse, 180}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         horse.setPosition({0, 0, -4});
         walker->setPosition({});
         c.standing->getComponent<InputListener>()->setEnabled(false);
         c.walking->getComponent<InputListener>()->setEnabled(true);
-        c.walking->setRotation(Quat::axisAngle(Vec3::up(), c.vertical > 0 ? 0.0f : 180.0f)); // facing the other
+        c.walking->setRotation(Quat::axisAngle(Vec3::up(), c.heading));
         Vec3 standingAt = c.standing->position();
-        walk(2, c.vertical);
+        walk(2, 1);
         EXPECT_NEAR(walker->position().z - horse.position().z, apart, 0.02f);
         EXPECT_TRUE(isNear(c.standing->position(), standingAt)) << "a walker pushes nobody";
     }

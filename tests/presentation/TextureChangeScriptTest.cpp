@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "../GameHarness.h"
 #include "platform/core/Store.h"
 #include "platform/world/Material.h"
@@ -77,14 +79,19 @@ TEST_F(TextureChangeScriptTest, EveryShowingPutsOnTheSelectedHorsesSkinAndTheLas
     }
 }
 
-TEST_F(TextureChangeScriptTest, AHorseNumberWithoutASkinLeavesTheCoatAndSaysWhy) {
+// A stored number outside 1-6 (an older or damaged save) is horse 1, as in the menus; a
+// horse of 1-6 that the list has no skin for leaves the coat as it is and says why.
+TEST_F(TextureChangeScriptTest, ANumberOutsideTheHorsesIsHorseOneAndAHorseWithoutASkinKeepsTheCoat) {
     load();
-    showWith(2);
-    for (int bus : {0, 4, -1}) {
+    for (int bus : {0, -1, 9, INT_MIN}) {
+        showWith(2);
         showWith(bus);
-        EXPECT_EQ(coat->material, "Grey");
-        EXPECT_TRUE(h.services.log.contains("TextureChangeScript on /Horse: no skin for horse " + std::to_string(bus)));
+        EXPECT_EQ(coat->material, "Bay") << bus;
     }
+    showWith(2);
+    showWith(4);
+    EXPECT_EQ(coat->material, "Grey");
+    EXPECT_TRUE(h.services.log.contains("TextureChangeScript on /Horse: no skin for horse 4"));
     EXPECT_FALSE(wings->activeSelf());
 }
 

@@ -58,6 +58,7 @@ const Expected kSavedKeys[] = {
     {"Name", Kind::Text, "abc"},
     {"Flag", Kind::Int, "0"},
     {"Tutorial", Kind::Int, "0"},
+    {"ProfileAsked", Kind::Int, "0"},
     {"HorseName", Kind::Text, nullptr},
     {"NameSelected", Kind::Int, nullptr},
     {"Quality", Kind::Int, "1"},

@@ -1,5 +1,6 @@
 #include "progress/SqliteStore.h"
 
+#include "FullDisk.h"
 #include "TempFolder.h"
 #include "progress/Keys.h"
 
@@ -7,6 +8,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
@@ -167,11 +169,12 @@ TEST(SqliteStore, FlushedValuesSurviveAProcessThatDiesWithoutClosing) {
 
 // What scripts/crash-test checks of the game, on the store alone: a process killed at
 // any moment leaves a file that opens without a word and holds every completion that
-// the process reported after saving it.
+// the process reported after saving it. The kills fall at moments spread over the whole
+// of a flush and the frames between two, as timed by the process's own reports.
 TEST(SqliteStore, AProcessKilledAtAnyMomentKeepsEveryCompletionItReported) {
     TempFolder folder;
     std::mt19937 random(7);
-    for (int kill = 0; kill < 20; ++kill) {
+    for (int kill = 0; kill < 40; ++kill) {
         int fds[2];
         ASSERT_EQ(::pipe(fds), 0);
         const pid_t child = ::fork();
@@ -191,10 +194,17 @@ TEST(SqliteStore, AProcessKilledAtAnyMomentKeepsEveryCompletionItReported) {
             }
         }
         ::close(fds[1]);
-        ::usleep(static_cast<useconds_t>(random() % 20000));
+        // Two reports apart: how long one flush and its frames take here.
+        int reported = 1;
+        ASSERT_EQ(::read(fds[0], &reported, sizeof reported), static_cast<ssize_t>(sizeof reported));
+        const auto first = std::chrono::steady_clock::now();
+        ASSERT_EQ(::read(fds[0], &reported, sizeof reported), static_cast<ssize_t>(sizeof reported));
+        const auto cycle =
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - first);
+        ::usleep(
+            static_cast<useconds_t>(random() % static_cast<std::uint64_t>(std::max<std::int64_t>(1, cycle.count()))));
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
-        int reported = 1;
         for (int level = 0; ::read(fds[0], &level, sizeof level) == sizeof level;) reported = level;
         ::close(fds[0]);
 
@@ -543,6 +553,52 @@ TEST(SqliteStore, AFileOfANewerGameIsLeftUntouchedAndPlayedFromMemory) {
     }
 }
 
+// A full disk: SQLite cannot make the index of the file's log, so the file cannot be
+// opened for writing. The intact file is read and played from, left as it is, said once;
+// once there is room again, the next flush saves what the session changed.
+TEST(SqliteStore, AFullDiskPlaysFromTheIntactFileAndSavesOnceThereIsRoom) {
+    TempFolder folder;
+    {
+        auto store = SqliteStore::open(folder.path());
+        store->setInt(keys::Cash, 700);
+        store->setInt(keys::TotalLevels, 6);
+        store->setText(keys::Name, "Rider");
+    }
+    const std::string before = readBytes(dbFile(folder));
+    test::FullDisk disk;
+    disk.setFull(true);
+    std::ostringstream log;
+    {
+        auto store = SqliteStore::open(folder.path(), log);
+        EXPECT_FALSE(store->isPersistent());
+        EXPECT_EQ(store->getInt(keys::Cash), 700);
+        EXPECT_EQ(store->getInt(keys::TotalLevels), 6);
+        EXPECT_EQ(store->getText(keys::Name), "Rider");
+        store->setInt(keys::Cash, 1700);
+        store->flush();
+        store->maybeFlush(1e6);
+        EXPECT_TRUE(store->hasUnsavedChanges());
+        EXPECT_EQ(readBytes(dbFile(folder)), before);
+        const auto lines = linesOf(log.str());
+        ASSERT_EQ(lines.size(), 1u) << log.str();
+        EXPECT_NE(lines[0].find("cannot be written (disk I/O error"), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find("playing from its values"), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find("not be saved until it can be written again"), std::string::npos) << lines[0];
+
+        disk.setFull(false);
+        store->setInt(keys::Diamond, 3);
+        store->flush();
+        EXPECT_TRUE(store->isPersistent());
+        EXPECT_FALSE(store->hasUnsavedChanges());
+    }
+    EXPECT_EQ(log.str().find("could not be saved"), std::string::npos) << log.str();
+    auto store = SqliteStore::open(folder.path());
+    EXPECT_EQ(store->getInt(keys::Cash), 1700);
+    EXPECT_EQ(store->getInt(keys::Diamond), 3);
+    EXPECT_EQ(store->getInt(keys::TotalLevels), 6);
+    EXPECT_EQ(store->getText(keys::Name), "Rider");
+}
+
 // Runs `read` in a child process that may write only what its user may write: as
 // nobody when the tests run as root, whom file permissions do not stop. Returns what
 // `read` returns.
@@ -644,6 +700,14 @@ TEST(SqliteStore, TextFromTheFileCannotForgeADiagnosticLine) {
          "CREATE TRIGGER t BEFORE INSERT ON progress BEGIN "
          "SELECT RAISE(ABORT, 'x\nwildmane: forged\x1b[2J'); END",
          true},
+        // A newer game's file is read without being written; its integrity check names the
+        // column that breaks its NOT NULL.
+        {"the integrity check of a newer game's file",
+         "CREATE TABLE t(\"c\nwildmane: forged\x1b[2J\"); INSERT INTO t VALUES(NULL); "
+         "PRAGMA writable_schema = ON; "
+         "UPDATE sqlite_master SET sql = 'CREATE TABLE t(\"c\nwildmane: forged\x1b[2J\" NOT NULL)' WHERE name = 't'; "
+         "PRAGMA writable_schema = OFF; PRAGMA user_version = 2",
+         false},
     };
     for (const auto& c : cases) {
         TempFolder folder;

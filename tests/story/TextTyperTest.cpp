@@ -105,13 +105,14 @@ TEST_F(TextTyperTest, TypingAgainBeforeTheEndTypesTheWholeTextOverAndANewTextAft
     h.frames(4);
     ASSERT_EQ(label->text, "Hel");
     call("StartTyping");
-    EXPECT_EQ(label->text, "");
-    EXPECT_EQ(framesOfText(6), (std::vector<std::string>{"H", "He", "Hel", "Hell", "Hello", "Hello"}))
+    EXPECT_EQ(label->text, "H") << "the first character at once";
+    EXPECT_EQ(framesOfText(5), (std::vector<std::string>{"He", "Hel", "Hell", "Hello", "Hello"}))
         << "one typing at a time, of the whole text";
 
     label->text = "Bye";
     call("StartTyping");
-    EXPECT_EQ(framesOfText(3), (std::vector<std::string>{"B", "By", "Bye"})) << "after its end, the label's new text";
+    EXPECT_EQ(label->text, "B");
+    EXPECT_EQ(framesOfText(2), (std::vector<std::string>{"By", "Bye"})) << "after its end, the label's new text";
 }
 
 TEST_F(TextTyperTest, MusicPlayStartsTheDialoguesMusic) {

@@ -16,7 +16,7 @@ namespace wm::lab {
 // EventTrigger of its object.
 class Dragger : public Component {
 public:
-    static constexpr const char* TypeName = "Dragger";
+    WM_COMPONENT(Dragger);
 
     static inline bool held = false;
     static inline bool steady = true;

@@ -16,7 +16,7 @@ namespace wm::lab {
 // keep the rest.
 class HookJournal : public Component {
 public:
-    static constexpr const char* TypeName = "HookJournal";
+    WM_COMPONENT(HookJournal);
 
     std::string label;
     std::string journalKey;
@@ -29,25 +29,16 @@ public:
     int triggers = 0;
     std::string lastTrigger; // the tag of the other side of the last trigger contact
 
-    // Called once, when the object is first shown.
+    // Each hook notes its name (see above).
     void awake() override;
-    // Called each time it becomes shown and enabled.
     void onEnable() override;
-    // Called once, before its first update; every shown object has woken.
     void start() override;
-    // Called every frame while shown and enabled.
     void update() override;
-    // Called when this object's collider and a trigger volume start to touch.
     void onTriggerEnter(Collider& other) override;
-    // Called each time it stops being shown or enabled, and when the scene ends.
     void onDisable() override;
-    // Called when a pointer is pressed on this object.
     void onPointerDown(const PointerEvent& event) override;
-    // Called for every move of the pointer pressed on this object.
     void onPointerDrag(const PointerEvent& event) override;
-    // Called every frame while the pointer pressed on this object stays pressed.
     void onPointerHold(const PointerEvent& event) override;
-    // Called when the pointer pressed on this object is released.
     void onPointerUp(const PointerEvent& event) override;
 
     static void reflect(Reflect<HookJournal>& r);

@@ -1,6 +1,8 @@
 #include "LabComponents.h"
 
 #include "Dragger.h"
+#include <array>
+
 #include "HookJournal.h"
 #include "LabController.h"
 #include "Painter.h"
@@ -19,6 +21,9 @@ void registerLabComponents(ComponentRegistry& registry) {
     registry.add<Performer>();
     registry.add<Painter>();
     registry.add<Dragger>();
+    static constexpr std::array kLabTags{TagInfo{"Player", "the character of a lab scene"},
+                                         TagInfo{"Finish", "the end of the field's course"}};
+    registry.addTags(kLabTags);
 }
 
 } // namespace wm::lab

@@ -22,7 +22,7 @@ namespace wm::lab {
 // for in the middle of a frame, and a game-wide count of the lab's starts.
 class LabController : public Component {
 public:
-    static constexpr const char* TypeName = "LabController";
+    WM_COMPONENT(LabController);
 
     // How often a lab has started in this run of the game, over every scene change.
     static inline int starts = 0;
@@ -34,10 +34,9 @@ public:
     Image* bar = nullptr;
     TextInput* nameField = nullptr;
 
-    // Called once, before its first update: the counter continues from the saved one,
-    // and the lab counts one more start.
+    // The counter continues from the saved one, and the lab counts one more start.
     void start() override;
-    // Called every frame while shown and enabled: asks for the scene LeaveFor named.
+    // Asks for the scene LeaveFor named.
     void update() override;
 
     void Bump();

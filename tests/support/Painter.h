@@ -16,12 +16,12 @@ namespace wm::lab {
 // game time, to the left.
 class Painter : public Component {
 public:
-    static constexpr const char* TypeName = "Painter";
+    WM_COMPONENT(Painter);
 
     MeshRenderer* renderer = nullptr;
     float scrollSpeed = 0.5f;
 
-    // Called every frame while shown and enabled: the offset follows game time.
+    // The offset follows game time.
     void update() override;
 
     void Paint(std::string material);

@@ -14,7 +14,7 @@ namespace wm::lab {
 // parameter, and a sound started and stopped.
 class Performer : public Component {
 public:
-    static constexpr const char* TypeName = "Performer";
+    WM_COMPONENT(Performer);
 
     Animator* animator = nullptr;
     AudioSource* sound = nullptr;

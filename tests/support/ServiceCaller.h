@@ -15,7 +15,7 @@ namespace wm::lab {
 // links, graphics quality and quit, and saves what the clock and the random source say.
 class ServiceCaller : public Component {
 public:
-    static constexpr const char* TypeName = "ServiceCaller";
+    WM_COMPONENT(ServiceCaller);
 
     int reward = 10; // coins a watched video pays into "Reward"
 

@@ -15,7 +15,7 @@ namespace wm::lab {
 // game time later.
 class Spawner : public Component {
 public:
-    static constexpr const char* TypeName = "Spawner";
+    WM_COMPONENT(Spawner);
 
     GameObject* prefab = nullptr;
     GameObject* parent = nullptr;

@@ -10,8 +10,10 @@
 #include "platform/core/Scene.h"
 #include "platform/scenefile/ClosestName.h"
 #include "platform/scenefile/ValueText.h"
+#include "platform/ui/ScreenCover.h"
 #include "platform/world/Animator.h"
 #include "platform/world/BoxCollider.h"
+#include "platform/world/Camera.h"
 #include "platform/world/InputAxes.h"
 
 namespace wm {
@@ -64,8 +66,11 @@ std::span<const PlaytestSession::NamedCommand> PlaytestSession::commands() {
         {"key", "key AXIS VALUE", "hold an engine input axis (Horizontal, Vertical, Mouse X, Mouse Y) at VALUE",
          [](S& s, A& a) { s.key(a); }},
         {"keyboard", "keyboard Tab|ShiftTab|Enter|Space|Escape|Backspace | keyboard type \"T\"",
-         "press a key of the UI, or type text, as at a keyboard (handled at once)",
-         [](S& s, A& a) { s.keyboard(a); }},
+         "press a key of the UI, or type text, as at a keyboard (handled at once)", [](S& s, A& a) { s.keyboard(a); }},
+        {"watch", "watch screen | watch off",
+         "from here on, fail at the first frame that would show one colour (no camera, or plain covers "
+         "over the whole screen that let less than a tenth of the world through); or stop watching",
+         [](S& s, A& a) { s.watch(a); }},
         {"expect", "expect CHECK ...", "check what the game shows and stores (the checks below)",
          [](S& s, A& a) { s.expect(a); }},
     };
@@ -204,6 +209,27 @@ void PlaytestSession::stepFrame() {
     engine_.step(static_cast<float>(frameLength_));
     if (engine_.failedLoads() != failedBefore)
         throw PlaytestFailure("expected the scene the game asked for to load, found: " + engine_.lastLoadError());
+    if (watchingScreen_) checkScreen();
+}
+
+// `watch screen`: every later frame is checked as the player would see it drawn.
+void PlaytestSession::watch(ScriptArgs& args) {
+    watchingScreen_ = args.keyword("what to watch", {"screen", "off"}) == "screen";
+    args.finish();
+    framesWatched_ = 0;
+}
+
+void PlaytestSession::checkScreen() {
+    ++framesWatched_;
+    const Scene* now = engine_.scene();
+    if (!now) return;
+    std::string when = " (frame " + std::to_string(framesWatched_) + " of the watch, in " + now->name() + ")";
+    if (!Camera::active(*now)) throw PlaytestFailure("expected a camera drawing the world, found none" + when);
+    ScreenCover cover = ScreenCover::of(*now, engine_.canvasSize());
+    if (cover.oneColour())
+        throw PlaytestFailure("expected a frame that shows the world, found one colour: its covers let " +
+                              formatGeneral(std::round(cover.worldSeen * 100)) + "% of it through, " +
+                              cover.densest->path() + " the densest" + when);
 }
 
 void PlaytestSession::advanceLocalClock(double seconds) {

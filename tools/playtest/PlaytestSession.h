@@ -64,6 +64,7 @@ private:
     void frameLength(ScriptArgs& args);
     void ads(ScriptArgs& args);
     void set(ScriptArgs& args);
+    void watch(ScriptArgs& args);
 
     // Acting (SessionActions.cpp).
     void load(ScriptArgs& args);
@@ -118,6 +119,8 @@ private:
     // Frames and the local clock.
     void stepFrame();
     void advanceLocalClock(double seconds);
+    // Fails the file when the frame just run would show the player one colour.
+    void checkScreen();
 
     // References and values.
     [[nodiscard]] Scene& scene() const;
@@ -157,6 +160,9 @@ private:
     bool volumeAnswered_ = false;
 
     Vec2 pointerAt_; // where the pressed pointer is, in canvas units
+
+    bool watchingScreen_ = false; // `watch screen`
+    long framesWatched_ = 0;
 };
 
 template <class T> T& PlaytestSession::partAt(const Token& reference, std::string_view what) {

@@ -242,13 +242,14 @@ void PlaytestSession::key(ScriptArgs& args) {
 // command sees what the key did.
 void PlaytestSession::keyboard(ScriptArgs& args) {
     static constexpr std::array<std::pair<std::string_view, UiKey>, 6> kKeys{{{"Tab", UiKey::Tab},
-                                                                             {"ShiftTab", UiKey::ShiftTab},
-                                                                             {"Enter", UiKey::Enter},
-                                                                             {"Space", UiKey::Space},
-                                                                             {"Escape", UiKey::Escape},
-                                                                             {"Backspace", UiKey::Backspace}}};
+                                                                              {"ShiftTab", UiKey::ShiftTab},
+                                                                              {"Enter", UiKey::Enter},
+                                                                              {"Space", UiKey::Space},
+                                                                              {"Escape", UiKey::Escape},
+                                                                              {"Backspace", UiKey::Backspace}}};
     KeyboardNavigator& keyboard = engine_.keyboard();
-    std::string what = args.keyword("a key or 'type'", {"Tab", "ShiftTab", "Enter", "Space", "Escape", "Backspace", "type"});
+    std::string what =
+        args.keyword("a key or 'type'", {"Tab", "ShiftTab", "Enter", "Space", "Escape", "Backspace", "type"});
     if (what == "type") {
         keyboard.type(args.word("the text to type").text);
     } else {

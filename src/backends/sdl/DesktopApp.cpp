@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <ctime>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -32,6 +34,7 @@
 #include "backends/sdl/UiPainter.h"
 #include "backends/sdl/UiRenderer.h"
 #include "backends/sdl/Window.h"
+#include "platform/Format.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SeededRandom.h"
 #include "platform/engine/Engine.h"
@@ -117,10 +120,10 @@ struct DesktopApp::Parts {
     std::unique_ptr<Engine> engine;
     std::unique_ptr<Input> input;
     Clock::time_point started = Clock::now();
-    int frameNumber = 0;
     Clock::time_point lastFrame = started;
     std::uint64_t keptFlushes = 0; // the store's flushes the platform has been told to keep
     FrameTimes times;
+    int frameNumber = 0; // counted from 0, as the taps count them
     // Start-up, for the benchmark's report, in milliseconds.
     double shaderTime = 0, firstSceneTime = 0, firstFrameTime = 0;
     bool demo = false;
@@ -279,16 +282,15 @@ int DesktopApp::startFirstScene(Parts& p) {
                     (p.scenes->buildListError().empty() ? "" : ": " + p.scenes->buildListError()));
         return kFailed;
     }
-    std::string error;
     Clock::time_point begin = Clock::now();
-    bool loaded = p.engine->loadSceneNow(first, &error);
+    bool loaded = p.engine->loadSceneNow(first);
     p.firstSceneTime = secondsSince(begin) * 1000.0;
     if (loaded) {
         // While the first scenes play, the files of the rest are read in the background.
         p.scenes->readAhead();
         return kOk;
     }
-    p.log.write(error);
+    // The engine has said why on the log.
     return game_.firstSceneName ? kBadArguments : kFailed;
 }
 
@@ -308,10 +310,13 @@ bool DesktopApp::nextFrame(Parts& p) {
     float seconds =
         fixedFrames ? kFixedStep : std::min(kLongestStep, static_cast<float>(secondsBetween(p.lastFrame, begin)));
     p.lastFrame = begin;
+    std::vector<const Tap*> clicked;
     for (const Tap& tap : options_.taps)
-        if (tap.frame == n) click(p, tap);
+        if (tap.frame == n && click(p, tap)) clicked.push_back(&tap);
     if (options_.hold && options_.hold->frame == n) hold(p, *options_.hold);
     frame(p, seconds);
+    // What a tap did is on the screen now: a scripted player (the crash test) counts on it.
+    for (const Tap* tap : clicked) p.log.write("--tap " + nameOf(*tap) + " answered in the frame shown");
     if (n == 0) p.firstFrameTime = secondsSince(p.started) * 1000.0;
     if (options_.benchmarkFrames) p.times.add(secondsBetween(begin, Clock::now()) * 1000.0);
     platform::frameDrawn(n);
@@ -352,6 +357,12 @@ void DesktopApp::report(Parts& p) const {
               << "peak memory: " << static_cast<int>(peakMemoryMegabytes()) << " MB\n";
 }
 
+// A tap as the command line wrote it: N:/PATH or N:X,Y.
+std::string DesktopApp::nameOf(const Tap& tap) {
+    return std::to_string(tap.frame) + ":" +
+           (tap.path.empty() ? formatGeneral(tap.x) + "," + formatGeneral(tap.y) : tap.path);
+}
+
 std::optional<Vec2> DesktopApp::aimPoint(Parts& p, std::string_view path, std::string& error) {
     Scene* scene = p.engine->scene();
     GameObject* object = scene ? scene->find(path, &error) : nullptr;
@@ -370,7 +381,7 @@ std::optional<Vec2> DesktopApp::pointOf(Parts& p, const Tap& tap, const char* fl
     if (tap.path.empty()) return Vec2{tap.x, tap.y};
     std::string error;
     if (auto point = aimPoint(p, tap.path, error)) return point;
-    p.log.write(std::string(flag) + " " + std::to_string(tap.frame) + ":" + tap.path + " " + missed + ": " + error);
+    p.log.write(std::string(flag) + " " + nameOf(tap) + " " + missed + ": " + error);
     return std::nullopt;
 }
 
@@ -402,8 +413,10 @@ std::string DesktopApp::describeObject(Parts& p, std::string_view path) {
     return out.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
-void DesktopApp::click(Parts& p, const Tap& tap) {
-    if (auto point = pointOf(p, tap, "--tap", "taps nothing")) p.input->click(*point);
+bool DesktopApp::click(Parts& p, const Tap& tap) {
+    auto point = pointOf(p, tap, "--tap", "taps nothing");
+    if (point) p.input->click(*point);
+    return point.has_value();
 }
 
 void DesktopApp::hold(Parts& p, const Tap& tap) {
@@ -449,8 +462,28 @@ void DesktopApp::present(Parts& p) {
         std::string failed = saveFramebufferPng(target, width, height, file);
         p.log.write(failed.empty() ? "screenshot saved to " + file.string() : "screenshot not saved: " + failed);
     }
+    int sinceFirstKept = p.frameNumber - options_.everyFrom;
+    if (options_.every && sinceFirstKept >= 0 && sinceFirstKept % options_.every == 0)
+        keepFrame(p, target, width, height);
     if (options_.benchmarkFrames) waitForDrawing(target);
     if (!p.offscreen) p.window->swap();
+}
+
+// A frame kept by --every: beside the screenshot, or in the data folder's frames/.
+void DesktopApp::keepFrame(Parts& p, GLuint target, int width, int height) {
+    char number[16];
+    std::snprintf(number, sizeof number, "-%06d.png", p.frameNumber);
+    std::filesystem::path file;
+    if (options_.screenshot) {
+        file = *options_.screenshot;
+        file.replace_filename(options_.screenshot->stem().string() + number);
+    } else {
+        std::error_code ignored;
+        std::filesystem::create_directories(p.data / "frames", ignored);
+        file = p.data / "frames" / (std::string("frame") + number);
+    }
+    std::string failed = saveFramebufferPng(target, width, height, file);
+    if (!failed.empty()) p.log.write("frame " + std::to_string(p.frameNumber) + " not saved: " + failed);
 }
 
 } // namespace wm

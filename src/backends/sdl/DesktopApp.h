@@ -53,10 +53,13 @@ private:
     [[nodiscard]] static std::optional<Vec2> aimPoint(Parts& parts, std::string_view path, std::string& error);
     // Where a scripted tap or hold presses; nothing when its object is not there.
     [[nodiscard]] std::optional<Vec2> pointOf(Parts& parts, const Tap& tap, const char* flag, const char* missed);
-    void click(Parts& parts, const Tap& tap);
+    // False when the tap reaches nothing (said on the log).
+    bool click(Parts& parts, const Tap& tap);
+    [[nodiscard]] static std::string nameOf(const Tap& tap);
     void hold(Parts& parts, const Tap& tap);
     void frame(Parts& parts, float seconds);
     void present(Parts& parts);
+    void keepFrame(Parts& parts, unsigned target, int width, int height);
     void report(Parts& parts) const;
     // An SDL event watch: what is saved is kept when the app goes to the background.
     static int keepWhenInBackground(void* parts, SDL_Event* event);

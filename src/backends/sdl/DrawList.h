@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "backends/sdl/Matrices.h"
@@ -37,6 +39,12 @@ struct ViewPoint {
 // What a frame draws of a scene: the shown, enabled mesh renderers inside the view and
 // their draw distance, with world matrices and the detail of round shapes, and the
 // characters that stand on the ground (for blob shadows). Built without touching the GPU.
+//
+// Seen through a FreeLookCamera, what stands between the eye and the point the camera
+// looks at, or close beside that line or the eye (a crown of leaves, a banner, a trunk
+// in front of the character, an animal, the wall it could not get in front of), other
+// than the character it follows, fades to `kFadedAlpha` over a few frames and back once
+// the view is clear; it still casts its shadow.
 class DrawList {
 public:
     struct Item {
@@ -50,15 +58,18 @@ public:
         bool mirrored;     // the model matrix turns the shape inside out: its winding flips
         float outline = 0; // radius of the round outline, world space (0: not a round shape)
         int segments = 0;  // around, for round shapes: by the outline's size on screen
-        float reach = 0;   // how far from the eye it is drawn: its layer's cull distance or the draw distance
+        float reach = 0;   // how far from the eye it is drawn: its layer's cull distance, or the far plane
+        float alpha = 1;   // times its colour's: below 1 while it stands between a follow camera and its character
     };
     struct Character {
         Vec3 feet;
         float radius;
     };
 
-    // `drawDistance` limits layers that have no cull distance of their own.
-    void build(const Scene& scene, const Camera* camera, const ViewPoint& view, float drawDistance);
+    static constexpr float kFadedAlpha = 0.3f;
+
+    // A layer's cull distance of 0 means no limit of its own: drawn to the far plane.
+    void build(const Scene& scene, const Camera* camera, const ViewPoint& view);
 
     // Near to far.
     [[nodiscard]] const std::vector<Item>& opaque() const { return opaque_; }
@@ -73,15 +84,23 @@ private:
         float planes[6][4];
         [[nodiscard]] bool sees(Vec3 centre, float radius) const;
     };
-    void visit(const GameObject& object, const Mat4& parent, int character);
+    // The line from the eye to what a follow camera looks at.
+    struct Sightline {
+        Vec3 from, to;
+    };
+    void visit(const GameObject& object, const Mat4& parent, int character, bool fades);
+    // Eases the item's alpha toward faded while it stands in the sightline, else back.
+    void fade(Item& item);
 
     const Camera* camera_ = nullptr;
     ViewPoint view_;
     Frustum frustum_{};
-    float drawDistance_ = 0;
     std::vector<Item> opaque_, transparent_, casters_;
     std::vector<Character> characters_;
     std::vector<float> characterExtent_;
+    std::optional<Sightline> sightline_;
+    const Scene* scene_ = nullptr;
+    std::unordered_map<const MeshRenderer*, float> faded_, fadedNext_; // alphas below 1, this frame and the next
 };
 
 // True for objects posed or moved as characters: they get a blob shadow at low quality.

@@ -8,7 +8,7 @@ struct GraphicsQuality {
     int shadowMapSize = 0;    // 0: round blob shadows under characters instead of sun shadows
     bool softShadows = false; // four-tap filtered shadow edges
     int samples = 0;          // multisample anti-aliasing (0: off)
-    float drawDistance = 220; // for layers without a cull distance of their own
+    float drawDistance = 220; // how far the fog of the scenery reaches at the least
     float shadowRange = 0;    // half the side of the area around the camera that casts shadows
 
     // The settings of a level; levels below 1 count as 1, above 3 as 3.

@@ -31,6 +31,11 @@ struct LaunchOptions {
     bool fullscreen = false;
     std::optional<std::filesystem::path> screenshot;
     int frames = 0; // frames before the screenshot
+    // Every this many frames (0: none) from frame `everyFrom` on, the frame is kept as a
+    // picture too, to look at a transition frame by frame: beside the screenshot as
+    // FILE-NNNNNN.png, or without one in the data folder's frames/ as frame-NNNNNN.png.
+    int every = 0;
+    int everyFrom = 0;
     std::optional<std::uint64_t> seed;
     int benchmarkFrames = 0; // 0: no benchmark
     std::vector<Tap> taps;   // in the order given

@@ -45,7 +45,7 @@ void Renderer::draw(const Scene* scene, int width, int height, GLuint target) {
     triangles_ = 0;
     Light light;
     if (scene) {
-        list_.build(*scene, camera, view, quality_.drawDistance);
+        list_.build(*scene, camera, view);
         light = shadowPass(*env, view, *scene);
     }
     bool multisampled = quality_.samples > 0 && msaa_.begin(width, height, quality_.samples);
@@ -194,7 +194,9 @@ void Renderer::drawLit(const Environment& env, const ViewPoint& view, std::span<
         const MeshRenderer& r = *item->renderer;
         Instance::Look look{r.mainTextureScale, r.mainTextureOffset,
                             fogRange(env, std::max(item->reach, drawDistance))};
-        instances_.push_back(Instance::lit(item->model, r.color, look));
+        Color color = r.color;
+        color.a *= item->alpha;
+        instances_.push_back(Instance::lit(item->model, color, look));
     }
     instanceBuffer_.upload(instances_);
     auto& program = shaders_.lit;

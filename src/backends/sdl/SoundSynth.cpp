@@ -160,6 +160,23 @@ void strike(Track& t) {
     rumble(t, 0.0, length, 0.2f, 0.5f, [](double s) { return std::sin(halfWaveRate(length) * s); });
 }
 
+// Water thrown up and falling back: a bright rush of noise that fades, with a few
+// bubbling drops that rise in pitch as they land.
+void splash(Track& t) {
+    rumble(t, 0.0, 0.45, 0.55f, 0.55f, [](double s) { return std::min(1.0, s / 0.01) * std::exp(-s / 0.12); });
+    rumble(t, 0.05, 0.4, 0.2f, 0.35f, [](double s) { return std::min(1.0, s / 0.03) * std::exp(-s / 0.15); });
+    const double drops[][2] = {{0.12, 700}, {0.19, 950}, {0.27, 820}, {0.34, 1150}};
+    for (const auto& drop : drops) {
+        double phase = 0;
+        auto first = static_cast<std::size_t>(drop[0] * t.rate);
+        for (std::size_t i = 0; i < static_cast<std::size_t>(0.05 * t.rate); ++i) {
+            double s = static_cast<double>(i) / t.rate;
+            phase += drop[1] * (1 + 4 * s) / t.rate;
+            t.add(first + i, static_cast<float>(0.12 * std::min(1.0, s / 0.002) * std::exp(-s / 0.015) * sine(phase)));
+        }
+    }
+}
+
 void generic(Track& t) { t.tone(0.0, 0.25, note(7), 0.35f, 0.08, soft); }
 
 // Twelve seconds of a gentle tune: a chord each 2.4 s (I vi IV V in C), plucked
@@ -221,6 +238,7 @@ std::vector<std::int16_t> synthesize(Sound kind, int sampleRate) {
     case Sound::Hit: hit(t); break;
     case Sound::Kill: kill(t); break;
     case Sound::Strike: strike(t); break;
+    case Sound::Splash: splash(t); break;
     case Sound::Generic: generic(t); break;
     }
     std::vector<std::int16_t> out(t.samples.size() * 2);

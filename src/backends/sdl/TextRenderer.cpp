@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "platform/Format.h"
+#include "platform/Utf8.h"
 #include "platform/core/Services.h"
 
 namespace wm {
@@ -12,6 +14,7 @@ namespace wm {
 namespace {
 constexpr std::uint64_t kKeepFrames = 300;
 constexpr int kMaxPixelSize = 400;
+constexpr int kQuotedCharacters = 40; // of a text that cannot be drawn, in its report
 } // namespace
 
 TextRenderer::TextRenderer(const std::filesystem::path& folder, DiagnosticLog& log)
@@ -25,7 +28,8 @@ TextRenderer::TextRenderer(const std::filesystem::path& folder, DiagnosticLog& l
 }
 
 TextRenderer::~TextRenderer() {
-    for (auto& [key, e] : cache_) glDeleteTextures(1, &e.texture.id);
+    for (auto& [key, e] : cache_)
+        if (e.texture.id) glDeleteTextures(1, &e.texture.id);
     for (auto& [key, f] : fonts_)
         if (f) TTF_CloseFont(f);
     if (TTF_WasInit()) TTF_Quit();
@@ -54,9 +58,15 @@ const Texture* TextRenderer::render(std::string_view text, int pixelSize, bool b
                                                                : TTF_WRAPPED_ALIGN_CENTER);
         SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(
             f, std::get<0>(key).c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(std::get<3>(key)));
-        if (!surface) return nullptr;
-        Texture t = TextureCache::upload(surface, false);
-        SDL_FreeSurface(surface);
+        Texture t;
+        if (surface) {
+            t = TextureCache::upload(surface, false);
+            SDL_FreeSurface(surface);
+        } else {
+            // Kept like a texture (with none), so that it is not tried again every frame.
+            log_.write("text cannot be drawn (" + escapeControls(TTF_GetError()) + "): \"" +
+                       escapeControls(std::string(utf8Prefix(text, kQuotedCharacters))) + "\"");
+        }
         it = cache_.emplace(std::move(key), Entry{t, frame_}).first;
     }
     it->second.lastUsed = frame_;
@@ -67,7 +77,7 @@ void TextRenderer::endFrame() {
     ++frame_;
     for (auto it = cache_.begin(); it != cache_.end();) {
         if (frame_ - it->second.lastUsed > kKeepFrames) {
-            glDeleteTextures(1, &it->second.texture.id);
+            if (it->second.texture.id) glDeleteTextures(1, &it->second.texture.id);
             it = cache_.erase(it);
         } else {
             ++it;

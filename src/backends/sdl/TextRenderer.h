@@ -30,7 +30,8 @@ public:
     [[nodiscard]] bool ready() const { return ready_; }
 
     // The text at `pixelSize`, wrapped at `wrapWidth` pixels (0: only at line breaks);
-    // nullptr for empty text.
+    // nullptr for empty text and for a text SDL2_ttf cannot draw (said once on the log and
+    // remembered, like a drawn one, until it goes unused).
     [[nodiscard]] const Texture* render(std::string_view text, int pixelSize, bool bold, int wrapWidth,
                                         TextAlign align);
     // Call once a frame: counts time for freeing unused textures.

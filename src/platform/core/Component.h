@@ -8,6 +8,12 @@
 #include "platform/core/Math.h"
 #include "platform/core/Sequence.h"
 
+// Names a component class for scenes, first thing in its body: the name after `type:`
+// is the class's own name, as the game's design spells it (`WM_COMPONENT(checkpointscript);`).
+#define WM_COMPONENT(Class)                                                                                            \
+    using ComponentClass = Class;                                                                                      \
+    static constexpr const char* TypeName = #Class
+
 namespace wm {
 
 class GameObject;

@@ -1,5 +1,7 @@
 #include "platform/core/Registry.h"
 
+#include <stdexcept>
+
 namespace wm {
 
 std::unique_ptr<Component> ComponentType::create() const {
@@ -65,6 +67,39 @@ std::vector<const ComponentType*> ComponentRegistry::all() const {
     std::vector<const ComponentType*> out;
     for (auto& [name, type] : byName_) out.push_back(type.get());
     return out;
+}
+
+void ComponentRegistry::addTags(std::span<const TagInfo> tags) {
+    for (const TagInfo& tag : tags)
+        if (!tags_.emplace(tag.name, tag).second)
+            throw std::logic_error("tag '" + std::string(tag.name) + "' is declared twice");
+}
+
+const TagInfo* ComponentRegistry::tag(std::string_view name) const {
+    auto it = tags_.find(name);
+    return it == tags_.end() ? nullptr : &it->second;
+}
+
+std::vector<TagInfo> ComponentRegistry::tags() const {
+    std::vector<TagInfo> all;
+    for (const auto& [name, tag] : tags_) all.push_back(tag);
+    return all;
+}
+
+void ComponentRegistry::addCount(std::string name, int value) {
+    if (!counts_.emplace(name, value).second) throw std::logic_error("count '" + name + "' is declared twice");
+}
+
+std::optional<int> ComponentRegistry::count(std::string_view name) const {
+    auto it = counts_.find(name);
+    if (it == counts_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::vector<std::string> ComponentRegistry::countNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, value] : counts_) names.push_back(name);
+    return names;
 }
 
 void ComponentRegistry::startScene() const {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/TagInfo.h"
 #include "platform/core/Value.h"
 
 namespace wm {
@@ -142,7 +144,7 @@ template <> struct FieldTraits<GameObject*> {
     }
 };
 // References to components of a class: every component class names itself with
-// `static constexpr const char* TypeName`.
+// WM_COMPONENT (a test's stand-in may give `static constexpr const char* TypeName` itself).
 template <class C> struct FieldTraits<C*, std::enable_if_t<std::is_base_of_v<Component, C>>> {
     static FieldType type() {
         FieldType t{ValueKind::Component};
@@ -325,6 +327,9 @@ public:
     // Registers C under C::TypeName with the fields and operations of C::reflect (a class
     // without scene fields or operations needs none) and the frame phases it overrides.
     template <class C> ComponentType& add() {
+        if constexpr (requires { typename C::ComponentClass; })
+            static_assert(std::is_same_v<typename C::ComponentClass, C>,
+                          "a component class names itself: WM_COMPONENT(ItsOwnName), not a base's or another's");
         auto type = std::make_unique<ComponentType>(
             C::TypeName, [] { return std::make_unique<C>(); }, framePhasesOf<C>());
         addEnabledField(*type);
@@ -340,12 +345,30 @@ public:
     // A scene starts: every class puts back the game-wide state it starts from.
     void startScene() const;
 
+    // Declares tags that objects may carry (beside "Untagged", every object's default). A
+    // name declared twice is a fault of the declarations: it throws std::logic_error.
+    void addTags(std::span<const TagInfo> tags);
+    // The declared tag of that name, or nullptr.
+    [[nodiscard]] const TagInfo* tag(std::string_view name) const;
+    // Every declared tag, by name.
+    [[nodiscard]] std::vector<TagInfo> tags() const;
+
+    // Declares a number that scene files may place a prefab once for each of ("levels":
+    // one level object per level). Declaring a name twice throws std::logic_error.
+    void addCount(std::string name, int value);
+    // The declared number of that name, or nothing.
+    [[nodiscard]] std::optional<int> count(std::string_view name) const;
+    // The names of the declared numbers.
+    [[nodiscard]] std::vector<std::string> countNames() const;
+
 private:
     static void addEnabledField(ComponentType& type);
     ComponentType& insert(std::unique_ptr<ComponentType> type, const std::type_info& cls);
 
     std::map<std::string, std::unique_ptr<ComponentType>, std::less<>> byName_;
     std::map<std::type_index, const ComponentType*> byClass_;
+    std::map<std::string_view, TagInfo, std::less<>> tags_;
+    std::map<std::string, int, std::less<>> counts_;
 };
 
 // Registers a set of component classes (the game's, a test's) with a registry.

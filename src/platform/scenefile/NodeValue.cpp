@@ -1,5 +1,9 @@
 #include "platform/scenefile/NodeValue.h"
 
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/scenefile/ValueText.h"
 #include "platform/scenefile/YamlFile.h"
 
@@ -53,12 +57,85 @@ bool parseColorList(const Scene& scene, const YamlNode& node, Value& out, std::s
     return true;
 }
 
+// Whether `name` matches `pattern`, in which each `*` stands for any run of characters.
+bool matches(std::string_view pattern, std::string_view name) {
+    std::size_t star = pattern.find('*');
+    if (star == std::string_view::npos) return pattern == name;
+    if (!name.starts_with(pattern.substr(0, star))) return false;
+    std::string_view rest = pattern.substr(star + 1);
+    for (std::size_t from = star; from <= name.size(); ++from)
+        if (matches(rest, name.substr(from))) return true;
+    return false;
+}
+
+// The objects a path with `*` in its segments stands for, in child order: the segments
+// before the first such one lead to an object as any path does, that segment matches its
+// children by name, and the rest goes on from each of them.
+bool expandPattern(const Scene& scene, std::string_view path, const GameObject* base, std::vector<GameObject*>& found,
+                   std::string& error) {
+    std::size_t star = path.find('*');
+    std::size_t segmentStart = path.rfind('/', star);
+    segmentStart = segmentStart == std::string_view::npos ? 0 : segmentStart + 1;
+    std::size_t segmentEnd = std::min(path.find('/', star), path.size());
+    std::string_view pattern = path.substr(segmentStart, segmentEnd - segmentStart);
+    std::string_view rest = segmentEnd < path.size() ? path.substr(segmentEnd + 1) : std::string_view{};
+
+    std::vector<GameObject*> candidates;
+    std::string prefix(path.substr(0, segmentStart));
+    if (prefix == "/") {
+        candidates = scene.roots();
+    } else {
+        if (prefix.empty()) prefix = ".";
+        else if (prefix.size() > 1) prefix.pop_back(); // the '/' before the pattern
+        GameObject* parent = scene.find(prefix, &error, base);
+        if (!parent) return fail(error, "'" + std::string(path) + "': " + error);
+        candidates = parent->children();
+    }
+    for (GameObject* child : candidates) {
+        if (!matches(pattern, child->name())) continue;
+        if (rest.empty()) {
+            found.push_back(child);
+        } else if (rest.find('*') != std::string_view::npos) {
+            if (!expandPattern(scene, rest, child, found, error)) return false;
+        } else {
+            GameObject* next = scene.find(rest, &error, child);
+            if (!next) return fail(error, "'" + std::string(path) + "' at " + child->path() + ": " + error);
+            found.push_back(next);
+        }
+    }
+    return true;
+}
+
+// A list entry that names objects by a pattern: each object it stands for, or the
+// component of the list's class on it.
+bool expandReferences(const Scene& scene, const FieldType& element, const std::string& path, const GameObject* base,
+                      Value::List& list, std::string& error) {
+    std::vector<GameObject*> objects;
+    if (!expandPattern(scene, path, base, objects, error)) return false;
+    for (GameObject* object : objects) {
+        if (element.kind == ValueKind::Object) {
+            list.emplace_back(object);
+            continue;
+        }
+        Component* component = element.findOn ? element.findOn(*object) : nullptr;
+        if (!component)
+            return fail(error, "'" + path + "' matches " + object->path() + ", which has no " + element.componentName);
+        list.emplace_back(component);
+    }
+    return true;
+}
+
 bool parseList(const Scene& scene, const FieldType& type, const YamlNode& node, const GameObject* base, Value& out,
                std::string& error, YAML::Mark& where) {
     Value::List list;
     YAML::Mark listMark = where;
     for (const auto& element : node.elements()) {
         where = element.isNull() ? listMark : element.mark();
+        bool references = type.element->kind == ValueKind::Object || type.element->kind == ValueKind::Component;
+        if (references && element.isScalar() && element.scalar().find('*') != std::string::npos) {
+            if (!expandReferences(scene, *type.element, element.scalar(), base, list, error)) return false;
+            continue;
+        }
         Value value;
         if (!parseValueNode(scene, *type.element, element, base, value, error, where)) return false;
         list.push_back(std::move(value));

@@ -1,5 +1,8 @@
 #include "platform/scenefile/SceneBuilder.h"
 
+#include <charconv>
+#include <cstdint>
+
 #include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
 #include "platform/scenefile/ClosestName.h"
@@ -12,6 +15,7 @@ namespace wm {
 namespace {
 constexpr const char* kDefaultTag = "Untagged";
 constexpr int kLayerCount = 32;
+constexpr std::string_view kNumberMark = "{n}"; // the number of a numbered placement
 
 std::vector<std::string> fieldNames(const ComponentType& type) {
     std::vector<std::string> names;
@@ -52,19 +56,49 @@ void SceneBuilder::build(const std::filesystem::path& path, const std::string& s
     rejectUnknownKeys(entries, file, {kFormatKey, "objects"});
     const MapEntry* objects = findEntry(entries, "objects");
     if (!objects) fail(file, root.mark(), "a scene needs 'objects', the list of its root objects");
-    for (const auto& node : sequence(*objects, file, "a list of objects")) readObject(node, nullptr, file);
+    for (const auto& node : sequence(*objects, file, "a list of objects")) readListedObject(node, nullptr, file);
+    applySets();
     resolveDeferred();
 }
 
 // --- First pass: objects and components --------------------------------------------------
 
-GameObject& SceneBuilder::readObject(const YamlNode& node, GameObject* parent, const std::string& file,
-                                     bool prefabRoot) {
+// With `count: NAME` the object is placed once for each number from 1 to the number the
+// game declares under NAME (ComponentRegistry::addCount), in order, `{n}` in its keys and
+// values standing for the number.
+void SceneBuilder::readListedObject(const YamlNode& node, GameObject* parent, const std::string& file) {
+    const MapEntry* count = nullptr;
+    std::vector<MapEntry> entries;
+    if (node.isMap()) {
+        entries = readMap(node, file, "an object");
+        count = findEntry(entries, "count");
+    }
+    if (!count) {
+        readObject(node, parent, file);
+        return;
+    }
+    std::string name = readText(*count, file);
+    std::optional<int> number = registry_.count(name);
+    if (!number)
+        fail(file, count->valueMark(), "unknown count '" + name + "'" + didYouMean(name, registry_.countNames()));
+    for (int n = 1; n <= *number; ++n)
+        readObject(numbered_.emplace_back(node.replaced(kNumberMark, std::to_string(n))), parent, file, false, true);
+}
+
+GameObject& SceneBuilder::readObject(const YamlNode& node, GameObject* parent, const std::string& file, bool prefabRoot,
+                                     bool counted) {
     auto entries = readMap(node, file, "an object");
     if (prefabRoot) entries = withoutFormat(entries);
+    if (counted) {
+        std::vector<MapEntry> kept;
+        for (const auto& entry : entries)
+            if (entry.key != "count") kept.push_back(entry);
+        entries = std::move(kept);
+    }
     if (findEntry(entries, "prefab")) return placePrefab(entries, parent, file);
-    rejectUnknownKeys(entries, file,
-                      {"name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"});
+    rejectUnknownKeys(
+        entries, file,
+        {"name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children", "count", "sets"});
     if (!findEntry(entries, "name")) fail(file, node.mark(), "an object needs a name");
     GameObject& object = scene_.createObject({}, parent);
     object.tag = kDefaultTag;
@@ -79,7 +113,7 @@ GameObject& SceneBuilder::placePrefab(const std::vector<MapEntry>& entries, Game
                                       const std::string& file) {
     rejectUnknownKeys(entries, file,
                       {"prefab", "name", "tag", "layer", "active", "position", "rotation", "scale", "components",
-                       "children", "overrides"});
+                       "children", "overrides", "count", "sets"});
     const MapEntry& reference = *findEntry(entries, "prefab");
     std::string rel;
     const YamlNode& document = prefabDocument(reference, file, rel);
@@ -137,7 +171,7 @@ void SceneBuilder::applyObjectKeys(GameObject& object, const std::vector<MapEntr
                 fail(file, entry.valueMark(), "an object name must be a non-empty text without '/'");
             object.setName(std::move(name));
         } else if (entry.key == "tag") {
-            object.tag = readText(entry, file);
+            object.tag = readTag(entry, file);
         } else if (entry.key == "layer") {
             int layer = *readValue({ValueKind::Int}, entry, nullptr, file, "layer").get<int>();
             if (layer < 0 || layer >= kLayerCount)
@@ -147,10 +181,24 @@ void SceneBuilder::applyObjectKeys(GameObject& object, const std::vector<MapEntr
             object.setActive(*readValue({ValueKind::Bool}, entry, nullptr, file, "active").get<bool>());
         } else if (entry.key == "components") {
             addComponents(object, entry, file);
+        } else if (entry.key == "sets") {
+            sets_.push_back({&object, &entry.value, &file, site_});
+        } else if (entry.key == "count") {
+            fail(file, entry.keyMark,
+                 "'count' places an object of a list of objects (children, objects) once per number");
         } else if (entry.key == "position" || entry.key == "rotation" || entry.key == "scale") {
             applyTransform(object, entry, file);
         }
     }
+}
+
+// A tag is "Untagged" or one that the game declares (ComponentRegistry::addTags).
+std::string SceneBuilder::readTag(const MapEntry& entry, const std::string& file) const {
+    std::string tag = readText(entry, file);
+    if (tag == kDefaultTag || registry_.tag(tag)) return tag;
+    std::vector<std::string> names{kDefaultTag};
+    for (const TagInfo& known : registry_.tags()) names.emplace_back(known.name);
+    fail(file, entry.valueMark(), "unknown tag '" + tag + "'" + didYouMean(tag, names));
 }
 
 // Position, rotation (Euler degrees) and scale take three numbers; scale also one.
@@ -172,7 +220,7 @@ void SceneBuilder::applyTransform(GameObject& object, const MapEntry& entry, con
 }
 
 void SceneBuilder::addChildren(GameObject& object, const MapEntry& entry, const std::string& file) {
-    for (const auto& node : sequence(entry, file, "a list of objects")) readObject(node, &object, file);
+    for (const auto& node : sequence(entry, file, "a list of objects")) readListedObject(node, &object, file);
 }
 
 void SceneBuilder::addComponents(GameObject& object, const MapEntry& entry, const std::string& file) {
@@ -232,7 +280,85 @@ void SceneBuilder::defer(Component& component, const FieldInfo& field, const Map
     if (auto earlier = deferredIndex_.find(key); earlier != deferredIndex_.end())
         deferred_[earlier->second].superseded = true;
     deferredIndex_[key] = deferred_.size();
-    deferred_.push_back({&component, &field, &entry.value, entry.valueMark(), &file, site_});
+    deferred_.push_back({&component, &field, &entry.value, entry.valueMark(), &file, site_, false, nullptr, {}});
+}
+
+// --- What an object sets elsewhere ---------------------------------------------------------
+
+// Every object exists now: each `sets` gives fields of components elsewhere in the scene
+// their values, after the values written beside those components.
+void SceneBuilder::applySets() {
+    for (const Sets& sets : sets_) {
+        site_ = sets.site;
+        for (const auto& entry : readMap(*sets.node, *sets.file, "'sets'")) applySet(sets, entry);
+    }
+    site_.clear();
+}
+
+// A key `/path/Component.field` sets the field of that object's component, `Component.field`
+// that field of every component of the class in the scene; `field[i]` sets entry i of a
+// list of references (the list grows to hold it). References are relative to the object
+// that sets them. Two values for one field (or entry) are a fault.
+void SceneBuilder::applySet(const Sets& sets, const MapEntry& entry) {
+    const std::string& file = *sets.file;
+    std::string key = entry.key;
+    std::optional<std::size_t> index;
+    if (std::size_t open = key.find('['); open != std::string::npos) {
+        std::size_t value = 0;
+        auto [end, ec] = std::from_chars(key.data() + open + 1, key.data() + key.size(), value);
+        if (ec != std::errc() || end != key.data() + key.size() - 1 || key.back() != ']')
+            fail(file, entry.keyMark, "'" + entry.key + "': a list entry is written field[0], field[1], ...");
+        index = value;
+        key.resize(open);
+    }
+    std::size_t slash = key.rfind('/');
+    std::string member = slash == std::string::npos ? key : key.substr(slash + 1);
+    std::size_t dot = member.find('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == member.size() ||
+        (slash != std::string::npos && key[0] != '/'))
+        fail(file, entry.keyMark, "'" + entry.key + "' should be /path/Component.field or Component.field");
+    const ComponentType& type = componentType(member.substr(0, dot), file, entry.keyMark);
+    std::string fieldName = member.substr(dot + 1);
+    const FieldInfo* field = type.field(fieldName);
+    if (!field)
+        fail(file, entry.keyMark,
+             "unknown field '" + fieldName + "' of " + type.name() + didYouMean(fieldName, fieldNames(type)));
+    bool referenceList =
+        field->type.kind == ValueKind::List && field->type.element &&
+        (field->type.element->kind == ValueKind::Object || field->type.element->kind == ValueKind::Component);
+    if (index && !referenceList)
+        fail(file, entry.keyMark, "'" + entry.key + "': only an entry of a list of references can be set alone");
+
+    std::vector<Component*> targets;
+    if (slash != std::string::npos) {
+        std::string error;
+        GameObject* object = scene_.find(key.substr(0, slash), &error, nullptr);
+        if (!object) fail(file, entry.keyMark, "'" + entry.key + "': " + error);
+        targets.push_back(&componentOn(*object, type, file, entry.keyMark));
+    } else {
+        for (GameObject* object : scene_.objects())
+            for (const auto& c : object->components())
+                if (c->type().name() == type.name()) targets.push_back(c.get());
+        if (targets.empty()) fail(file, entry.keyMark, "'" + entry.key + "': the scene has no " + type.name());
+    }
+
+    for (Component* target : targets) {
+        auto slot = std::make_tuple(target, fieldName, index.value_or(SIZE_MAX));
+        std::string here = location(file, entry.keyMark);
+        if (auto earlier = setBy_.find(slot); earlier != setBy_.end())
+            fail(file, entry.keyMark,
+                 target->gameObject().path() + "'s " + type.name() + "." + fieldName + " is set twice: also at " +
+                     earlier->second);
+        setBy_.emplace(slot, here);
+        if (!refersToObjects(field->type)) {
+            field->set(*target, readValue(field->type, entry, sets.holder, file, type.name() + "." + fieldName));
+            continue;
+        }
+        if (!index)
+            if (auto earlier = deferredIndex_.find({target, fieldName}); earlier != deferredIndex_.end())
+                deferred_[earlier->second].superseded = true;
+        deferred_.push_back({target, field, &entry.value, entry.valueMark(), &file, site_, false, sets.holder, index});
+    }
 }
 
 // --- Second pass: references and bindings ------------------------------------------------
@@ -241,15 +367,31 @@ void SceneBuilder::resolveDeferred() {
     for (const auto& d : deferred_) {
         if (d.superseded) continue;
         site_ = d.site;
-        d.field->set(*d.component, resolved(d));
+        if (!d.index) {
+            d.field->set(*d.component, resolved(d));
+            continue;
+        }
+        Value::List list = d.field->get(*d.component).get<Value::List>()
+                               ? *d.field->get(*d.component).get<Value::List>()
+                               : Value::List{};
+        Value none = d.field->type.element->kind == ValueKind::Object ? Value(static_cast<GameObject*>(nullptr))
+                                                                      : Value(static_cast<Component*>(nullptr));
+        if (list.size() <= *d.index) list.resize(*d.index + 1, none);
+        list[*d.index] = resolvedEntry(d, d.component->type().name() + "." + d.field->name);
+        d.field->set(*d.component, Value(std::move(list)));
     }
     site_.clear();
+}
+
+Value SceneBuilder::resolvedEntry(const Deferred& d, const std::string& what) const {
+    const GameObject& base = d.base ? *d.base : d.component->gameObject();
+    return readValue(*d.field->type.element, {d.field->name, d.mark, *d.value}, &base, *d.file, what);
 }
 
 Value SceneBuilder::resolved(const Deferred& d) const {
     const FieldType& type = d.field->type;
     std::string what = d.component->type().name() + "." + d.field->name;
-    const GameObject& base = d.component->gameObject();
+    const GameObject& base = d.base ? *d.base : d.component->gameObject();
     if (!isBindingList(type)) return readValue(type, {d.field->name, d.mark, *d.value}, &base, *d.file, what);
     if (!d.value->isSequence())
         fail(*d.file, d.mark,

@@ -3,7 +3,9 @@
 #include <deque>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -33,7 +35,9 @@ public:
     void build(const std::filesystem::path& path, const std::string& shownName);
 
 private:
-    // A value that names objects, converted once every object exists.
+    // A value that names objects, converted once every object exists. Paths in it are
+    // relative to `base` (the component's own object unless a `sets` gives it); with an
+    // `index` it is that entry of a list field.
     struct Deferred {
         Component* component;
         const FieldInfo* field;
@@ -42,15 +46,29 @@ private:
         const std::string* file;
         std::string site;
         bool superseded = false;
+        const GameObject* base = nullptr;
+        std::optional<std::size_t> index;
+    };
+    // The `sets` of an object, applied once every object exists.
+    struct Sets {
+        GameObject* holder;
+        const YamlNode* node;
+        const std::string* file;
+        std::string site;
     };
 
-    // `prefabRoot`: the node is a prefab file's own object, which also carries the file's format.
-    GameObject& readObject(const YamlNode& node, GameObject* parent, const std::string& file, bool prefabRoot = false);
+    // An object of a list of objects: one object, or a numbered placement (`count`).
+    void readListedObject(const YamlNode& node, GameObject* parent, const std::string& file);
+    // `prefabRoot`: the node is a prefab file's own object, which also carries the file's
+    // format. `counted`: one copy of a numbered placement, whose `count` has been read.
+    GameObject& readObject(const YamlNode& node, GameObject* parent, const std::string& file, bool prefabRoot = false,
+                           bool counted = false);
     GameObject& placePrefab(const std::vector<MapEntry>& entries, GameObject* parent, const std::string& file);
     [[nodiscard]] const YamlNode& prefabDocument(const MapEntry& reference, const std::string& file, std::string& rel);
     // "prefab placed at FILE:L:C, in the prefab placed at ...": this placement and the ones around it.
     [[nodiscard]] std::string placedAt(const std::string& file, const MapEntry& reference) const;
     void applyObjectKeys(GameObject& object, const std::vector<MapEntry>& entries, const std::string& file);
+    [[nodiscard]] std::string readTag(const MapEntry& entry, const std::string& file) const;
     void applyTransform(GameObject& object, const MapEntry& entry, const std::string& file);
     void addChildren(GameObject& object, const MapEntry& entry, const std::string& file);
     void addComponents(GameObject& object, const MapEntry& entry, const std::string& file);
@@ -58,7 +76,10 @@ private:
     void applyOverrides(GameObject& root, const MapEntry& entry, const std::string& file);
     void setValue(Component& component, const MapEntry& entry, const std::string& file);
     void defer(Component& component, const FieldInfo& field, const MapEntry& entry, const std::string& file);
+    void applySets();
+    void applySet(const Sets& sets, const MapEntry& entry);
     void resolveDeferred();
+    [[nodiscard]] Value resolvedEntry(const Deferred& d, const std::string& what) const;
     // The value of a deferred field, now that every object exists: references as any
     // value, a list of bindings binding by binding.
     [[nodiscard]] Value resolved(const Deferred& d) const;
@@ -87,6 +108,10 @@ private:
     std::string site_;                            // placedAt() of the prefab being expanded
     std::vector<Deferred> deferred_;
     std::map<std::pair<Component*, std::string>, std::size_t> deferredIndex_;
+    std::deque<YamlNode> numbered_; // the copies of numbered placements, stable for Deferred
+    std::vector<Sets> sets_;
+    // Where a `sets` gave each field (and list entry) its value: a second one is a fault.
+    std::map<std::tuple<Component*, std::string, std::size_t>, std::string> setBy_;
 };
 
 } // namespace wm

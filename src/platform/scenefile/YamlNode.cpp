@@ -72,6 +72,17 @@ const std::vector<YamlNode>& YamlNode::elements() const {
     return isSequence() ? children_ : none;
 }
 
+YamlNode YamlNode::replaced(std::string_view from, std::string_view to) const {
+    YamlNode copy(kind_, mark_, text_);
+    if (!from.empty())
+        for (std::size_t at = copy.text_.find(from); at != std::string::npos;
+             at = copy.text_.find(from, at + to.size()))
+            copy.text_.replace(at, from.size(), to);
+    copy.children_.reserve(children_.size());
+    for (const auto& child : children_) copy.children_.push_back(child.replaced(from, to));
+    return copy;
+}
+
 bool readNextDocument(YAML::Parser& parser, YamlNode& document, YAML::Mark& documentStart) {
     YamlTreeBuilder builder;
     if (!parser.HandleNextDocument(builder)) return false;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -40,6 +41,10 @@ public:
     [[nodiscard]] std::size_t entryCount() const { return isMap() ? children_.size() / 2 : 0; }
     [[nodiscard]] const YamlNode& key(std::size_t entry) const { return children_[2 * entry]; }
     [[nodiscard]] const YamlNode& value(std::size_t entry) const { return children_[2 * entry + 1]; }
+
+    // A copy of this node and everything under it in which each scalar (keys too) has
+    // every `from` replaced by `to`; positions stay those of the original.
+    [[nodiscard]] YamlNode replaced(std::string_view from, std::string_view to) const;
 
 private:
     friend class YamlTreeBuilder;

@@ -14,7 +14,7 @@ template <class C> class Reflect;
 // `onClick` in order.
 class Button : public Component {
 public:
-    static constexpr const char* TypeName = "Button";
+    WM_COMPONENT(Button);
 
     bool interactable = true;
     // The back action: Escape (or a phone's back key) presses the topmost such button.
@@ -36,9 +36,9 @@ public:
     [[nodiscard]] bool hovered() const { return hovered_; }
     void setHovered(bool hovered) { hovered_ = hovered; }
 
-    // Called when a pointer is pressed on the button.
+    // The press counts when the button is usable.
     void onPointerDown(const PointerEvent& event) override;
-    // Called when the pointer pressed on the button is released: clicks when still over it.
+    // Clicks when the pointer is still over the button.
     void onPointerUp(const PointerEvent& event) override;
 
     static void reflect(Reflect<Button>& r);

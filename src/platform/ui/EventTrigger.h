@@ -9,7 +9,7 @@ namespace wm {
 // has served, as the movement stick does at its first drag in the first level.
 class EventTrigger : public Component {
 public:
-    static constexpr const char* TypeName = "EventTrigger";
+    WM_COMPONENT(EventTrigger);
 };
 
 } // namespace wm

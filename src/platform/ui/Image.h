@@ -21,7 +21,7 @@ template <> struct EnumNames<FillMethod> {
 // meets the unturned rectangle), for needles and arrows.
 class Image : public Component {
 public:
-    static constexpr const char* TypeName = "Image";
+    WM_COMPONENT(Image);
 
     Color color{1, 1, 1, 1};
     std::string texture;

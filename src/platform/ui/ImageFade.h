@@ -13,17 +13,17 @@ class Image;
 // across `duration` seconds of game time, so a time scale of 0 holds it.
 class ImageFade : public Component {
 public:
-    static constexpr const char* TypeName = "ImageFade";
+    WM_COMPONENT(ImageFade);
 
     float duration = 2; // seconds from clear through full to clear again
 
-    // Called once, when the object is first shown: notes the image and its own alpha.
+    // Notes the image and its own alpha.
     void awake() override;
-    // Called each time the object is shown: the fade starts again from clear.
+    // The fade starts again from clear.
     void onEnable() override;
-    // Called every frame while shown: moves the fade on by the frame's game time.
+    // Moves the fade on by the frame's game time.
     void update() override;
-    // Called each time the object is hidden: the image keeps its own colour again.
+    // The image keeps its own colour again.
     void onDisable() override;
 
     static void reflect(Reflect<ImageFade>& r);

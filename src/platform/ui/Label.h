@@ -18,7 +18,7 @@ template <> struct EnumNames<TextAlign> {
 // A text label drawn in its object's UiRect.
 class Label : public Component {
 public:
-    static constexpr const char* TypeName = "Label";
+    WM_COMPONENT(Label);
 
     std::string text;
     float fontSize = 32.0f; // canvas units

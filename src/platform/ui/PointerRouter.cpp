@@ -10,6 +10,7 @@
 #include "platform/ui/TouchZone.h"
 #include "platform/ui/UiRect.h"
 #include "platform/world/Camera.h"
+#include "platform/world/InputAxes.h"
 #include "platform/world/PhysicsWorld.h"
 
 namespace wm {
@@ -86,6 +87,18 @@ void PointerRouter::dispatch(Scene& scene) {
     auto inputs = std::move(queue_);
     queue_.clear();
     for (auto& input : inputs) deliver(scene, input);
+    noteCoveredControls(scene);
+}
+
+void PointerRouter::noteCoveredControls(Scene& scene) const {
+    std::vector<const GameObject*> covered;
+    for (TouchZone* zone : scene.active<TouchZone>()) {
+        const GameObject& control = zone->gameObject();
+        const GameObject* hit = uiHit(scene, canvasBoxOf(control).center());
+        while (hit && hit != &control) hit = hit->parent();
+        if (!hit) covered.push_back(&control);
+    }
+    InputAxes::of(scene).setCoveredControls(std::move(covered));
 }
 
 void PointerRouter::deliverHolds() {

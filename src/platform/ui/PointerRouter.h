@@ -29,7 +29,9 @@ public:
     // Pointer position without a press (mouse hover), for button looks.
     void hover(Vec2 canvasPoint);
 
-    // Delivers the queued events (input step of the frame).
+    // Delivers the queued events (input step of the frame), then notes the touch zones that
+    // a press at their centre would not reach (InputAxes::covered): a dialog over the stick
+    // leaves the keys that steer by it as inert as a finger.
     void dispatch(Scene& scene);
     // Tells each object held by a pointer still pressed that it is held (input step of
     // the frame, after dispatch).
@@ -56,6 +58,7 @@ private:
         Vec2 lastPoint;
     };
     void deliver(Scene& scene, const Input& input);
+    void noteCoveredControls(Scene& scene) const;
     Press* findPress(int pointerId);
 
     const SceneHost& host_;

@@ -12,7 +12,7 @@ template <class C> class Reflect;
 // `scene` (a scene name, or a build index written in digits) at the end of the frame.
 class SceneLink : public Component {
 public:
-    static constexpr const char* TypeName = "SceneLink";
+    WM_COMPONENT(SceneLink);
 
     std::string scene;
 

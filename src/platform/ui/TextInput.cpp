@@ -8,18 +8,7 @@
 namespace wm {
 
 void TextInput::setText(std::string_view value) {
-    // Count characters, not bytes: a UTF-8 continuation byte starts no character.
-    std::size_t end = 0;
-    int characters = 0;
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        bool starts = !isUtf8Continuation(value[i]);
-        if (starts) {
-            if (maxLength > 0 && characters == maxLength) break;
-            ++characters;
-        }
-        end = i + 1;
-    }
-    text = std::string(value.substr(0, end));
+    text = std::string(maxLength > 0 ? utf8Prefix(value, maxLength) : value);
 }
 
 void TextInput::type(std::string_view typed) { setText(text + std::string(typed)); }

@@ -13,7 +13,7 @@ class Button;
 // A one-line text field. Typed text reaches it while it has the focus (KeyboardNavigator).
 class TextInput : public Component {
 public:
-    static constexpr const char* TypeName = "TextInput";
+    WM_COMPONENT(TextInput);
 
     std::string text;
     std::string placeholder;
@@ -31,10 +31,10 @@ public:
     [[nodiscard]] bool focused() const { return focused_; }
     void setFocused(bool focused) { focused_ = focused; }
 
-    // Called each time the field is shown: with `focusOnShow` it takes the focus from any
-    // other field, so typing reaches it before it is clicked.
+    // With `focusOnShow` the field takes the focus from any other field, so typing reaches
+    // it before it is clicked.
     void onEnable() override;
-    // Called when a pointer is pressed on the field: it takes the focus.
+    // The field takes the focus.
     void onPointerDown(const PointerEvent& event) override;
 
     static void reflect(Reflect<TextInput>& r);

@@ -8,7 +8,7 @@ namespace wm {
 // of its object (the on-screen movement stick).
 class TouchZone : public Component {
 public:
-    static constexpr const char* TypeName = "TouchZone";
+    WM_COMPONENT(TouchZone);
 };
 
 } // namespace wm

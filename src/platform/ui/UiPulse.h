@@ -12,7 +12,7 @@ template <class C> class Reflect;
 // size) once every `period` seconds of game time. Disabled, the widget gets its size back.
 class UiPulse : public Component {
 public:
-    static constexpr const char* TypeName = "UiPulse";
+    WM_COMPONENT(UiPulse);
 
     float amplitude = 0.08f;
     float period = 1.0f;
@@ -20,11 +20,11 @@ public:
     // The share by which the size is swollen now (between -amplitude and +amplitude).
     [[nodiscard]] float swell() const;
 
-    // Called each time the pulse becomes shown and enabled: remembers the widget's size.
+    // Remembers the widget's size.
     void onEnable() override;
-    // Called every frame while shown and enabled: sizes the widget for this moment.
+    // Sizes the widget for this moment.
     void update() override;
-    // Called each time it stops being shown or enabled: gives the widget its size back.
+    // Gives the widget its size back.
     void onDisable() override;
 
     static void reflect(Reflect<UiPulse>& r);

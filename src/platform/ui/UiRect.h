@@ -21,7 +21,7 @@ template <> struct EnumNames<Anchor> {
 // the parent rectangle is where the camera sees that canvas.
 class UiRect : public Component {
 public:
-    static constexpr const char* TypeName = "UiRect";
+    WM_COMPONENT(UiRect);
 
     Anchor anchor = Anchor::Center;
     Vec2 position; // the anchored position

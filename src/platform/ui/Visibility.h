@@ -12,7 +12,7 @@ template <class C> class Reflect;
 // canvas serves every panel and dialog of a menu). An empty argument does nothing.
 class Visibility : public Component {
 public:
-    static constexpr const char* TypeName = "Visibility";
+    WM_COMPONENT(Visibility);
 
     void Show();
     void Hide();

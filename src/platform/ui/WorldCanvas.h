@@ -14,7 +14,7 @@ template <class C> class Reflect;
 // widgets are not drawn.
 class WorldCanvas : public Component {
 public:
-    static constexpr const char* TypeName = "WorldCanvas";
+    WM_COMPONENT(WorldCanvas);
 
     Vec2 size{1.0f, 0.15f}; // world units
     float maxDistance = 40.0f;

@@ -23,7 +23,7 @@ class ClipTrack;
 // runs again from its start, events and all.
 class AnimationClip : public Component {
 public:
-    static constexpr const char* TypeName = "AnimationClip";
+    WM_COMPONENT(AnimationClip);
 
     std::string state;
     std::string parameter; // empty: only Animator::play enters the state

@@ -20,7 +20,12 @@ bool plays(const AnimationClip* clip) { return clip && !clip->destroyed() && cli
 } // namespace
 
 bool Animator::hasParameter(std::string_view parameter) const { return contains(parameters, parameter); }
-bool Animator::hasState(std::string_view state) const { return contains(states, state); }
+// Its states, and the state of each clip it names in `clips` (a cut scene kept beside its level).
+bool Animator::hasState(std::string_view state) const {
+    if (contains(states, state)) return true;
+    return std::any_of(clips.begin(), clips.end(),
+                       [state](const AnimationClip* clip) { return clip && clip->state == state; });
+}
 
 void Animator::setBool(std::string_view parameter, bool value) {
     if (!hasParameter(parameter)) {

@@ -18,15 +18,16 @@ class AnimationClip;
 // parameter or playing an undeclared state changes nothing and writes a diagnostic line.
 //
 // A state may have a clip (AnimationClip): the AnimationClips on the animator's object,
-// then those of `clips` (kept elsewhere, a level's cut scene beside its level). While the
-// animator is in a clip's state its tracks move the animator's object and the objects
+// then those of `clips` (kept elsewhere, a level's cut scene beside its level, whose state
+// is one of the animator's without being listed in `states`). While the animator is in a
+// clip's state its tracks move the animator's object and the objects
 // under it, and the clip's events are called as the time in the state passes their
 // moments; entering the state starts the clip from its beginning. A clip's parameter
 // puts the animator in its state while it is set (the first such clip wins), and the
 // default state comes back when none is set.
 class Animator : public Component {
 public:
-    static constexpr const char* TypeName = "Animator";
+    WM_COMPONENT(Animator);
 
     std::vector<std::string> parameters;
     std::vector<std::string> states;
@@ -47,15 +48,13 @@ public:
     [[nodiscard]] bool hasParameter(std::string_view parameter) const;
     [[nodiscard]] bool hasState(std::string_view state) const;
 
-    // Called once, when the object is first shown: reports what keeps a clip from
-    // playing, and enters the default state unless game code already played one.
+    // Reports what keeps a clip from playing, and enters the default state unless game code
+    // already played one.
     void awake() override;
-    // Called each time it becomes shown and enabled again: the events of the time it was
-    // away are not made up.
+    // The events of the time it was away are not made up.
     void onEnable() override;
-    // Called every frame while shown and enabled: enters the state its parameters pick,
-    // the current clip poses this moment of its state, then the events that came due are
-    // called.
+    // Enters the state its parameters pick, the current clip poses this moment of its
+    // state, then the events that came due are called.
     void update() override;
 
     static void reflect(Reflect<Animator>& r);

@@ -12,12 +12,12 @@ template <class C> class Reflect;
 // The sounds that the game makes itself rather than ships as recordings: backends
 // synthesise them (a short plain tone for Generic).
 // Hit, Kill and Strike are the hunt's: a blow on an animal, an animal falling, an
-// animal's strike at the player.
-enum class Sound { Generic, Coin, Tick, Start, Complete, Fail, MenuMusic, Ambience, Click, Hit, Kill, Strike };
+// animal's strike at the player. Splash is a character going into water.
+enum class Sound { Generic, Coin, Tick, Start, Complete, Fail, MenuMusic, Ambience, Click, Hit, Kill, Strike, Splash };
 template <> struct EnumNames<Sound> {
     static constexpr std::string_view name = "Sound";
-    static constexpr std::array values{"Generic",   "Coin",     "Tick",  "Start", "Complete", "Fail",
-                                       "MenuMusic", "Ambience", "Click", "Hit",   "Kill",     "Strike"};
+    static constexpr std::array values{"Generic",  "Coin",  "Tick", "Start", "Complete", "Fail",  "MenuMusic",
+                                       "Ambience", "Click", "Hit",  "Kill",  "Strike",   "Splash"};
 };
 
 // A sound source: the model that the desktop backend plays. Only a shown, enabled source
@@ -25,7 +25,7 @@ template <> struct EnumNames<Sound> {
 // so they keep playing while the game is paused.
 class AudioSource : public Component {
 public:
-    static constexpr const char* TypeName = "AudioSource";
+    WM_COMPONENT(AudioSource);
 
     // The sound it plays, and the name of a recording that may stand in for it (the
     // desktop backend's sounds/<clip>.wav or .ogg; a plain file name, nothing else).
@@ -46,9 +46,9 @@ public:
     // Seconds of real time since the clip last started.
     [[nodiscard]] float playTime() const;
 
-    // Called each time the source becomes shown and enabled: starts it when playOnAwake.
+    // Starts the sound when playOnAwake.
     void onEnable() override;
-    // Called each time it stops being shown or enabled: stops it.
+    // Stops the sound.
     void onDisable() override;
 
     static void reflect(Reflect<AudioSource>& r);

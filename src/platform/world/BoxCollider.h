@@ -7,7 +7,7 @@ namespace wm {
 // A box of `size` (local units, scaled by the object) around `center`, turned with the object.
 class BoxCollider : public Collider {
 public:
-    static constexpr const char* TypeName = "BoxCollider";
+    WM_COMPONENT(BoxCollider);
     Vec3 size = Vec3::one();
 
     [[nodiscard]] Shape worldShape() const override;

@@ -12,7 +12,7 @@ template <class C> class Reflect;
 // camera on a shown object with the highest `depth` (the first in scene order on a tie).
 class Camera : public Component {
 public:
-    static constexpr const char* TypeName = "Camera";
+    WM_COMPONENT(Camera);
     static constexpr int kLayers = 32;
 
     float fieldOfView = 60.0f; // vertical, degrees

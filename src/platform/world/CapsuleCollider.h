@@ -7,7 +7,7 @@ namespace wm {
 // An upright capsule (along the object's y axis) of `height` including both caps.
 class CapsuleCollider : public Collider {
 public:
-    static constexpr const char* TypeName = "CapsuleCollider";
+    WM_COMPONENT(CapsuleCollider);
     float radius = 0.5f;
     float height = 2.0f;
 

@@ -77,4 +77,32 @@ Vec3 slideAlongSolids(const GameObject& character, Vec3 step) {
     return {moved.x, step.y, moved.y};
 }
 
+Vec3 keepOutOfDeepWater(const GameObject& character, Vec3 step, float deepest) {
+    const PhysicsWorld& physics = PhysicsWorld::of(character.scene());
+    Vec3 from = character.position();
+    auto depth = [&](Vec3 at) { return physics.waterDepth({at.x, from.y, at.z}); };
+    float here = depth(from);
+    auto allowed = [&](Vec3 at) {
+        float d = depth(at);
+        return d <= deepest || d <= here;
+    };
+    Vec3 flatStep{step.x, 0, step.z};
+    if (allowed(from + flatStep)) return step;
+
+    // The way the water deepens where the step would end, and its slope there.
+    Vec3 at = from + flatStep;
+    constexpr float h = 0.25f;
+    Vec3 deeper{depth(at + Vec3{h, 0, 0}) - depth(at - Vec3{h, 0, 0}), 0,
+                depth(at + Vec3{0, 0, h}) - depth(at - Vec3{0, 0, h})};
+    float rise = deeper.length() / (2 * h);
+    if (rise < 1e-4f) return {0, step.y, 0};
+    Vec3 down = deeper.normalized();
+    Vec3 along = flatStep - down * flatStep.dot(down);
+    Vec3 to = from + along;
+    if (float over = depth(to) - deepest; over > 0) to = to - down * (over / rise + 0.01f);
+    if (!allowed(to) || Vec3{to.x - from.x, 0, to.z - from.z}.length() > flatStep.length() + 1e-4f)
+        return {0, step.y, 0};
+    return {to.x - from.x, step.y, to.z - from.z};
+}
+
 } // namespace wm

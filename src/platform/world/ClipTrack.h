@@ -27,7 +27,7 @@ template <> struct EnumNames<ClipCurve> {
 // without positions (or without rotations) leaves those to the object.
 class ClipTrack : public Component {
 public:
-    static constexpr const char* TypeName = "ClipTrack";
+    WM_COMPONENT(ClipTrack);
 
     GameObject* target = nullptr; // the object it moves
     std::vector<float> times;     // rising

@@ -14,7 +14,7 @@ template <class C> class Reflect;
 // A hidden object or a disabled collider takes part in nothing.
 class Collider : public Component {
 public:
-    static constexpr const char* TypeName = "Collider";
+    WM_COMPONENT(Collider);
 
     bool isTrigger = false;
     Vec3 center; // in the object's local space
@@ -27,9 +27,9 @@ public:
     // True for a shape whose top dynamic bodies come to rest on (boxes).
     [[nodiscard]] virtual bool holdsUpBodies() const { return false; }
 
-    // Called each time the collider becomes shown and enabled: it joins the scene's physics.
+    // The collider joins the scene's physics.
     void onEnable() override;
-    // Called each time it stops being shown or enabled: it leaves the scene's physics.
+    // The collider leaves the scene's physics.
     void onDisable() override;
 
     // The fields every collider class has (each declares them with `r.base<Collider>()`).

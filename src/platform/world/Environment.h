@@ -11,7 +11,7 @@ template <class C> class Reflect;
 // a sunny summer afternoon.
 class Environment : public Component {
 public:
-    static constexpr const char* TypeName = "Environment";
+    WM_COMPONENT(Environment);
 
     Color skyColor{0.30f, 0.55f, 0.90f, 1};     // straight up
     Color horizonColor{0.70f, 0.83f, 0.96f, 1}; // at the horizon; distant things fade into it

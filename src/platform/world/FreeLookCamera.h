@@ -14,20 +14,23 @@ template <class C> class Reflect;
 // looking at the look-at target (the follow target when it has none). "Mouse X" and
 // "Mouse Y" turn it at the speeds per second, in game time. Without a target it stays.
 //
-// With `followHeading`, it swings back behind the follow target while the target moves
-// over the ground: the horizontal angle eases toward the target's heading with the
-// smoothing time `followTime` (about 95 % of the way after three of them). It holds off
-// for `followDelay` seconds after the last orbit by the mouse axes, and while the
-// character is steered backwards (toward the camera), which would otherwise turn it in
-// circles.
+// With `followHeading`, it swings back behind the follow target once the target moves
+// over the ground or its character's locomotion controller turns it, and goes on until
+// it is behind, even when the target stops: the horizontal angle eases toward the
+// target's heading with the smoothing time `followTime` (about 95 % of the way after
+// three of them). An orbit by the mouse axes stops the swing and holds it off for
+// `followDelay` seconds. (The controller never steers by where the camera looks now, so
+// the two cannot chase each other round.)
 //
-// It never looks through solid colliders: when one lies between the point it orbits and
-// where it would be, it moves in to `clearance` in front of the first one, and back out
-// smoothly once the way is clear. The follow target's own colliders (its character's)
-// do not count.
+// It keeps out of solid colliders: when one lies between the point it orbits and where
+// it would be, it moves in to `clearance` in front of the first one, and back out
+// smoothly once the way is clear, but never nearer than `minDistance` (the near plane
+// never cuts the character); the renderer fades whatever still stands between it and
+// the point it looks at. It stays `clearance` above the ground and above water. The colliders of the
+// follow target's character and of a rider mounted on it do not count.
 class FreeLookCamera : public Component {
 public:
-    static constexpr const char* TypeName = "FreeLookCamera";
+    WM_COMPONENT(FreeLookCamera);
 
     GameObject* follow = nullptr;
     GameObject* lookAt = nullptr;
@@ -42,26 +45,37 @@ public:
     bool followHeading = false;
     float followTime = 0.3f;  // seconds
     float followDelay = 1.0f; // seconds after the last orbit input
-    float clearance = 0.3f;   // units kept in front of a solid collider
+    float clearance = 0.3f;   // units kept in front of a solid collider and above the ground
+    float minDistance = 1.5f; // units from the point it orbits, whatever stands between
 
-    // Called every frame after sequences while shown and enabled (everything has moved):
-    // orbits by the mouse axes, follows the target's heading and places the camera.
+    // Orbits by the mouse axes, follows the target's heading and places the camera, once
+    // everything has moved.
     void lateUpdate() override;
-    // Called each time it stops being shown or enabled: the next frame starts the follow
-    // and the distance afresh.
+    // The next frame starts the follow and the distance afresh.
     void onDisable() override;
+
+    // The point it looked at in its last frame; none before its first or without a target.
+    [[nodiscard]] std::optional<Vec3> lookPoint() const { return lookPoint_; }
+    // True for an object of the character it follows, or of a rider mounted on it: what
+    // it looks at, never what stands in the way.
+    [[nodiscard]] bool isOfTarget(const GameObject& object) const;
 
     static void reflect(Reflect<FreeLookCamera>& r);
 
 private:
     // Eases the horizontal angle toward the heading of a target that moved since the last frame.
     void followHeadingOf(const GameObject& target, float dt);
+    // `eye` raised to `clearance` above the ground under it (the highest at or below
+    // `from`) and above water there.
+    [[nodiscard]] Vec3 aboveTheGround(Vec3 eye, float from) const;
     // How far behind `pivot` along `back` the camera may sit, up to `wanted`.
     [[nodiscard]] float roomBehind(const GameObject& target, Vec3 pivot, Vec3 back, float wanted) const;
 
     std::optional<Vec3> lastTarget_; // where the target stood at the last frame
     std::optional<float> distanceNow_;
-    float orbitHold_ = 0; // seconds before the follow may resume
+    std::optional<Vec3> lookPoint_;
+    float orbitHold_ = 0;   // seconds before the follow may resume
+    bool swinging_ = false; // on its way back behind the target
 };
 
 } // namespace wm

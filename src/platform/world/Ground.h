@@ -15,7 +15,7 @@ template <class C> class Reflect;
 // not used (ground is always level in its layout).
 class Ground : public Component {
 public:
-    static constexpr const char* TypeName = "Ground";
+    WM_COMPONENT(Ground);
 
     Vec3 size{1000, 0, 1000};
     int columns = 0;
@@ -27,12 +27,12 @@ public:
     // True when columns, rows and heights describe a height field (else it is a plane).
     [[nodiscard]] bool isHeightField() const;
 
-    // Called once, when the object is first shown: reports a height field whose sample
-    // count does not match, which is then used as a plane.
+    // Reports a height field whose sample count does not match, which is then used as a
+    // plane.
     void awake() override;
-    // Called each time it becomes shown and enabled: characters may stand on it.
+    // Characters may stand on it.
     void onEnable() override;
-    // Called each time it stops being shown or enabled: it no longer holds anything up.
+    // It no longer holds anything up.
     void onDisable() override;
 
     static void reflect(Reflect<Ground>& r);

@@ -38,4 +38,8 @@ float InputAxes::read(std::string_view name) const {
     return 0.0f;
 }
 
+bool InputAxes::covered(const GameObject& control) const {
+    return std::find(covered_.begin(), covered_.end(), &control) != covered_.end();
+}
+
 } // namespace wm

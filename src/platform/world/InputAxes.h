@@ -9,6 +9,7 @@
 
 namespace wm {
 
+class GameObject;
 class Scene;
 
 // A value that an on-screen control publishes under an axis name.
@@ -41,9 +42,15 @@ public:
 
     [[nodiscard]] float read(std::string_view name) const;
 
+    // The on-screen controls that are shown but lie under another element (a dialog), so
+    // that a finger cannot reach them; the UI notes them at the input step of every frame.
+    void setCoveredControls(std::vector<const GameObject*> controls) { covered_ = std::move(controls); }
+    [[nodiscard]] bool covered(const GameObject& control) const;
+
 private:
     std::map<std::string, float, std::less<>> engine_;
     std::vector<VirtualAxis*> virtual_;
+    std::vector<const GameObject*> covered_;
 };
 
 } // namespace wm

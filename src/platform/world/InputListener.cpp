@@ -1,6 +1,7 @@
 #include "platform/world/InputListener.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
@@ -10,10 +11,18 @@
 
 namespace wm {
 
+bool InputListener::listening() const { return isActiveAndEnabled() && controlsUsable(); }
+
 Vec2 InputListener::input() const {
-    if (!isActiveAndEnabled() || !controlsShown()) return {};
+    if (!listening()) return {};
     const InputAxes& axes = InputAxes::of(scene());
     return {std::clamp(axes.read("Horizontal"), -1.0f, 1.0f), std::clamp(axes.read("Vertical"), -1.0f, 1.0f)};
+}
+
+bool InputListener::fromKeys() const {
+    const InputAxes& axes = InputAxes::of(scene());
+    auto held = [&](const char* name) { return std::abs(axes.engineAxis(name)) > InputAxes::kDeadZone; };
+    return held("Horizontal") || held("Vertical");
 }
 
 void InputListener::awake() {
@@ -21,8 +30,12 @@ void InputListener::awake() {
     if (controller) controller->addListener(*this);
 }
 
-bool InputListener::controlsShown() const {
-    return controls.empty() || std::any_of(controls.begin(), controls.end(), isShown);
+// A control counts while a finger could use it: shown, and not under a dialog.
+bool InputListener::controlsUsable() const {
+    const InputAxes& axes = InputAxes::of(scene());
+    return controls.empty() || std::any_of(controls.begin(), controls.end(), [&](const GameObject* control) {
+               return isShown(control) && !axes.covered(*control);
+           });
 }
 
 void InputListener::reflect(Reflect<InputListener>& r) {

@@ -16,26 +16,32 @@ class LocomotionController;
 // Mount hands it to the horse's controller while its rider sits on the horse.
 //
 // `controls` names the on-screen controls that steer the character (its movement
-// sticks). With any named, the listener passes input only while one of them is shown,
-// so keys move the character only when a finger could.
+// sticks). With any named, the listener passes input only while one of them is shown and
+// not covered by another element (a dialog), so keys move the character only when a
+// finger could.
 class InputListener : public Component {
 public:
-    static constexpr const char* TypeName = "InputListener";
+    WM_COMPONENT(InputListener);
 
     LocomotionController* controller = nullptr;
     std::vector<GameObject*> controls;
 
-    // The axes now, each clamped to -1 .. 1; (0, 0) while the listener is hidden or
-    // disabled, or all of its on-screen controls are.
+    // True while it passes input on: it is shown and enabled, and one of its on-screen
+    // controls can be used when it names any.
+    [[nodiscard]] bool listening() const;
+    // The axes now, each clamped to -1 .. 1; (0, 0) while it is not listening.
     [[nodiscard]] Vec2 input() const;
+    // True while that input comes from the keyboard (the engine's own axes) rather than
+    // an on-screen stick: keys steer from the character's heading, a stick from the camera.
+    [[nodiscard]] bool fromKeys() const;
 
-    // Called once, when the object is first shown: attaches to the character's controller.
+    // Attaches to the character's controller.
     void awake() override;
 
     static void reflect(Reflect<InputListener>& r);
 
 private:
-    [[nodiscard]] bool controlsShown() const;
+    [[nodiscard]] bool controlsUsable() const;
 };
 
 } // namespace wm

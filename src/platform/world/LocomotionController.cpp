@@ -1,6 +1,7 @@
 #include "platform/world/LocomotionController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
@@ -8,7 +9,6 @@
 #include "platform/world/Camera.h"
 #include "platform/world/CharacterMover.h"
 #include "platform/world/Geometry.h"
-#include "platform/world/InputAxes.h"
 #include "platform/world/InputListener.h"
 #include "platform/world/PhysicsWorld.h"
 #include "platform/world/RigidBody.h"
@@ -36,56 +36,109 @@ void LocomotionController::addListener(InputListener& listener) {
 void LocomotionController::removeListener(const InputListener& listener) { std::erase(listeners_, &listener); }
 
 void LocomotionController::physicsUpdate(float dt) {
-    input_ = steeringInput();
-    float amount = std::min(1.0f, input_.length());
-    moving_ = amount > InputAxes::kDeadZone && currentSpeed() > 0;
-    if (amount > InputAxes::kDeadZone) reportMissingSpeed();
-    if (moving_) moveAlong(worldDirection(input_), amount, dt);
-    showGait(moving_);
+    Steering steering = steeringInput();
+    input_ = steering.input;
+    turned_ = false;
+    bool pushed = input_ != Vec2{};
+    if (pushed) reportMissingSpeed();
+    if (!steering.fromKeys || input_.y >= 0) turnBackLeft_.reset();
+    if (steering.fromKeys || !pushed) stickWay_.reset();
+    float wanted = !pushed ? 0 : steering.fromKeys ? steerByKeys(input_, dt) : steerByStick(input_, dt);
+    if (steering.listened) changeSpeed(wanted, dt);
+    else speed_ = 0; // nobody steers it: it stands, as when disabled
+    if (speed_ > 0) moveForward(dt);
+    moving_ = speed_ > 0 || turned_;
+    showGait();
 }
 
 void LocomotionController::onDisable() {
     input_ = {};
-    moving_ = false;
-    showGait(false);
+    speed_ = 0;
+    turned_ = moving_ = false;
+    stickWay_.reset();
+    turnBackLeft_.reset();
+    showGait();
 }
 
-Vec2 LocomotionController::steeringInput() const {
-    for (const InputListener* listener : listeners_)
-        if (Vec2 input = listener->input(); input != Vec2{}) return input;
-    return {};
-}
-
-Vec3 LocomotionController::worldDirection(Vec2 input) const {
-    Vec3 forward = Vec3::forward();
-    if (const Camera* camera = Camera::active(scene())) {
-        const GameObject& eye = camera->gameObject();
-        // A camera looking straight down steers by the top of its view.
-        Vec3 view = flat(eye.forward());
-        forward = view.length() > 0 ? view : flat(eye.rotation().up());
-        if (forward.length() == 0) forward = Vec3::forward();
+LocomotionController::Steering LocomotionController::steeringInput() const {
+    Steering steering;
+    for (const InputListener* listener : listeners_) {
+        if (!listener->listening()) continue;
+        steering.listened = true;
+        if (Vec2 input = listener->input(); input != Vec2{}) return {input, listener->fromKeys(), true};
     }
-    Vec3 right{forward.z, 0, -forward.x};
-    return (right * input.x + forward * input.y).normalized();
+    return steering;
 }
 
-void LocomotionController::moveAlong(Vec3 direction, float amount, float dt) {
+float LocomotionController::steerByKeys(Vec2 keys, float dt) {
+    float step = std::max(turnSpeed, 0.0f) * dt;
+    bool back = keys.y < 0;
+    if (back && !turnBackLeft_ && speed_ == 0) turnBackLeft_ = keys.x < 0 ? -180.0f : 180.0f;
+    if (turnBackLeft_ && *turnBackLeft_ != 0) { // turning round on the spot
+        float turn = std::clamp(*turnBackLeft_, -step, step);
+        turnBy(turn);
+        *turnBackLeft_ = std::abs(*turnBackLeft_ - turn) < 1e-3f ? 0 : *turnBackLeft_ - turn;
+        return 0;
+    }
+    turnBy(keys.x * step);
+    if (back && !turnBackLeft_) return 0; // Down slows it to a stop first
+    return currentSpeed() * std::min(1.0f, std::abs(keys.y));
+}
+
+float LocomotionController::steerByStick(Vec2 stick, float dt) {
+    if (!stickWay_) stickWay_ = cameraHeading();
+    float way = *stickWay_ + std::atan2(stick.x, stick.y) * kRadToDeg;
+    float step = std::max(turnSpeed, 0.0f) * dt;
+    turnBy(std::clamp(std::remainder(way - heading(), 360.0f), -step, step));
+    return currentSpeed() * std::min(1.0f, stick.length());
+}
+
+float LocomotionController::cameraHeading() const {
+    const Camera* camera = Camera::active(scene());
+    if (!camera) return 0;
+    const GameObject& eye = camera->gameObject();
+    // A camera looking straight down steers by the top of its view.
+    Vec3 view = flat(eye.forward());
+    if (view.length() == 0) view = flat(eye.rotation().up());
+    return view.length() > 0 ? headingOf(view) : 0;
+}
+
+float LocomotionController::heading() const { return headingOf(gameObject().forward()); }
+
+void LocomotionController::turnBy(float degrees) {
+    if (degrees == 0) return;
+    turned_ = true;
+    gameObject().setRotation(Quat::axisAngle(Vec3::up(), heading() + degrees));
+}
+
+void LocomotionController::changeSpeed(float wanted, float dt) {
+    float rate = wanted > speed_ ? acceleration : deceleration;
+    if (rate <= 0) speed_ = wanted;
+    else if (wanted > speed_) speed_ = std::min(wanted, speed_ + rate * dt);
+    else speed_ = std::max(wanted, speed_ - rate * dt);
+}
+
+void LocomotionController::moveForward(float dt) {
     GameObject& o = gameObject();
-    o.setRotation(turnHeadingTowards(o.rotation(), direction, std::max(turnSpeed, 0.0f) * dt));
-    Vec3 position = o.position() + slideAlongSolids(o, flat(o.forward()) * (currentSpeed() * amount * dt));
-    if (!carriedByBody(o)) position.y = PhysicsWorld::of(scene()).walkHeight(position);
+    const PhysicsWorld& physics = PhysicsWorld::of(scene());
+    float deep = wadeDepth > 0 ? std::clamp(physics.waterDepth(o.position()) / wadeDepth, 0.0f, 1.0f) : 0.0f;
+    float wading = 1 - (1 - std::clamp(wadingSpeed, 0.0f, 1.0f)) * deep;
+    Vec3 step = slideAlongSolids(o, flat(o.forward()) * (speed_ * wading * dt));
+    Vec3 position = o.position() + keepOutOfDeepWater(o, step, std::max(wadeDepth, 0.0f));
+    if (!carriedByBody(o)) position.y = physics.walkHeight(position);
     o.setPosition(position);
 }
 
-void LocomotionController::showGait(bool moving) {
+void LocomotionController::showGait() {
     Animator* animator = gameObject().getComponentInChildren<Animator>();
     if (!animator) return;
     auto set = [&](const char* parameter, bool value) {
         if (animator->hasParameter(parameter)) animator->setBool(parameter, value);
     };
-    set("Moving", moving);
+    set("Moving", moving_);
+    int gait = speed_ > 0 ? speedIndex : 1; // turning on the spot steps at a walk
     for (std::size_t i = 1; i < kGaitParameters.size(); ++i)
-        set(kGaitParameters[i], moving && static_cast<int>(i) == speedIndex);
+        set(kGaitParameters[i], moving_ && static_cast<int>(i) == gait);
 }
 
 void LocomotionController::reportMissingSpeed() {
@@ -100,6 +153,10 @@ void LocomotionController::reflect(Reflect<LocomotionController>& r) {
     WM_FIELD(r, speedIndex);
     WM_FIELD(r, speeds);
     WM_FIELD(r, turnSpeed);
+    WM_FIELD(r, acceleration);
+    WM_FIELD(r, deceleration);
+    WM_FIELD(r, wadeDepth);
+    WM_FIELD(r, wadingSpeed);
 }
 
 } // namespace wm

@@ -16,7 +16,7 @@ template <class C> class Reflect;
 // together as the objects of one table (prefabs/HorseCoats.yaml holds the horses' coats).
 class Material : public Component {
 public:
-    static constexpr const char* TypeName = "Material";
+    WM_COMPONENT(Material);
 
     std::vector<Color> colors;
 

@@ -24,7 +24,7 @@ template <> struct EnumNames<MeshShape> {
 // colour of that slot of the material the model wears; -1 keeps the shape's own look.
 class MeshRenderer : public Component {
 public:
-    static constexpr const char* TypeName = "MeshRenderer";
+    WM_COMPONENT(MeshRenderer);
 
     MeshShape mesh = MeshShape::Box;
     Color color;

@@ -30,7 +30,7 @@ class LocomotionController;
 // before her controller could walk her off a seat she was just placed on.
 class Mount : public Component {
 public:
-    static constexpr const char* TypeName = "Mount";
+    WM_COMPONENT(Mount);
 
     LocomotionController* horse = nullptr;
     GameObject* seat = nullptr; // where on the horse she sits; the horse's object when none
@@ -38,15 +38,15 @@ public:
 
     [[nodiscard]] bool mounted() const { return mounted_; }
 
-    // Called once, when the object is first shown: reports a LocomotionController before it.
+    // Reports a LocomotionController before it.
     void awake() override;
-    // Called at the physics step while shown and enabled, before her own controller: she
-    // gets down or sits down as the horse and her position say.
+    // She gets down or sits down as the horse and her position say, before her own
+    // controller moves her.
     void physicsUpdate(float dt) override;
-    // Called every frame while shown and enabled, after the physics step moved the horse
-    // (also while paused): she gets down or sits down again, then rides the seat.
+    // She gets down or sits down again, then rides the seat where the horse now stands
+    // (also while paused).
     void update() override;
-    // Called each time it stops being shown or enabled: she gets down where she is.
+    // She gets down where she is.
     void onDisable() override;
 
     static void reflect(Reflect<Mount>& r);

@@ -15,7 +15,7 @@ template <class C> class Reflect;
 // position, or its own position, means standing still).
 class NavAgent : public Component {
 public:
-    static constexpr const char* TypeName = "NavAgent";
+    WM_COMPONENT(NavAgent);
 
     float speed = 3.5f;
     float angularSpeed = 360.0f; // degrees per second
@@ -31,11 +31,11 @@ public:
     // Distance over the ground to the destination; 0 without one.
     [[nodiscard]] float remainingDistance() const;
 
-    // Called at the physics step while shown and enabled: moves toward the destination.
+    // Moves toward the destination.
     void physicsUpdate(float dt) override;
-    // Called each time it stops being shown or enabled: it stands still.
+    // The agent stands still.
     void onDisable() override;
-    // Called on a copy after its scene fields were copied: a copy heads where the original heads.
+    // A copy heads where the original heads.
     void copyUnlistedState(const Component& original, const std::function<Component*(Component*)>& remap) override;
 
     static void reflect(Reflect<NavAgent>& r);

@@ -6,6 +6,7 @@
 #include "platform/core/Scene.h"
 #include "platform/world/Collider.h"
 #include "platform/world/Ground.h"
+#include "platform/world/Water.h"
 
 namespace wm {
 
@@ -43,6 +44,10 @@ void PhysicsWorld::detach(Collider& collider) {
 void PhysicsWorld::attach(Ground& ground) { grounds_.push_back(&ground); }
 
 void PhysicsWorld::detach(Ground& ground) { std::erase(grounds_, &ground); }
+
+void PhysicsWorld::attach(Water& water) { waters_.push_back(&water); }
+
+void PhysicsWorld::detach(Water& water) { std::erase(waters_, &water); }
 
 void PhysicsWorld::objectMoved(GameObject& object) { moved_.push_back(&object); }
 
@@ -174,6 +179,35 @@ std::vector<SolidShape> PhysicsWorld::solidsNear(const Aabb& region, const GameO
 }
 
 float PhysicsWorld::groundHeight(float x, float z, float fromY) const {
+    float ground = dryGroundHeight(x, z, fromY);
+    float lowest = ground;
+    for (const Water* w : waters_)
+        if (ground <= w->surface()) lowest = std::min(lowest, w->surface() - w->depthAt(x, z));
+    return lowest;
+}
+
+const Water* PhysicsWorld::waterAt(Vec3 feet) const {
+    float fromY = feet.y + kStepHeight;
+    float ground = dryGroundHeight(feet.x, feet.z, fromY);
+    const Water* deepest = nullptr;
+    float most = 0;
+    for (const Water* w : waters_) {
+        if (ground > w->surface()) continue;
+        float depth = w->depthAt(feet.x, feet.z);
+        if (depth > most) {
+            most = depth;
+            deepest = w;
+        }
+    }
+    return deepest;
+}
+
+float PhysicsWorld::waterDepth(Vec3 feet) const {
+    const Water* water = waterAt(feet);
+    return water ? std::max(0.0f, water->surface() - walkHeight(feet)) : 0.0f;
+}
+
+float PhysicsWorld::dryGroundHeight(float x, float z, float fromY) const {
     std::optional<float> below, above;
     for (const Ground* g : grounds_) {
         float h = 0;

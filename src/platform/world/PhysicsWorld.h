@@ -17,6 +17,7 @@ namespace wm {
 class Scene;
 class Collider;
 class Ground;
+class Water;
 class GameObject;
 
 struct RayHit {
@@ -92,8 +93,14 @@ public:
 
     // Height of the walkable ground under (x, z): the highest shown ground at or below
     // `fromY`; when every ground there lies above `fromY`, the lowest of them; 0 when no
-    // ground covers the point.
+    // ground covers the point. Where that ground lies at or below the surface of a shown
+    // Water, the water's bed is the ground when it lies lower.
     [[nodiscard]] float groundHeight(float x, float z, float fromY = 1e9f) const;
+    // The deepest shown Water over the ground that something with its feet at `feet`
+    // stands on (as walkHeight finds it); none on dry land, or on a deck above the water.
+    [[nodiscard]] const Water* waterAt(Vec3 feet) const;
+    // How deep that water is there, from its surface down to the ground; 0 without one.
+    [[nodiscard]] float waterDepth(Vec3 feet) const;
     // The ground that something walking with its feet at `feet` stands on: it climbs up
     // to kStepHeight and follows the ground down.
     [[nodiscard]] float walkHeight(Vec3 feet) const;
@@ -107,6 +114,8 @@ public:
     void detach(Collider& collider);
     void attach(Ground& ground);
     void detach(Ground& ground);
+    void attach(Water& water);
+    void detach(Water& water);
     // An object carrying an attached collider moved, or a parent of it.
     void objectMoved(GameObject& object) override;
 
@@ -132,11 +141,14 @@ private:
     void refreshIfStale() const;
     [[nodiscard]] static Pair key(const Collider* a, const Collider* b);
     void deliver(Collider& a, Collider& b);
+    // The ground height without the beds of water.
+    [[nodiscard]] float dryGroundHeight(float x, float z, float fromY) const;
 
     Scene& scene_;
     std::set<Pair> overlapping_;
     mutable OrderedComponents colliders_;
     std::vector<Ground*> grounds_;
+    std::vector<Water*> waters_;
     // As of the last refresh: the attached colliders in scene order with their shapes, and
     // the grid of their bounds (box i is live_[i]).
     mutable std::vector<Live> live_;

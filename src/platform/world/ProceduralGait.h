@@ -32,7 +32,7 @@ template <class C> class Reflect;
 // body (`onBody`: the saddle, the seat) moves with it.
 class ProceduralGait : public Component {
 public:
-    static constexpr const char* TypeName = "ProceduralGait";
+    WM_COMPONENT(ProceduralGait);
 
     enum class Gait { Stand, Walk, Trot, Gallop };
 
@@ -57,11 +57,12 @@ public:
     bool hops = false;
     float lieDrop = 0.35f; // how far the body sinks as it lies down dead
 
-    // Called once, when the object is first shown: remembers the rest pose.
+    // Remembers the rest pose.
     void awake() override;
-    // Called every frame while shown and enabled, after the physics step moved the character.
+    // Poses the character for how it has just moved (walking, standing, seated, fallen); a
+    // paused clock holds the pose.
     void update() override;
-    // Called each time it stops being shown or enabled: back to the rest pose.
+    // Back to the rest pose.
     void onDisable() override;
 
     [[nodiscard]] Gait gait() const { return gait_; }

@@ -18,7 +18,7 @@ enum class ForceMode {
 // the first enabled solid collider on its object (a point without one).
 class RigidBody : public Component {
 public:
-    static constexpr const char* TypeName = "RigidBody";
+    WM_COMPONENT(RigidBody);
 
     bool isKinematic = true;
     bool useGravity = true;
@@ -34,9 +34,9 @@ public:
     // True while a dynamic body rests on the ground or on a box.
     [[nodiscard]] bool isResting() const { return resting_; }
 
-    // Called once, when the object is first shown: reports a mass that is not above 0.
+    // Reports a mass that is not above 0.
     void awake() override;
-    // Called at the physics step while shown and enabled: integrates a dynamic body.
+    // Integrates a dynamic body.
     void physicsUpdate(float dt) override;
 
     static void reflect(Reflect<RigidBody>& r);

@@ -19,14 +19,13 @@ class Material;
 // name that none of them has is reported in the diagnostic log and changes nothing.
 class SkinnedMeshRenderer : public Component {
 public:
-    static constexpr const char* TypeName = "SkinnedMeshRenderer";
+    WM_COMPONENT(SkinnedMeshRenderer);
 
     [[nodiscard]] const std::string& material() const { return material_; }
     // Wears the material of that name: at once when the object has woken, else as it wakes.
     void setMaterial(const std::string& name);
 
-    // Called once, when the object is first shown (every object of the scene exists): puts
-    // on the material the scene gave it.
+    // Puts on the material the scene gave it.
     void awake() override;
 
     static void reflect(Reflect<SkinnedMeshRenderer>& r);

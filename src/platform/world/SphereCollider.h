@@ -7,7 +7,7 @@ namespace wm {
 // A ball of `radius`, scaled by the object's largest scale.
 class SphereCollider : public Collider {
 public:
-    static constexpr const char* TypeName = "SphereCollider";
+    WM_COMPONENT(SphereCollider);
     float radius = 0.5f;
 
     [[nodiscard]] Shape worldShape() const override;

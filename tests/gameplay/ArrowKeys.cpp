@@ -1,0 +1,49 @@
+#include "ArrowKeys.h"
+
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/world/Collider.h"
+#include "platform/world/Geometry.h"
+#include "platform/world/InputAxes.h"
+#include "platform/world/PhysicsWorld.h"
+#include "wildlife/EnemyScript.h"
+
+namespace wm::test {
+
+void holdArrowsTowards(Scene& scene, const GameObject& character, Vec3 target) {
+    Vec3 way{target.x - character.position().x, 0, target.z - character.position().z};
+    bool there = way.length() < 1e-3f;
+    float off = there ? 0 : std::remainder(headingOf(way) - headingOf(character.forward()), 360.0f);
+    // Right or left while it points more than a few degrees off, and on only while it faces roughly that way.
+    InputAxes::of(scene).setEngineAxis("Horizontal", off > 4 ? 1.0f : off < -4 ? -1.0f : 0.0f);
+    InputAxes::of(scene).setEngineAxis("Vertical", !there && std::abs(off) < 60 ? 1.0f : 0.0f);
+}
+
+Vec3 aimOf(const GameObject& target) {
+    const auto* volume = target.getComponent<Collider>();
+    return volume ? volume->worldBounds().center() : target.position();
+}
+
+void ArrowsDriver::steer(Scene& scene, const GameObject& character, const Collider* body, const GameObject* target,
+                         float seconds) {
+    if ((sinceCheck_ += seconds) >= 1) {
+        if (detour_ <= 0 && distance(secondAgo_, character.position()) < 1) detour_ = 0.6f;
+        secondAgo_ = character.position();
+        sinceCheck_ = 0;
+    }
+    const auto* volume = target ? target->getComponent<Collider>() : nullptr;
+    if (!target) {
+        holdArrowsTowards(scene, character, character.position());
+    } else if (target->getComponent<EnemyScript>() && volume && PhysicsWorld::of(scene).inContact(body, volume)) {
+        holdArrowsTowards(scene, character, character.position() * 2 - volume->worldBounds().center());
+    } else if (detour_ > 0) {
+        detour_ -= seconds;
+        holdArrowsTowards(scene, character, character.position() + character.rotation().rotate({1, 0, 1}));
+    } else {
+        holdArrowsTowards(scene, character, aimOf(*target));
+    }
+}
+
+} // namespace wm::test
