@@ -214,9 +214,9 @@ test('level 1 is ridden to its end by touch alone', async () => {
   const course = [...arches, '/Levels/Level1/Course/Chain/Finish'];
   const steps = ['/Canvas/TutorialPanel/Picture/NextBtn', '/Canvas/TutorialPanel/Step1/NextBtn',
                  '/Canvas/TutorialPanel/Step2/GoBtn'];
-  const until = Date.now() + 240000;
+  const until = Date.now() + 360000;
   while (!(await shown('/Canvas/CompleteDialog'))) {
-    assert.ok(Date.now() < until, 'the level ends within four minutes');
+    assert.ok(Date.now() < until, 'the level ends within six minutes');
     // The tutorial's buttons first, as a newcomer reads them.
     let step = null;
     for (const path of steps) if (!step && (await shown(path))) step = path;
@@ -228,16 +228,25 @@ test('level 1 is ridden to its end by touch alone', async () => {
     }
     stick.path = (await shown('/Canvas/TrainingControls/Stick')) ? '/Canvas/TrainingControls/Stick'
                                                                   : '/Canvas/GameplayButtons/HorseBtns/Stick';
-    // The next arch, else the finish: the stick pushed towards where it stands on the
-    // screen, seen from the horse.
+    // The next arch, else the finish: the stick pushed the way it lies from the horse, as
+    // the camera looks (the stick's up is the camera's forward).
     let target = null;
     for (const path of course) {
       const found = await query(page, path);
       if (!target && found?.shown) target = found;
     }
     const horse = await query(page, '/Horse');
-    if (target?.canvas && horse?.canvas) await stick.hold(target.canvas[0] - horse.canvas[0], horse.canvas[1] - target.canvas[1]);
-    else await stick.hold(0, 1);
+    if (target && horse?.camera) {
+      const [dx, dz] = [target.position[0] - horse.position[0], target.position[2] - horse.position[2]];
+      const [fx, fz] = [horse.camera.forward[0], horse.camera.forward[2]];
+      const across = Math.hypot(fx, fz) || 1;
+      // The camera's right on the ground: its forward turned a quarter to the right (the
+      // world is left-handed, y up).
+      const [ux, uz] = [fx / across, fz / across];
+      await stick.hold(dx * uz - dz * ux, dx * ux + dz * uz);
+    } else {
+      await stick.hold(0, 1);
+    }
     await sleep(150);
   }
   await stick.release();

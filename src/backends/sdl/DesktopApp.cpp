@@ -386,9 +386,10 @@ std::optional<Vec2> DesktopApp::pointOf(Parts& p, const Tap& tap, const char* fl
 }
 
 // {"scene": name, "canvasSize": [w, h] of the UI canvas, "shown": bool, "position": [x, y, z],
-// "canvas": [x, y] where a player aims at it, "text": a label's or a text field's, "adClose": [x, y] of the
-// close button of a full-screen ad over the game}; "error": why, in place of the object's,
-// when there is no such object.
+// "forward": [x, y, z], "canvas": [x, y] where a player aims at it, "text": a label's or a
+// text field's, "camera": {"position", "forward"} of the active camera, "adClose": [x, y] of
+// the close button of a full-screen ad over the game}; "error": why, in place of the
+// object's, when there is no such object.
 std::string DesktopApp::describeObject(Parts& p, std::string_view path) {
     Scene* scene = p.engine->scene();
     if (!scene) return "null";
@@ -400,11 +401,17 @@ std::string DesktopApp::describeObject(Parts& p, std::string_view path) {
         out["error"] = error;
     } else {
         Vec3 at = object->position();
+        Vec3 ahead = object->forward();
         out["shown"] = isShown(object);
         out["position"] = {at.x, at.y, at.z};
+        out["forward"] = {ahead.x, ahead.y, ahead.z};
         if (auto point = aimPoint(p, path, error)) out["canvas"] = {point->x, point->y};
         if (const auto* label = object->getComponent<Label>()) out["text"] = label->text;
         if (const auto* field = object->getComponent<TextInput>()) out["text"] = field->text;
+    }
+    if (const Camera* camera = Camera::active(*scene)) {
+        Vec3 eye = camera->gameObject().position(), ahead = camera->gameObject().forward();
+        out["camera"] = {{"position", {eye.x, eye.y, eye.z}}, {"forward", {ahead.x, ahead.y, ahead.z}}};
     }
     if (p.demo && p.demoAds.fullScreen()) {
         UiRect::Box close = DemoAds::closeButtonBox(canvas);
