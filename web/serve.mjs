@@ -83,4 +83,5 @@ const server = createServer(async (request, response) => {
 
 server.listen(Number(portArg || 0), '127.0.0.1', () => {
   console.log(`serving http://127.0.0.1:${server.address().port}/`);
+  console.log('(stop it with Ctrl-C)');
 });

@@ -214,9 +214,11 @@ test('level 1 is ridden to its end by touch alone', async () => {
   const course = [...arches, '/Levels/Level1/Course/Chain/Finish'];
   const steps = ['/Canvas/TutorialPanel/Picture/NextBtn', '/Canvas/TutorialPanel/Step1/NextBtn',
                  '/Canvas/TutorialPanel/Step2/GoBtn'];
-  const until = Date.now() + 360000;
+  const started = Date.now();
+  let shots = 0;
   while (!(await shown('/Canvas/CompleteDialog'))) {
-    assert.ok(Date.now() < until, 'the level ends within six minutes');
+    assert.ok(Date.now() < started + 360000, 'the level ends within six minutes');
+    if (Date.now() > started + 20000 * (shots + 1)) await shot('riding-' + ++shots);
     // The tutorial's buttons first, as a newcomer reads them.
     let step = null;
     for (const path of steps) if (!step && (await shown(path))) step = path;
@@ -243,7 +245,10 @@ test('level 1 is ridden to its end by touch alone', async () => {
       // The camera's right on the ground: its forward turned a quarter to the right (the
       // world is left-handed, y up).
       const [ux, uz] = [fx / across, fz / across];
-      await stick.hold(dx * uz - dz * ux, dx * ux + dz * uz);
+      const [side, ahead] = [dx * uz - dz * ux, dx * ux + dz * uz];
+      // Behind: turned to, sideways, as a player turns round (never pushed down).
+      if (ahead > 0) await stick.hold(side, ahead);
+      else await stick.hold(side >= 0 ? 1 : -1, 0.3);
     } else {
       await stick.hold(0, 1);
     }
