@@ -51,6 +51,18 @@ std::optional<Tap> tap(std::string_view text) {
     return Tap{*frame, *x, *y, {}};
 }
 
+// FRAME:KEY:FRAMES, the key named as SDL names it.
+std::optional<KeyHold> keyHold(std::string_view text) {
+    auto first = text.find(':');
+    auto last = text.rfind(':');
+    if (first == std::string_view::npos || last == first) return std::nullopt;
+    auto frame = number<int>(text.substr(0, first));
+    auto frames = number<int>(text.substr(last + 1));
+    std::string_view key = text.substr(first + 1, last - first - 1);
+    if (!frame || *frame < 0 || !frames || *frames < 1 || key.empty()) return std::nullopt;
+    return KeyHold{*frame, std::string(key), *frames};
+}
+
 // A validator from a check that returns what is wrong with a value, or "".
 CLI::Validator checked(std::string description, std::function<std::string(const std::string&)> check) {
     return CLI::Validator([check](std::string& value) { return check(value); }, std::move(description));
@@ -68,6 +80,10 @@ const CLI::Validator kTap = checked("", [](const std::string& value) -> std::str
     return tap(value) ? "" : "takes FRAME:X,Y or FRAME:/Path/To/Object, not '" + value + "'";
 });
 
+const CLI::Validator kKey = checked("", [](const std::string& value) -> std::string {
+    return keyHold(value) ? "" : "takes FRAME:KEY:FRAMES, for example 100:Up:600, not '" + value + "'";
+});
+
 const CLI::Validator kSeed = checked("", [](const std::string& value) -> std::string {
     return number<std::uint64_t>(value) ? "" : "takes a whole number from 0 up, not '" + value + "'";
 });
@@ -82,6 +98,7 @@ struct Values {
     std::string seed;
     std::vector<std::string> taps;
     std::string hold;
+    std::vector<std::string> keys;
     bool fullscreen = false;
 };
 
@@ -154,6 +171,13 @@ std::unique_ptr<CLI::App> declare(Values& v) {
                     "keep it there to the end (a finger held on the horse)")
         ->type_name("N:X,Y|N:/PATH")
         ->check(kTap);
+    app->add_option("--key", v.keys,
+                    "with --screenshot or --benchmark: hold the key named KEY\n"
+                    "(Up, Left, W, ...) from frame N for FRAMES frames;\n"
+                    "may be given more than once")
+        ->type_name("N:KEY:FRAMES")
+        ->check(kKey)
+        ->allow_extra_args(false);
     app->footer(
         "in the game: mouse, touch or keyboard (arrows/WASD move, Tab and Enter press buttons,\n"
         "Escape pauses or goes back, F12 saves a screenshot into the data folder)");
@@ -185,6 +209,9 @@ std::string combine(const Values& v, CommandLine& out) {
         return "--tap needs --screenshot or --benchmark";
     if (!v.hold.empty()) launch.hold = tap(v.hold);
     if (launch.hold && !launch.screenshot && !launch.benchmarkFrames) return "--hold needs --screenshot or --benchmark";
+    for (const auto& text : v.keys) launch.keys.push_back(*keyHold(text));
+    if (!launch.keys.empty() && !launch.screenshot && !launch.benchmarkFrames)
+        return "--key needs --screenshot or --benchmark";
     if (!v.scene.empty()) out.scene = v.scene;
     out.level = v.level;
     out.quality = v.quality;

@@ -1,6 +1,7 @@
 // The game's own logic per frame on the real gameplay scene: each level loaded from
-// assets/ as a player starts it (the level stored, the scene loaded, OK pressed on the
-// objective, then riding in a wide circle), then frames stepped without drawing, with
+// assets/ as a player starts it (the level stored, the scene loaded, SKIP pressed on its
+// cut scene and OK on the objective, then riding in a wide circle), and the free ride
+// started the same way, then frames stepped without drawing, with
 // the lookups the desktop frame makes of the engine besides (the active camera and
 // environment, the focused button, the pointer over the UI). The scene is loaded again
 // every few seconds of play, outside the timing, so every level is measured while it is
@@ -11,19 +12,18 @@
 #include <memory>
 
 #include "GameComponents.h"
+#include "LevelStart.h"
 #include "platform/core/MemoryStore.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
 #include "platform/engine/Engine.h"
 #include "platform/scenefile/SceneLoader.h"
 #include "platform/scripted/ScriptedServices.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/KeyboardNavigator.h"
 #include "platform/ui/PointerRouter.h"
 #include "platform/world/Camera.h"
 #include "platform/world/Environment.h"
 #include "platform/world/InputAxes.h"
-#include "progress/Keys.h"
 
 namespace wm {
 namespace {
@@ -31,18 +31,15 @@ namespace {
 constexpr float kFrame = 1.0f / 60;
 constexpr int kFramesPerPlay = 600;
 
+// A level, or the free ride (level 0).
 struct GameplayRun {
     explicit GameplayRun(int level) : level_(level) {}
 
-    // Loads the level afresh and presses OK on its objective; false when that failed.
+    // Starts the level (or the free ride) afresh and rides off; false when that failed.
     bool start() {
-        services.store->setInt(keys::CurrentLevel, level_);
-        services.store->setInt(keys::TotalLevels, level_);
-        if (!engine.loadSceneNow("Gameplay")) return false;
-        for (int i = 0; i < 20; ++i) engine.step(kFrame);
-        GameObject* ok = engine.scene()->find("/Canvas/ObjectiveDialog/Panel/OkBtn");
-        Button* button = ok ? ok->getComponent<Button>() : nullptr;
-        if (!button || !button->click()) return false;
+        bool started = level_ == 0 ? bench::startFreeRide(engine, kFrame)
+                                   : bench::startLevel(engine, *services.store, level_, kFrame);
+        if (!started) return false;
         engine.axes().setEngineAxis("Vertical", 1);
         engine.axes().setEngineAxis("Horizontal", 0.3f);
         engine.step(kFrame);
@@ -69,8 +66,8 @@ private:
     int level_;
 };
 
-void BM_GameplayLevelFrame(benchmark::State& state) {
-    GameplayRun run(static_cast<int>(state.range(0)));
+void playFrames(benchmark::State& state, int level) {
+    GameplayRun run(level);
     if (!run.start()) {
         state.SkipWithError("the level did not start");
         return;
@@ -86,7 +83,12 @@ void BM_GameplayLevelFrame(benchmark::State& state) {
         run.timedFrame();
     }
 }
-BENCHMARK(BM_GameplayLevelFrame)->Arg(1)->Arg(5)->Arg(7)->Arg(11)->Unit(benchmark::kMicrosecond);
+
+void BM_GameplayLevelFrame(benchmark::State& state) { playFrames(state, static_cast<int>(state.range(0))); }
+BENCHMARK(BM_GameplayLevelFrame)->Arg(1)->Arg(5)->Arg(7)->Arg(11)->Arg(13)->Unit(benchmark::kMicrosecond);
+
+void BM_FreeRideFrame(benchmark::State& state) { playFrames(state, 0); }
+BENCHMARK(BM_FreeRideFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace wm

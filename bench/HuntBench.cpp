@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "GameComponents.h"
+#include "LevelStart.h"
 #include "gameplay/GameplayHandlerScript.h"
 #include "platform/core/MemoryStore.h"
 #include "platform/core/Registry.h"
@@ -19,7 +20,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/scenefile/SceneLoader.h"
 #include "platform/scripted/ScriptedServices.h"
-#include "platform/ui/Button.h"
 #include "platform/world/Animator.h"
 #include "progress/Keys.h"
 #include "wildlife/EnemyScript.h"
@@ -34,18 +34,12 @@ constexpr int kHuntingLevel = 13;
 struct HuntRun {
     explicit HuntRun(int animals) : animals_(animals) {}
 
-    // Loads the level, presses OK and gathers `animals` animals round the horse; false
+    // Starts the level (SKIP, then OK) and gathers `animals` animals round the horse; false
     // when that failed.
     bool start() {
-        services.store->setInt(keys::CurrentLevel, kHuntingLevel);
-        services.store->setInt(keys::TotalLevels, kHuntingLevel);
         services.store->setFloat(keys::HealthGameplay, 1e9f);
-        if (!engine.loadSceneNow("Gameplay")) return false;
-        for (int i = 0; i < 20; ++i) engine.step(kFrame);
+        if (!bench::startLevel(engine, *services.store, kHuntingLevel, kFrame)) return false;
         Scene& scene = *engine.scene();
-        GameObject* ok = scene.find("/Canvas/ObjectiveDialog/Panel/OkBtn");
-        if (!ok || !ok->getComponent<Button>() || !ok->getComponent<Button>()->click()) return false;
-        engine.step(kFrame);
         GameObject* horse = scene.find("/Horse");
         std::vector<EnemyScript*> level = animalsOfTheLevel();
         if (!horse || level.empty()) return false;

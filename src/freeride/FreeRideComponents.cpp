@@ -1,5 +1,6 @@
 #include "freeride/FreeRideComponents.h"
 
+#include "freeride/FreeRideGuide.h"
 #include "freeride/FreeRideMode.h"
 #include "freeride/FreeRideTags.h"
 #include "freeride/MenuScript.h"
@@ -11,6 +12,7 @@ namespace wm {
 void registerFreeRideComponents(ComponentRegistry& registry) {
     registry.add<MenuScript>();
     registry.add<FreeRideMode>();
+    registry.add<FreeRideGuide>();
     registry.add<RayCastScript>();
     registry.add<RayCastScript::Horse>();
     registry.addTags(tags::kFreeRideTags);

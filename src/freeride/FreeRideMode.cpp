@@ -1,6 +1,7 @@
 #include "freeride/FreeRideMode.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string_view>
 
@@ -161,7 +162,10 @@ void FreeRideMode::Adcall() {}
 
 // --- The current horse: buying and selecting ------------------------------------------------
 
-void FreeRideMode::HorsePicked(int busNumber) { currentBus = busNumber; }
+void FreeRideMode::HorsePicked(int busNumber) {
+    currentBus = busNumber;
+    nameHorseControls();
+}
 
 void FreeRideMode::PurchaseOffered(int busNumber) { currentBus = offeredBus_ = busNumber; }
 
@@ -174,6 +178,15 @@ void FreeRideMode::BusStatus(int busNumber) {
     if (flag != 0 && flag != 1) return;
     controls().show(flag == 1, priceOf(busNumber));
     if (flag == 1) store().setInt(keys::SelectedBus, busNumber);
+    nameHorseControls();
+}
+
+// RIDE starts the ride over on the current horse, BUY buys it: both name it.
+void FreeRideMode::nameHorseControls() {
+    std::string name = horseName(currentBus);
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
+    showText(SelectText, currentBus == riddenBus_ ? "RIDE AGAIN" : "RIDE " + name);
+    showText(BuyText, "BUY " + name);
 }
 
 HorseControls FreeRideMode::controls() const { return {SelectBTN, BuyButton, HorsePriceIMG, VehiclePriceText}; }
@@ -261,6 +274,8 @@ void FreeRideMode::reflect(Reflect<FreeRideMode>& r) {
     WM_FIELD(r, HorsePriceIMG);
     WM_FIELD(r, Loading);
     WM_FIELD(r, RunBtnVal);
+    WM_FIELD(r, SelectText);
+    WM_FIELD(r, BuyText);
     WM_OPERATION(r, DisplayTime);
     WM_OPERATION(r, ObjectiveOkBtnClicked);
     WM_OPERATION(r, PauseBtnClicked);

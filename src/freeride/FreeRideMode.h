@@ -60,6 +60,10 @@ public:
     GameObject* HorsePriceIMG = nullptr;
     GameObject* Loading = nullptr;
     int RunBtnVal = 0; // 0 walking, 1 running
+    // The words of RIDE and BUY, naming the horse they are for: "RIDE AGAIN" for the one
+    // ridden now, "RIDE GREY", "BUY GREY" for a horse of the field.
+    Label* SelectText = nullptr;
+    Label* BuyText = nullptr;
 
     // Sets the ride up, with the objective dialog open and the horse running.
     void start() override;
@@ -97,6 +101,7 @@ private:
     [[nodiscard]] const int* priceOf(int busNumber) const;
     [[nodiscard]] HorseControls controls() const;
     [[nodiscard]] std::string horseName(int busNumber) const;
+    void nameHorseControls();
     [[nodiscard]] bool buyCurrentHorse();
     void leaveFreeRide();
 

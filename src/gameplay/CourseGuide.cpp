@@ -18,17 +18,29 @@ namespace {
 // The heading of a direction on the ground, degrees: 0 along +z, 90 along +x.
 float headingOfDirection(Vec3 direction) { return std::atan2(direction.x, direction.z) * kRadToDeg; }
 
+} // namespace
+
+float bearingOnScreen(Vec3 view, Vec3 from, Vec3 to) {
+    float turn = normalizeDegrees(headingOfDirection(to - from) - headingOfDirection(view));
+    return turn > 180 ? turn - 360 : turn;
+}
+
 float groundDistance(Vec3 a, Vec3 b) {
     Vec3 d = b - a;
     d.y = 0;
     return d.length();
 }
 
-} // namespace
+const GameObject* guidedCharacter(const FreeLookCamera* view) {
+    if (!view) return nullptr;
+    return view->follow ? view->follow : view->lookAt;
+}
 
-float bearingOnScreen(Vec3 view, Vec3 from, Vec3 to) {
-    float turn = normalizeDegrees(headingOfDirection(to - from) - headingOfDirection(view));
-    return turn > 180 ? turn - 360 : turn;
+void pointGuideAt(const FreeLookCamera& view, const GameObject& from, Vec3 there, Image* arrow, Label* distance,
+                  GameObject* beacon) {
+    if (arrow) arrow->rotation = bearingOnScreen(view.gameObject().forward(), from.position(), there);
+    showText(distance, std::to_string(std::lround(groundDistance(from.position(), there))) + " m");
+    if (beacon) beacon->setPosition(there);
 }
 
 void CourseGuide::lateUpdate() {
@@ -47,10 +59,7 @@ void CourseGuide::lateUpdate() {
 bool CourseGuide::playing() const { return Handler && Handler->playing() && !Handler->goalDone(); }
 
 // The horse or the rider: whom the camera follows.
-const GameObject* CourseGuide::character() const {
-    if (!FreeLook) return nullptr;
-    return FreeLook->follow ? FreeLook->follow : FreeLook->lookAt;
-}
+const GameObject* CourseGuide::character() const { return guidedCharacter(FreeLook); }
 
 void CourseGuide::burstAtTaken(CourseTargets& course) {
     std::vector<GameObject*> taken = course.takeNewlyTaken();
@@ -59,10 +68,7 @@ void CourseGuide::burstAtTaken(CourseTargets& course) {
 }
 
 void CourseGuide::pointAt(const GameObject& from) {
-    Vec3 there = target->position();
-    if (Arrow) Arrow->rotation = bearingOnScreen(FreeLook->gameObject().forward(), from.position(), there);
-    showText(Distance, std::to_string(std::lround(groundDistance(from.position(), there))) + " m");
-    if (Beacon) Beacon->setPosition(there);
+    pointGuideAt(*FreeLook, from, target->position(), Arrow, Distance, Beacon);
 }
 
 void CourseGuide::showCounter(const CourseTargets* course) {

@@ -50,4 +50,15 @@ private:
 // ground, in -180 to 180: positive when `to` lies to the right of the view.
 [[nodiscard]] float bearingOnScreen(Vec3 view, Vec3 from, Vec3 to);
 
+// What the HUD's guides share (the missions' and the free ride's).
+
+// Metres between two points on the ground, their heights left out.
+[[nodiscard]] float groundDistance(Vec3 a, Vec3 b);
+// The character a guide leads: the one the free-look camera follows (or looks at).
+[[nodiscard]] const GameObject* guidedCharacter(const FreeLookCamera* view);
+// Turns a guide's arrow toward `there` as the view sees it from `from`, writes the distance
+// in metres, and stands the beacon there.
+void pointGuideAt(const FreeLookCamera& view, const GameObject& from, Vec3 there, Image* arrow, Label* distance,
+                  GameObject* beacon);
+
 } // namespace wm

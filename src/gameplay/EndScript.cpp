@@ -9,7 +9,7 @@ namespace wm {
 
 void EndScript::onTriggerEnter(Collider& other) {
     if (!tagged(other.gameObject().tag, tags::Enemy)) return;
-    if (Handler) Handler->GameFail();
+    if (Handler) Handler->LoseLevel(LossReason::RivalFirst);
     hide(&gameObject());
 }
 

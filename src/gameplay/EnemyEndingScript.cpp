@@ -9,7 +9,7 @@ namespace wm {
 
 void EnemyEndingScript::onTriggerEnter(Collider& other) {
     if (!tagged(other.gameObject().tag, tags::RideFinish)) return;
-    if (Handler) Handler->GameFail();
+    if (Handler) Handler->LoseLevel(LossReason::RivalFirst);
     hide(&other.gameObject());
 }
 

@@ -16,6 +16,8 @@
 #include "gameplay/MissionTags.h"
 #include "gameplay/NewObjectiveTxt.h"
 #include "gameplay/PlayerHandlerScript.h"
+#include "gameplay/RaceStanding.h"
+#include "gameplay/RivalRoute.h"
 #include "gameplay/checkpointscript.h"
 #include "platform/core/Registry.h"
 
@@ -37,6 +39,8 @@ void registerGameplayComponents(ComponentRegistry& registry) {
     registry.add<CourseGuide>();
     registry.add<CashPulse>();
     registry.add<MissionLevel>();
+    registry.add<RivalRoute>();
+    registry.add<RaceStanding>();
     registry.addTags(tags::kMissionTags);
     // The levels: Gameplay.yaml places levels/Level<n>.yaml once for each.
     registry.addCount("levels", kLevelCount);

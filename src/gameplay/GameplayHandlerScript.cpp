@@ -33,6 +33,16 @@ constexpr int kVideoReward = 500;
 constexpr int kDoubleReward = 1000;
 constexpr std::string_view kVideoClosedEarly = "Watch to the end to earn the reward";
 
+// What the fail dialog says of each reason; an unsaid one leaves the line off.
+std::string_view lossText(LossReason reason) {
+    switch (reason) {
+    case LossReason::Unsaid: break;
+    case LossReason::RivalFirst: return "The rival reached the finish first";
+    case LossReason::OutOfHealth: return "Your horse ran out of health";
+    }
+    return {};
+}
+
 std::string ratioText(float value, float maximum) { return formatGeneral(value) + " / " + formatGeneral(maximum); }
 
 } // namespace
@@ -133,6 +143,7 @@ void GameplayHandlerScript::startLevel() {
         break;
     case LevelStart::Riding: show(HorseBtns); break;
     }
+    if (level.horseWaitsForRidingOk) setComponentEnabled(locomotionOf(Player), false);
     invoke("UpdatePosition", level.positionDelay);
 }
 
@@ -288,14 +299,14 @@ void GameplayHandlerScript::AddHealth(float amount) {
 
 void GameplayHandlerScript::DamageCall(float damage) {
     if (currenthealth <= kFailHealth) {
-        GameFail();
+        LoseLevel(LossReason::OutOfHealth);
         return;
     }
     currenthealth -= damage;
     showHealth();
     show(DamageEffect);
     invoke("DamageEffectCall", 0.3f);
-    if (currenthealth < kFailHealth) GameFail();
+    if (currenthealth < kFailHealth) LoseLevel(LossReason::OutOfHealth);
 }
 
 void GameplayHandlerScript::DamageEffectCall() { hide(DamageEffect); }
@@ -392,12 +403,17 @@ void GameplayHandlerScript::unlockNextLevel() {
     store().setInt(keys::TotalLevels, totalLevels);
 }
 
+void GameplayHandlerScript::GameFail() { LoseLevel(LossReason::Unsaid); }
+
 // Fails only a level that is still open: once its goal is reached, the completion wins.
-void GameplayHandlerScript::GameFail() {
+void GameplayHandlerScript::LoseLevel(LossReason reason) {
     if (outcome_ != Outcome::Open) return;
     outcome_ = Outcome::Failed;
     Adcall();
     showAdaptiveBanner();
+    std::string_view why = lossText(reason);
+    showText(FailReasonText, std::string(why));
+    setShown(objectOf(FailReasonText), !why.empty());
     show(FailDialog);
     hide(GameplayButtons);
     isGameStart = false;
@@ -567,6 +583,7 @@ void GameplayHandlerScript::reflect(Reflect<GameplayHandlerScript>& r) {
     WM_FIELD(r, RewardText);
     WM_FIELD(r, DoubleRewardNote);
     WM_FIELD(r, VideoNote);
+    WM_FIELD(r, FailReasonText);
     WM_OPERATION(r, UpdatePosition);
     WM_OPERATION(r, RiderActive);
     WM_OPERATION(r, Mountfunc);

@@ -94,6 +94,7 @@ public:
     Label* RewardText = nullptr;
     Label* DoubleRewardNote = nullptr;
     Label* VideoNote = nullptr;
+    Label* FailReasonText = nullptr; // the fail dialog's line of why the level was lost
 
     // Sets the level up from the stored level number.
     void start() override;
@@ -130,6 +131,7 @@ public:
     // --- Level end, pause, leaving -------------------------------------------------------
     void GameComplete() override;
     void GameFail() override;
+    void LoseLevel(LossReason reason) override;
     void PauseBtnClicked();
     void ResumeBtnClicked();
     void RestartBtnClicked();

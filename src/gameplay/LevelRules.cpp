@@ -19,16 +19,21 @@ constexpr auto kLevels = std::to_array<LevelRules>({
      .pickUps = PickUps::Collect,
      .pickUpsToEnd = 4,
      .brush = BrushPickUp::Brush,
-     .bubblesByScene = true},                                                                              // 4
-    {.start = Riding, .horseMarker = 4},                                                                   // 5
-    {.start = Riding, .horseMarker = 0, .opponentAtRidingOk = true, .goalVolume = true, .goalPickUps = 4}, // 6
-    {.start = OnFoot, .pickUps = PickUps::Wood},                                                           // 7
-    {.start = Riding, .horseMarker = 5, .pickUps = PickUps::Eat, .pickUpsToEnd = 6},                       // 8
-    {.start = OnFoot},                                                                                     // 9
-    {.start = Riding, .horseMarker = 9, .goalPickUps = 6},                                                 // 10
-    {.start = Riding, .horseMarker = 7, .countdown = true, .finishHidesCourse = true},                     // 11
-    {.start = Riding, .horseMarker = 8},                                                                   // 12
-    {.start = Riding, .horseMarker = 12},                                                                  // 13
+     .bubblesByScene = true},            // 4
+    {.start = Riding, .horseMarker = 4}, // 5
+    {.start = Riding,
+     .horseMarker = 0,
+     .opponentAtRidingOk = true,
+     .horseWaitsForRidingOk = true,
+     .goalVolume = true,
+     .goalPickUps = 4},                                                                // 6
+    {.start = OnFoot, .pickUps = PickUps::Wood},                                       // 7
+    {.start = Riding, .horseMarker = 5, .pickUps = PickUps::Eat, .pickUpsToEnd = 6},   // 8
+    {.start = OnFoot},                                                                 // 9
+    {.start = Riding, .horseMarker = 9, .goalPickUps = 6},                             // 10
+    {.start = Riding, .horseMarker = 7, .countdown = true, .finishHidesCourse = true}, // 11
+    {.start = Riding, .horseMarker = 8},                                               // 12
+    {.start = Riding, .horseMarker = 12},                                              // 13
     {.start = OnFoot,
      .opponentAtRidingOk = true,
      .pickUps = PickUps::Collect,

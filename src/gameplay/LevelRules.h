@@ -53,6 +53,8 @@ struct LevelRules {
     // and reaching the goal hides him again.
     bool countdown = false;
     bool opponentAtRidingOk = false; // the riding OK sends the opponent's rider off
+    // The horse stands until the riding OK hands it to physics (a race that starts with it).
+    bool horseWaitsForRidingOk = false;
     // What completes the level besides its end volumes:
     bool goalVolume = false;     // entering a "Complete" volume
     int goalPickUps = 0;         // this many "Checkpoint" pick-ups (0: pick-ups only pay)

@@ -16,6 +16,13 @@ enum class MissionControls {
     Objective,        // the objective dialog
 };
 
+// Why a level was lost, as the fail dialog says it.
+enum class LossReason {
+    Unsaid,      // a failure the level gives no reason for (a "Fail" volume)
+    RivalFirst,  // the rival of a race reached its finish first
+    OutOfHealth, // the wild animals' strikes took the horse's health
+};
+
 // The mission controller as the other components of the mission scene see it. They hold
 // it (a scene reference, or the scene's one instance) and ask it only this: the level
 // played and the characters, how far the level is decided and the calls that decide it,
@@ -43,6 +50,8 @@ public:
     virtual void Comp() = 0;
     virtual void GameComplete() = 0;
     virtual void GameFail() = 0;
+    // Fails the level as GameFail does, the fail dialog saying why.
+    virtual void LoseLevel(LossReason reason) = 0;
 
     // --- Coins and the HUD ---------------------------------------------------------------
     virtual void playCoinSound() = 0;

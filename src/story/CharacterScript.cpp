@@ -92,8 +92,11 @@ void CharacterScript::onTriggerEnter(Collider& other) {
     }
 }
 
+// The chain of the level being played: every level is in the scene, only its own is shown.
 void CharacterScript::advanceCheckpointChain() {
-    if (auto* chain = scene().findOne<checkpointscript>()) chain->ActivateNextcheckPoint();
+    auto shown = scene().active<checkpointscript>();
+    if (shown.size() == 1) shown[0]->ActivateNextcheckPoint();
+    else log("CharacterScript: " + std::to_string(shown.size()) + " checkpoint chains are shown, not one");
 }
 
 // The finish of a ride. Where the enemy rider's end watches the same tag, the course goes

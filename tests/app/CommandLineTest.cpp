@@ -48,7 +48,10 @@ TEST(CommandLine, ReadsEveryFlagInBothForms) {
                     "30:640,523",
                     "--tap=45:/Canvas/Ok",
                     "--hold",
-                    "50:/Horse"});
+                    "50:/Horse",
+                    "--key",
+                    "60:Up:300",
+                    "--key=70:Left:12"});
     ASSERT_EQ(p.error, "");
     const auto& o = p.options.launch;
     EXPECT_EQ(o.dataDir->string(), "/tmp/d");
@@ -73,6 +76,11 @@ TEST(CommandLine, ReadsEveryFlagInBothForms) {
     ASSERT_TRUE(o.hold);
     EXPECT_EQ(o.hold->frame, 50);
     EXPECT_EQ(o.hold->path, "/Horse");
+    ASSERT_EQ(o.keys.size(), 2u);
+    EXPECT_EQ(o.keys[0].frame, 60);
+    EXPECT_EQ(o.keys[0].key, "Up");
+    EXPECT_EQ(o.keys[0].frames, 300);
+    EXPECT_EQ(o.keys[1].key, "Left");
 }
 
 TEST(CommandLine, LevelAloneTriesThatLevelInTheGameplayScene) {
@@ -122,6 +130,11 @@ TEST(CommandLine, BadFlagsSayWhatIsWrong) {
         {{"--screenshot", "a.png", "--tap", "5:12"}, "--tap: takes FRAME:X,Y or FRAME:/Path/To/Object, not '5:12'"},
         {{"--hold", "5:1,2"}, "--hold needs --screenshot or --benchmark"},
         {{"--benchmark", "5", "--hold", "5"}, "--hold: takes FRAME:X,Y or FRAME:/Path/To/Object, not '5'"},
+        {{"--key", "5:Up:10"}, "--key needs --screenshot or --benchmark"},
+        {{"--benchmark", "5", "--key", "5:Up"}, "--key: takes FRAME:KEY:FRAMES, for example 100:Up:600, not '5:Up'"},
+        {{"--benchmark", "5", "--key", "5:Up:0"},
+         "--key: takes FRAME:KEY:FRAMES, for example 100:Up:600, not '5:Up:0'"},
+        {{"--benchmark", "5", "--key", "5::10"}, "--key: takes FRAME:KEY:FRAMES, for example 100:Up:600, not '5::10'"},
     };
     for (const auto& c : cases) EXPECT_EQ(parse(c.args).error, c.error) << c.args.front();
 }
@@ -130,7 +143,7 @@ TEST(CommandLine, UsageListsEveryFlag) {
     std::string usage = usageText();
     for (const char* flag :
          {"--data", "--ads", "--scene", "--level", "--window", "--fullscreen", "--screenshot", "--frames", "--every",
-          "--from", "--seed", "--benchmark", "--help", "--quality", "--tap", "--hold", "--assets"})
+          "--from", "--seed", "--benchmark", "--help", "--quality", "--tap", "--hold", "--key", "--assets"})
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     // The level range is the game's own.
     EXPECT_NE(usage.find("store N (1-" + std::to_string(kLevelCount) + ")"), std::string::npos) << usage;

@@ -59,11 +59,13 @@ std::vector<UiRect::Box> topBanners(Vec2 canvas) {
     return boxes;
 }
 
-// What the HUD shows while a level is played: the bars, the coin counter and the guide.
+// What the HUD shows while a level is played: the bars, the coin counter, the guide and a
+// race's standing.
 const std::vector<std::string> kHud{
     "/Canvas/HUD/HealthIcon", "/Canvas/HUD/Health",         "/Canvas/HUD/StaminaIcon",
     "/Canvas/HUD/Stamina",    "/Canvas/HUD/ExperienceIcon", "/Canvas/HUD/Experience",
     "/Canvas/HUD/Cash",       "/Canvas/HUD/Guide/Way",      "/Canvas/HUD/Guide/Counter",
+    "/Canvas/HUD/Race",
 };
 // What else may stand on the screen while playing: controls, hints, the tutorial panel,
 // the countdown, the story's bars, captions and buttons; and before play, a line of the
@@ -77,7 +79,7 @@ const std::vector<std::string> kBesideTheHud{
     "/Canvas/GameplayButtons/HorseBtns/Stick",
     "/Canvas/GameplayButtons/HorseBtns/btns/SpeedHighlight",
     "/Canvas/GameplayButtons/HorseBtns/btns/RunBtn",
-    "/Canvas/GameplayButtons/WhistleBtn",
+    "/Levels/Level3/Continue/WhistleBtn",
     "/Canvas/TrainingControls/Stick",
     "/Canvas/TrainingControls/SpeedHighlight2",
     "/Canvas/TrainingControls/RunBtn",
@@ -95,7 +97,9 @@ const std::vector<std::string> kBesideTheHud{
     "/Levels/Level4/Course/BathingView/Bar",
     "/Levels/Level4/Course/BathingView/Hint",
     "/Levels/Level4/Map/Treat/Caption",
-    "/Levels/Level6/Course/Coins/StartGate/RaceCount",
+    "/Levels/Level6/Course/GoPanel",
+    "/Levels/Level6/Course/RaceCount/Number",
+    "/Levels/Level6/Course/RaceStart/Go",
     "/Levels/Level7/Map/DropBtn",
     "/Levels/Level9/TrickRing/Title",
     "/Levels/Level9/TrickRing/JumpBtn",

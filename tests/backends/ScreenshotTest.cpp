@@ -177,18 +177,20 @@ TEST(Screenshot, TheFirstFramesOfALevelShowTheLevel) {
     }
 }
 
-// A player's way through a level in the window: Skip, OK, WHISTLE, a finger held on the
-// horse as it comes (the level completes 4 s of cuddling later), the full-screen ad that
-// the completion brings (a click on the level's NEXT under it does nothing), its close
-// button, then NEXT starts the next level.
+// A player's way through a level in the window: Skip, OK, Up held down the farm track to
+// the meadow gate (straight ahead of her), WHISTLE, a finger held on the horse as it comes
+// (the level completes 4 s of cuddling later), the full-screen ad that the completion
+// brings (a click on the level's NEXT under it does nothing), its close button, then NEXT
+// starts the next level. In a small window: it is the way through that counts here.
 TEST(Screenshot, ALevelPlaysToItsEndAndNextStartsTheNextOne) {
     fs::path folder = playLevel(3, "demo",
                                 kSkipAndOk +
-                                    " --tap 100:/Canvas/GameplayButtons/WhistleBtn "
-                                    "--hold 580:/Levels/Level3/Course/CallHorse/CuddleView/Horse "
-                                    "--tap 960:/Canvas/CompleteDialog/Panel/NextBtn --tap 980:1224,56 "
-                                    "--tap 1020:/Canvas/CompleteDialog/Panel/NextBtn",
-                                1080);
+                                    " --window 320x180 --key 100:Up:2880 "
+                                    "--tap 3010:/Levels/Level3/Continue/WhistleBtn "
+                                    "--hold 3490:/Levels/Level3/Course/CallHorse/CuddleView/Horse "
+                                    "--tap 3870:/Canvas/CompleteDialog/Panel/NextBtn --tap 3890:1224,56 "
+                                    "--tap 3930:/Canvas/CompleteDialog/Panel/NextBtn",
+                                3990);
     EXPECT_EQ(analyticsTexts(folder),
               (std::vector<std::string>{"\"text\":\" Level Start 3\"}", "\"text\":\" Level Complete 3\"}",
                                         "\"text\":\" Level Start 4\"}"}));

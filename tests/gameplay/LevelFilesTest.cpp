@@ -42,7 +42,8 @@ using test::GameAssets;
 
 // A level file placed alone into a scene that holds only what a level may name outside
 // itself: the controller with the care levels' hints, the rider with her story events,
-// the tutorial panel's text, the hunt's count and the horses' coats.
+// the tutorial panel's text, the hunt's count, the race's standing, level 6's rival, the
+// horses' coats and the splash of water.
 std::unique_ptr<Scene> loadLevelAlone(GameAssets& game, const test::TempFolder& folder, int level, std::string& error) {
     std::filesystem::path host = folder.path() / ("Level" + std::to_string(level) + "Alone.yaml");
     std::ofstream(host)
@@ -56,7 +57,13 @@ std::unique_ptr<Scene> loadLevelAlone(GameAssets& game, const test::TempFolder& 
            "      - name: TutorialPanel\n"
            "        children: [{name: Text, components: [{type: Label}]}]\n"
            "      - name: HUD\n"
-           "        children: [{name: Hunt, components: [{type: Label}]}]\n"
+           "        children:\n"
+           "          - {name: Hunt, components: [{type: Label}]}\n"
+           "          - {name: Race, children: [{name: Place, components: [{type: Label}]},\n"
+           "                                    {name: Gap, components: [{type: Label}]}]}\n"
+           "  - {name: Opponent, children: [{name: Rival, components: [{type: NavAgent}, {type: RivalRoute}]}]}\n"
+           "  - {name: Effects, children: [{name: Splash}]}\n"
+           "  - {name: Sounds, children: [{name: Splash, components: [{type: AudioSource}]}]}\n"
            "  - name: Levels\n"
            "    children: [{prefab: levels/Level"
         << level << ".yaml}]\n";
@@ -290,6 +297,9 @@ TEST(LevelFiles, EveryCourseVolumeCanBeReachedWithTheArrowsAlone) {
             waited = next ? 0 : waited + kFrame;
             if (isShown(scene.find("/Canvas/HorseNameDialog")))
                 (void)scene.find("/Canvas/HorseNameDialog/Panel/OkBtn")->getComponent<Button>()->click();
+            if (GameObject* go = scene.find("/Levels/Level" + std::to_string(number) + "/Course/GoPanel/GoBtn");
+                isShown(go))
+                (void)go->getComponent<Button>()->click(); // a race's GO
             driver.steer(scene, character, body, next ? &next->gameObject() : nullptr, kFrame);
             game.engine.step(kFrame);
         }

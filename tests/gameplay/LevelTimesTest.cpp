@@ -42,13 +42,9 @@ constexpr float kLongest = 300;  // seconds: five minutes even for a player who 
 constexpr int kTouchFinger = 1;  // the finger that holds the horse in the care views
 constexpr int kButtonFinger = 2; // the finger that taps the buttons
 
-// The levels whose courses are not yet laid out for minutes of play: their times are
-// measured and written down, but not yet held to the shortest time.
-const std::set<int> kNotYetLaidOut{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
-
 // What the buttons a player taps on the way through a level do: the tutorial's steps,
-// the whistle, the story's drop and trick buttons, the pick button, the care levels' OK
-// and the horse-naming dialog's OK. RUN is tapped while the horse trots.
+// the whistle, the story's drop and trick buttons, the pick button, the care levels' OK,
+// the horse-naming dialog's OK and a race's GO. RUN is tapped while the horse trots.
 // The objective's OK comes first.
 const std::set<std::string> kOperationsOnTheWay{"GameplayHandlerScript.ObjectiveOkBtnClicked",
                                                 "TutorialLevelScript.ShowNextStep",
@@ -60,7 +56,8 @@ const std::set<std::string> kOperationsOnTheWay{"GameplayHandlerScript.Objective
                                                 "CharacterScript.CircleBtnClicked",
                                                 "PlayerHandlerScript.PickBtnClicked",
                                                 "PlayerScript.okbtnclicked",
-                                                "HorseName.OkBtnClicked"};
+                                                "HorseName.OkBtnClicked",
+                                                "CountdownScript.CountDownfunc"};
 const std::set<std::string> kRun{"GameplayHandlerScript.Run"};
 
 // True when one of the button's bindings calls one of `operations` ("Class.Operation").
@@ -76,8 +73,9 @@ bool calls(const Button& button, const std::set<std::string>& operations) {
 struct Ride {
     bool completed = false;
     bool failed = false;
-    float seconds = 0; // from the objective's OK to the end (complete or fail dialog), or to giving up
-    std::string stuck; // where the player was and what the guide pointed at, when it never ended
+    float seconds = 0;   // from the objective's OK to the end (complete or fail dialog), or to giving up
+    std::string detours; // where the player was stopped by something in the way and steered round it
+    std::string stuck;   // where the player was and what the guide pointed at, when it never ended
 };
 
 // A player who knows the way: skips the cut scene, confirms the objective, then follows
@@ -121,6 +119,7 @@ public:
         ride.completed = isShown(handler_->CompleteDialog);
         ride.failed = isShown(handler_->FailDialog);
         if (!ride.completed && !ride.failed) ride.stuck = whereStuck();
+        for (Vec3 at : driver_.detours()) ride.detours += " " + placeText(at);
         return ride;
     }
 
@@ -183,11 +182,13 @@ private:
         driver_.steer(scene, *moving, moving->getComponent<Collider>(), target, kFrame);
     }
 
+    [[nodiscard]] static std::string placeText(Vec3 at) {
+        return "(" + std::to_string(std::lround(at.x)) + ", " + std::to_string(std::lround(at.z)) + ")";
+    }
+
     [[nodiscard]] std::string whereStuck() const {
         const GameObject* moving = character();
-        std::string at = moving ? "at " + std::to_string(std::lround(moving->position().x)) + ", " +
-                                      std::to_string(std::lround(moving->position().z))
-                                : "with nothing to steer";
+        std::string at = moving ? "at " + placeText(moving->position()) : "with nothing to steer";
         return at + ", the guide pointing at " + (guide_->target ? guide_->target->path() : std::string("nothing"));
     }
 
@@ -217,22 +218,21 @@ std::map<int, int> writtenDownTimes() {
 class LevelTimes : public testing::TestWithParam<int> {};
 
 // Each level ridden (or walked) along its guide at full speed, as a player who knows the
-// way: it ends completed, within five minutes, and (once its course is laid out) after
-// no less than 45 s; its time is printed and is the one docs/level-times.md gives.
+// way: it ends completed, within five minutes, and after no less than 45 s; its time is
+// printed and is the one docs/level-times.md gives.
 TEST_P(LevelTimes, RiddenAlongTheGuideAtFullSpeed) {
     int level = GetParam();
     GuideRider player(level);
     ASSERT_TRUE(player.ready()) << player.loadError();
     Ride ride = player.ride();
     long seconds = std::lround(ride.seconds);
-    std::cout << "level " << level << ": " << seconds << " s" << std::endl;
+    std::cout << "level " << level << ": " << seconds << " s"
+              << (ride.detours.empty() ? "" : ", steered round something in the way at" + ride.detours) << std::endl;
     RecordProperty("seconds", static_cast<int>(seconds));
 
     EXPECT_FALSE(ride.failed) << "the level was lost after " << seconds << " s";
     ASSERT_TRUE(ride.completed || ride.failed) << "not finished in " << kLongest << " s, " << ride.stuck;
-    if (!kNotYetLaidOut.contains(level)) {
-        EXPECT_GE(ride.seconds, kShortest) << "over before it starts";
-    }
+    EXPECT_GE(ride.seconds, kShortest) << "over before it starts";
     std::map<int, int> written = writtenDownTimes();
     ASSERT_TRUE(written.contains(level)) << "docs/level-times.md has no row for level " << level;
     // Within a tenth (or 3 s): a small change of the steering moves it a little.

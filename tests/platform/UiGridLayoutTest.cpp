@@ -10,13 +10,13 @@ namespace wm::test {
 namespace {
 
 // The children of a grid stand in rows of `columns` from the top left, centred on the
-// grid; a short last row starts at the left, and a child without a rectangle keeps none.
+// grid; a short last row starts at the left, and a child without a rectangle is skipped.
 TEST(UiGridLayout, PlacesTheChildrenInRowsCentredOnTheGrid) {
     EngineHarness h;
     std::vector<UiRect*> cells;
     h.scenes.add("Menu", [&](Scene& s) {
         auto& grid = s.createObject("Grid");
-        grid.addComponent<UiRect>();
+        grid.addComponent<UiRect>().size = {400, 200};
         auto& layout = grid.addComponent<GridLayout>();
         layout.columns = 3;
         layout.step = {100, 50};
@@ -26,9 +26,32 @@ TEST(UiGridLayout, PlacesTheChildrenInRowsCentredOnTheGrid) {
         }
     });
     ASSERT_TRUE(h.engine.loadSceneNow("Menu"));
-    // Six children: the spacer takes the third place of the first row.
-    std::vector<Vec2> expected{{-100, -25}, {0, -25}, {-100, 25}, {0, 25}, {100, 25}};
+    std::vector<Vec2> expected{{-100, -25}, {0, -25}, {100, -25}, {-100, 25}, {0, 25}};
     for (std::size_t i = 0; i < cells.size(); ++i) EXPECT_EQ(cells[i]->position, expected[i]) << "cell " << i;
+}
+
+// Rows that would stand out of the grid's height make the rows longer: seven cells 40
+// high, three to a row, would need three rows 50 apart (140 high) in a grid 100 high.
+TEST(UiGridLayout, MoreGoToARowWhenTheRowsWouldNotFitTheGrid) {
+    EngineHarness h;
+    std::vector<UiRect*> cells;
+    h.scenes.add("Menu", [&](Scene& s) {
+        auto& grid = s.createObject("Grid");
+        grid.addComponent<UiRect>().size = {600, 100};
+        auto& layout = grid.addComponent<GridLayout>();
+        layout.columns = 3;
+        layout.step = {100, 50};
+        for (int i = 0; i < 7; ++i) {
+            auto& cell = s.createObject("Cell", &grid).addComponent<UiRect>();
+            cell.size = {80, 40};
+            cells.push_back(&cell);
+        }
+    });
+    ASSERT_TRUE(h.engine.loadSceneNow("Menu"));
+    EXPECT_EQ(cells[0]->position, (Vec2{-150, -25})) << "four to a row, two rows";
+    EXPECT_EQ(cells[3]->position, (Vec2{150, -25}));
+    EXPECT_EQ(cells[4]->position, (Vec2{-150, 25}));
+    EXPECT_EQ(cells[6]->position, (Vec2{50, 25}));
 }
 
 } // namespace

@@ -28,7 +28,13 @@ struct Case {
     bool oneColour;
 };
 
-ScreenCover coverOf(const std::vector<Overlay>& overlays) {
+// What the cover of a screen of these overlays is, taken while its scene stands.
+struct Seen {
+    ScreenCover cover;
+    std::string densest; // the name of the cover that hides the most, if any
+};
+
+Seen coverOf(const std::vector<Overlay>& overlays) {
     test::EngineHarness h;
     h.scenes.add("Screen", [&](Scene& s) {
         int n = 0;
@@ -57,7 +63,8 @@ ScreenCover coverOf(const std::vector<Overlay>& overlays) {
         }
     });
     EXPECT_TRUE(h.engine.loadSceneNow("Screen"));
-    return ScreenCover::of(h.scene(), h.engine.canvasSize());
+    ScreenCover cover = ScreenCover::of(h.scene(), h.engine.canvasSize());
+    return {cover, cover.densest ? cover.densest->name() : ""};
 }
 
 TEST(UiScreenCover, AFrameIsOneColourWhenItsBareCoversHideNineTenthsOfTheWorld) {
@@ -76,10 +83,11 @@ TEST(UiScreenCover, AFrameIsOneColourWhenItsBareCoversHideNineTenthsOfTheWorld) 
         {"a dialog over a black fade", {{.alpha = 1}, {.alpha = 0.4f, .withPanel = true}}, true},
     };
     for (const Case& c : cases) {
-        ScreenCover cover = coverOf(c.overlays);
-        EXPECT_EQ(cover.oneColour(), c.oneColour) << c.what << ": " << cover.worldSeen << " of the world seen";
-        if (cover.oneColour()) {
-            EXPECT_EQ(cover.densest->name(), "Overlay1") << c.what;
+        Seen seen = coverOf(c.overlays);
+        EXPECT_EQ(seen.cover.oneColour(), c.oneColour)
+            << c.what << ": " << seen.cover.worldSeen << " of the world seen";
+        if (seen.cover.oneColour()) {
+            EXPECT_EQ(seen.densest, "Overlay1") << c.what;
         }
     }
 }

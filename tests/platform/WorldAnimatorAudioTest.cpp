@@ -83,10 +83,12 @@ protected:
             fight.eventTimes = {1.2f};
             const ComponentType& type = h.engine.registry().typeOf<StrikeCounter>();
             fight.events = {Binding{counter, type.operation("Strike", 0), {}}};
+            fightClip = &fight;
         });
     }
 
     Animator* animator = nullptr;
+    AnimationClip* fightClip = nullptr;
     StrikeCounter* counter = nullptr;
 };
 
@@ -116,6 +118,33 @@ TEST_F(WorldAnimationClipTest, TheFirstClipWhoseParameterIsSetWinsSoTheDeadNever
     h.seconds(5);
     EXPECT_EQ(animator->currentState(), "Die");
     EXPECT_EQ(counter->strikes, 0);
+}
+
+// A fight that flickers off for a frame now and then (the animal stepping after a player
+// who moves away) keeps striking while its hold spans the gaps, and ends once the
+// parameter stays off longer than the hold; a death still cuts it short at once.
+TEST_F(WorldAnimationClipTest, AHeldClipGoesOnThroughMomentsItsParameterDrops) {
+    build();
+    fightClip->holdFor = 0.25f;
+    for (int frame = 0; frame < 150; ++frame) { // 2.5 s, off one frame in three
+        animator->setBool("Fighting", frame % 3 != 2);
+        h.frames(1);
+        ASSERT_EQ(animator->currentState(), "Fight") << "frame " << frame;
+    }
+    EXPECT_EQ(counter->strikes, 2) << "at 1.2 s and 2.4 s, as if it never stopped";
+
+    animator->setBool("Fighting", false);
+    h.seconds(0.2f);
+    EXPECT_EQ(animator->currentState(), "Fight") << "still within its hold";
+    h.seconds(0.1f);
+    EXPECT_EQ(animator->currentState(), "Idle");
+
+    animator->setBool("Fighting", true);
+    h.frames(1);
+    animator->setBool("Fighting", false);
+    animator->setBool("Dead", true);
+    h.frames(1);
+    EXPECT_EQ(animator->currentState(), "Die");
 }
 
 TEST_F(WorldAnimationClipTest, AHiddenAnimatorDoesNotMakeUpTheEventsOfItsTimeAway) {

@@ -129,6 +129,50 @@ TEST(ProceduralGait, ACharacterCarriedByAnotherSitsInsteadOfWalking) {
     }
 }
 
+// A load in the arms (the wood a rider carries) holds them forward and still while it is
+// shown, walking or standing; once it is put down they swing with the steps again.
+TEST(ProceduralGait, ArmsHoldALoadInFrontWhileItIsShown) {
+    test::EngineHarness h;
+    Walker w;
+    GameObject* armL = nullptr;
+    GameObject* armR = nullptr;
+    GameObject* load = nullptr;
+    h.scenes.add("Main", [&](Scene& s) {
+        w.build(s);
+        w.gait->quadruped = false;
+        w.gait->legs.resize(2);
+        armL = &s.createObject("ArmL", w.body);
+        armR = &s.createObject("ArmR", w.body);
+        w.gait->arms = {armL, armR};
+        load = &s.createObject("Wood", w.root);
+        w.gait->load = load;
+    });
+    ASSERT_TRUE(h.engine.loadSceneNow("Main"));
+    auto walk = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            w.root->setPosition(w.root->position() + Vec3{0, 0, 2.0f / 60});
+            h.frames(1);
+        }
+    };
+    walk(60);
+    for (GameObject* arm : {armL, armR}) {
+        Vec3 hand = arm->transform().localRotation.rotate({0, -1, 0});
+        EXPECT_GT(hand.z, 0.8f) << arm->name() << " reaches forward under the load";
+    }
+    Quat held = armL->transform().localRotation;
+    walk(20);
+    EXPECT_LT(angleBetween(armL->transform().localRotation, held), 0.01f) << "and stays there";
+
+    load->setActive(false);
+    float most = 0;
+    for (int i = 0; i < 60; ++i) {
+        walk(1);
+        Vec3 hand = armL->transform().localRotation.rotate({0, -1, 0});
+        most = std::max(most, std::abs(hand.z));
+    }
+    EXPECT_LT(most, 0.6f) << "put down, the arms swing beside the body again";
+}
+
 // The tail swings from its root, not its middle: the top of its shape stays where it is
 // attached while it lifts behind at a gallop; the mane ripples with the steps.
 TEST(ProceduralGait, TheTailSwingsFromItsRootAndLiftsAtAGallopWhileTheManeRipples) {

@@ -19,8 +19,15 @@
 namespace wm {
 
 PlaytestSession::PlaytestSession(const std::filesystem::path& assets, const ComponentSet& components, bool echoLog)
-    : services_(std::make_unique<MemoryStore>(), kStartTicks, kStartSeed), loader_(assets),
-      engine_(services_.services(), loader_, registryOf(components)) {
+    : PlaytestSession(std::make_unique<SceneLoader>(assets), nullptr, components, echoLog) {}
+
+PlaytestSession::PlaytestSession(SceneLoader& scenes, const ComponentSet& components, bool echoLog)
+    : PlaytestSession(nullptr, &scenes, components, echoLog) {}
+
+PlaytestSession::PlaytestSession(std::unique_ptr<SceneLoader> own, SceneLoader* shared, const ComponentSet& components,
+                                 bool echoLog)
+    : services_(std::make_unique<MemoryStore>(), kStartTicks, kStartSeed), ownLoader_(std::move(own)),
+      loader_(shared ? *shared : *ownLoader_), engine_(services_.services(), loader_, registryOf(components)) {
     services_.log.echo = echoLog;
     gameWide_.note(engine_.registry());
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -33,6 +34,9 @@ public:
     static constexpr double kStartFrameLength = 1.0 / 60;
 
     PlaytestSession(const std::filesystem::path& assets, const ComponentSet& components, bool echoLog);
+    // A session on scenes read by a loader it shares with others (which keeps the files
+    // it has parsed): the scenes are built anew for each session all the same.
+    PlaytestSession(SceneLoader& scenes, const ComponentSet& components, bool echoLog);
     PlaytestSession(const PlaytestSession&) = delete;
     PlaytestSession& operator=(const PlaytestSession&) = delete;
 
@@ -57,6 +61,9 @@ public:
     [[nodiscard]] static const NamedCommand& fieldCheck();
 
 private:
+    PlaytestSession(std::unique_ptr<SceneLoader> own, SceneLoader* shared, const ComponentSet& components,
+                    bool echoLog);
+
     // Setting up (PlaytestSession.cpp).
     void seed(ScriptArgs& args);
     void store(ScriptArgs& args);
@@ -143,7 +150,8 @@ private:
     GameObject& makeVolume(GameObject& at, const std::string& tag);
 
     ScriptedServices services_;
-    SceneLoader loader_;
+    std::unique_ptr<SceneLoader> ownLoader_; // unless shared
+    SceneLoader& loader_;
     GameWideFields gameWide_; // put back only after the engine has ended its scene
     Engine engine_;
     double frameLength_ = kStartFrameLength; // the local clock moves by exactly this per frame

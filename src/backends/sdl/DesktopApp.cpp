@@ -314,6 +314,10 @@ bool DesktopApp::nextFrame(Parts& p) {
     for (const Tap& tap : options_.taps)
         if (tap.frame == n && click(p, tap)) clicked.push_back(&tap);
     if (options_.hold && options_.hold->frame == n) hold(p, *options_.hold);
+    for (const KeyHold& key : options_.keys) {
+        if (key.frame == n) pressKey(p, key, true);
+        if (key.frame + key.frames == n) pressKey(p, key, false);
+    }
     frame(p, seconds);
     // What a tap did is on the screen now: a scripted player (the crash test) counts on it.
     for (const Tap* tap : clicked) p.log.write("--tap " + nameOf(*tap) + " answered in the frame shown");
@@ -428,6 +432,22 @@ bool DesktopApp::click(Parts& p, const Tap& tap) {
 
 void DesktopApp::hold(Parts& p, const Tap& tap) {
     if (auto point = pointOf(p, tap, "--hold", "holds nothing")) p.input->holdDown(*point);
+}
+
+void DesktopApp::pressKey(Parts& p, const KeyHold& key, bool down) {
+    SDL_Scancode code = SDL_GetScancodeFromName(key.key.c_str());
+    if (code == SDL_SCANCODE_UNKNOWN) {
+        if (down)
+            p.log.write("--key " + std::to_string(key.frame) + ":" + key.key +
+                        " presses nothing: SDL names no such key");
+        return;
+    }
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.scancode = code;
+    event.key.keysym.sym = SDL_GetKeyFromScancode(code);
+    p.input->handle(event);
 }
 
 // One frame: the window's events and the axes they make, the game (paused behind a

@@ -57,6 +57,8 @@ private:
     bool click(Parts& parts, const Tap& tap);
     [[nodiscard]] static std::string nameOf(const Tap& tap);
     void hold(Parts& parts, const Tap& tap);
+    // Presses or lets go of a scripted key, through the window's input as the keyboard would.
+    void pressKey(Parts& parts, const KeyHold& key, bool down);
     void frame(Parts& parts, float seconds);
     void present(Parts& parts);
     void keepFrame(Parts& parts, unsigned target, int width, int height);

@@ -20,6 +20,15 @@ struct Tap {
     std::string path;
 };
 
+// A scripted key for screenshots: held down from frame `frame` (counted from 0) for
+// `frames` frames, as a player holds it; `key` is the key's name as SDL gives it ("Up",
+// "Left", "W", "Return").
+struct KeyHold {
+    int frame = 0;
+    std::string key;
+    int frames = 1;
+};
+
 // How the desktop app runs, whatever the game: where its files are, the window, the
 // ads service, and the fixed-step runs for screenshots and benchmarks.
 struct LaunchOptions {
@@ -40,6 +49,7 @@ struct LaunchOptions {
     int benchmarkFrames = 0; // 0: no benchmark
     std::vector<Tap> taps;   // in the order given
     std::optional<Tap> hold; // a finger put down in its frame and kept down to the end
+    std::vector<KeyHold> keys;
 };
 
 } // namespace wm

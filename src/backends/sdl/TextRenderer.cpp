@@ -4,6 +4,8 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 
 #include "platform/Format.h"
 #include "platform/Utf8.h"
@@ -73,8 +75,37 @@ const Texture* TextRenderer::render(std::string_view text, int pixelSize, bool b
     return it->second.texture.id ? &it->second.texture : nullptr;
 }
 
+float TextRenderer::lineWidth(std::string_view line, int pixelSize, bool bold) {
+    if (!ready_ || line.empty()) return 0;
+    TTF_Font* f = font(std::clamp(pixelSize, 4, kMaxPixelSize), bold);
+    int w = 0, h = 0;
+    if (!f || TTF_SizeUTF8(f, std::string(line).c_str(), &w, &h) != 0) return 0;
+    return static_cast<float>(w);
+}
+
+float TextRenderer::lineHeight(int pixelSize, bool bold) {
+    TTF_Font* f = ready_ ? font(std::clamp(pixelSize, 4, kMaxPixelSize), bold) : nullptr;
+    // A wrapped texture takes the larger of the two for each line.
+    return f ? static_cast<float>(std::max(TTF_FontLineSkip(f), TTF_FontHeight(f))) : static_cast<float>(pixelSize);
+}
+
+const TextLines& TextRenderer::layout(std::string_view text, float boxWidth, float boxHeight, int pixelSize,
+                                      bool bold) {
+    LayoutKey key{std::string(text), pixelSize, bold, static_cast<int>(std::lround(boxWidth)),
+                  static_cast<int>(std::lround(boxHeight))};
+    auto it = layouts_.find(key);
+    if (it == layouts_.end()) {
+        TextLines lines = layOutText(text, boxWidth, boxHeight, pixelSize, bold, *this);
+        it = layouts_.emplace(std::move(key), LayoutEntry{std::move(lines), frame_}).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second.lines;
+}
+
 void TextRenderer::endFrame() {
     ++frame_;
+    for (auto it = layouts_.begin(); it != layouts_.end();)
+        it = frame_ - it->second.lastUsed > kKeepFrames ? layouts_.erase(it) : std::next(it);
     for (auto it = cache_.begin(); it != cache_.end();) {
         if (frame_ - it->second.lastUsed > kKeepFrames) {
             if (it->second.texture.id) glDeleteTextures(1, &it->second.texture.id);

@@ -12,7 +12,6 @@ namespace wm {
 
 namespace {
 constexpr float kCanvasHeight = 720.0f;
-constexpr float kSmallestShrink = 0.5f;
 } // namespace
 
 Vec2 UiPainter::begin(int width, int height) {
@@ -66,16 +65,22 @@ Vec2 UiPainter::measure(std::string_view text, float fontSize, bool bold) {
 
 void UiPainter::text(const UiRect::Box& box, std::string_view text, const TextStyle& style) {
     if (text.empty() || style.color.a <= 0) return;
-    int wrap = static_cast<int>(std::max(1.0f, box.width * scale_));
+    int size = static_cast<int>(std::lround(style.fontSize * scale_));
+    float boxWidth = std::max(1.0f, box.width * scale_), boxHeight = std::max(1.0f, box.height * scale_);
     const Texture* t = nullptr;
-    // Shrinks in steps of a tenth until the text fits the box's height.
-    for (float shrink = 1.0f; shrink >= kSmallestShrink - 1e-3f; shrink -= 0.1f) {
-        int size = static_cast<int>(std::lround(style.fontSize * shrink * scale_));
-        t = text_.render(text, size, style.bold, wrap, style.align);
-        if (!t || !style.shrinkToFit || static_cast<float>(t->height) <= box.height * scale_ * 1.1f) break;
+    if (style.shrinkToFit) {
+        const TextLines& lines = text_.layout(text, boxWidth, boxHeight, size, style.bold);
+        t = text_.render(lines.joined(), lines.pixelSize, style.bold, 0, style.align);
+    } else {
+        t = text_.render(text, size, style.bold, static_cast<int>(boxWidth), style.align);
     }
     if (!t) return;
     float w = static_cast<float>(t->width), h = static_cast<float>(t->height);
+    // What the fonts draw may come out a pixel wider than they measured it: kept inside.
+    if (style.shrinkToFit && w > boxWidth) {
+        h *= boxWidth / w;
+        w = boxWidth;
+    }
     float left = box.x * scale_;
     float right = (box.x + box.width) * scale_;
     float x = style.align == TextAlign::Left    ? left

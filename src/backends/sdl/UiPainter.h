@@ -31,7 +31,9 @@ struct TextStyle {
     Color color{1, 1, 1, 1};
     TextAlign align = TextAlign::Center;
     bool bold = false;
-    bool shrinkToFit = true; // smaller, down to half the size, when it would overflow the box
+    // Set into the box in whole words, smaller when it would overflow it (layOutText);
+    // otherwise wrapped at the box's width at its own size.
+    bool shrinkToFit = true;
 };
 
 // Draws rectangles and text on the UI canvas (720 units high, as wide as the window's
@@ -45,7 +47,7 @@ public:
     void end();
 
     void rect(const UiRect::Box& box, const RectStyle& style);
-    // Text inside the box, centred vertically, wrapped at its width.
+    // Text inside the box, centred vertically.
     void text(const UiRect::Box& box, std::string_view text, const TextStyle& style);
     // Width and height in canvas units that the text takes (unwrapped).
     [[nodiscard]] Vec2 measure(std::string_view text, float fontSize, bool bold);

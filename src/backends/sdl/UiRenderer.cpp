@@ -54,6 +54,17 @@ void UiRenderer::visit(const GameObject& object) {
     for (const GameObject* child : object.children()) visit(*child);
 }
 
+void UiRenderer::paintImage(const Image& image, const UiRect::Box& box, Color tint) {
+    RectStyle style;
+    style.color = times(image.color, tint);
+    style.radius = image.cornerRadius;
+    style.texture = textures_.get(image.texture);
+    style.fill = image.fillMethod;
+    style.fillAmount = image.fillAmount();
+    style.rotation = image.rotation;
+    painter_.rect(box, style);
+}
+
 void UiRenderer::drawObject(const GameObject& object) {
     const auto* image = enabledOn<Image>(object);
     const auto* button = enabledOn<Button>(object);
@@ -64,14 +75,7 @@ void UiRenderer::drawObject(const GameObject& object) {
     Color tint = button ? buttonTint(*button) : Color{};
 
     if (image) {
-        RectStyle style;
-        style.color = times(image->color, tint);
-        style.radius = image->cornerRadius;
-        style.texture = textures_.get(image->texture);
-        style.fill = image->fillMethod;
-        style.fillAmount = image->fillAmount();
-        style.rotation = image->rotation;
-        painter_.rect(box, style);
+        if (image->color.a * tint.a > 0) paintImage(*image, box, tint); // a clear one (a fade at rest) draws nothing
     } else if (button) {
         // A button without an image of its own gets the game's standard face.
         RectStyle style;

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "platform/ui/UiRect.h"
+
 namespace wm {
 
 class Scene;
 class GameObject;
 class Button;
+class Image;
 class TextureCache;
 class UiPainter;
 
@@ -22,6 +25,7 @@ public:
 private:
     void visit(const GameObject& object);
     void drawObject(const GameObject& object);
+    void paintImage(const Image& image, const UiRect::Box& box, Color tint);
 
     UiPainter& painter_;
     TextureCache& textures_;

@@ -9,8 +9,10 @@ template <class C> class Reflect;
 
 // Lays the children of its object out in rows, as buttons of a level list stand: left to
 // right, `columns` to a row, rows from the top, the centres `step` apart (canvas units)
-// and the whole grid centred on its object's rectangle. It moves each child's UiRect (a
-// child without one keeps its place); the children's anchor should be Center.
+// and the whole grid centred on its object's rectangle. Where the rows would stand out of
+// that rectangle's height, more children go to a row, so one more level never pushes the
+// grid off the screen. It moves the children with a UiRect, in child order (the others
+// keep their place); their anchor should be Center.
 class GridLayout : public Component {
 public:
     WM_COMPONENT(GridLayout);

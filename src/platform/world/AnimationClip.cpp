@@ -53,6 +53,7 @@ std::vector<Binding> AnimationClip::eventsBetween(double from, double to) const 
 void AnimationClip::reflect(Reflect<AnimationClip>& r) {
     WM_FIELD(r, state);
     WM_FIELD(r, parameter);
+    WM_FIELD(r, holdFor);
     WM_FIELD(r, length);
     WM_FIELD(r, loop);
     WM_FIELD(r, eventTimes);

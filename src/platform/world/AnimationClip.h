@@ -18,7 +18,10 @@ class ClipTrack;
 // `eventTimes[i]` seconds into it (an animal's strike). Events are bindings, checked
 // when the scene loads. A clip with a `parameter` also puts the animator in its state
 // while that boolean parameter is set; of several such clips the first wins (put a
-// death before a fight, and a dead animal never fights). The clip lasts `length`
+// death before a fight, and a dead animal never fights). A parameter that drops for a
+// moment does not cut its clip short: the state stays `holdFor` seconds after it was last
+// set, and goes on from where it was if the parameter comes back meanwhile (an animal
+// that steps back and closes in again goes on with its lunge). The clip lasts `length`
 // seconds; after that a clip that does not loop holds its last pose, and one that loops
 // runs again from its start, events and all.
 class AnimationClip : public Component {
@@ -27,6 +30,7 @@ public:
 
     std::string state;
     std::string parameter; // empty: only Animator::play enters the state
+    float holdFor = 0;     // seconds the state stays after its parameter drops
     float length = 1.0f;
     bool loop = false;
     std::vector<float> eventTimes;

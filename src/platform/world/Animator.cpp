@@ -134,10 +134,12 @@ void Animator::followParameters() {
     bool held = anyClip([this](const AnimationClip& clip) {
         if (clip.parameter.empty() || !getBool(clip.parameter)) return false;
         if (current_ != clip.state && hasState(clip.state)) enter(clip.state);
+        heldAt_ = clock().gameTime();
         return true;
     });
-    // No parameter holds a state any more: back to the default one.
+    // No parameter holds a state any more: back to the default one, once the state's hold is over.
     if (held || !leaving || leaving->parameter.empty()) return;
+    if (clock().gameTime() - heldAt_ < leaving->holdFor) return;
     const std::string& fallback = defaultState.empty() && !states.empty() ? states.front() : defaultState;
     if (hasState(fallback)) enter(fallback);
 }

@@ -24,7 +24,7 @@ class AnimationClip;
 // under it, and the clip's events are called as the time in the state passes their
 // moments; entering the state starts the clip from its beginning. A clip's parameter
 // puts the animator in its state while it is set (the first such clip wins), and the
-// default state comes back when none is set.
+// default state comes back when none is set (once the clip's holdFor is over).
 class Animator : public Component {
 public:
     WM_COMPONENT(Animator);
@@ -72,6 +72,7 @@ private:
     std::map<std::string, bool, std::less<>> values_;
     std::string current_;
     double enteredAt_ = 0;
+    double heldAt_ = 0; // game time the current state's parameter was last seen set
     std::vector<const AnimationClip*> clips_; // the clips on its object, then those of `clips`
     int entries_ = 0;                         // states entered so far: a clip's events stop at the next
     double eventsDoneTo_ = -1;                // seconds into the state whose events were called

@@ -21,7 +21,8 @@ constexpr float kTrotOffsets[4] = {0.0f, 0.5f, 0.5f, 0.0f};
 constexpr float kGallopOffsets[4] = {0.5f, 0.6f, 0.0f, 0.1f};
 constexpr float kBipedOffsets[2] = {0.0f, 0.5f};
 constexpr float kHopOffsets[4] = {0.5f, 0.5f, 0.0f, 0.0f};
-constexpr float kFallSeconds = 0.5f; // from standing to lying on its side
+constexpr float kFallSeconds = 0.5f;     // from standing to lying on its side
+constexpr float kHoldingDegrees = 60.0f; // arms forward from hanging, under a load held at chest height
 
 // Steps per second at each gait's own pace, and the speed that pace belongs to.
 struct Pace {
@@ -147,9 +148,11 @@ void ProceduralGait::pose() {
         if (flag("Bow") && quadruped && i < 2) angle = -35.0f;
         turn(i, {angle, 0, 0});
     }
+    bool holding = isShown(load);
     for (std::size_t i = 0; i < arms.size(); ++i) {
         float angle =
             gait_ == Gait::Stand ? 2.0f * wave(clock_ * 0.3f) : -swing * 0.8f * wave(phase_ + kBipedOffsets[i % 2]);
+        if (holding) angle = -kHoldingDegrees;
         if (fighting) angle = -70.0f + 25.0f * wave(clock_ * 2.0f + 0.5f * static_cast<float>(i));
         turn(legs.size() + i, {angle, 0, 0});
     }
@@ -280,6 +283,7 @@ void ProceduralGait::reflect(Reflect<ProceduralGait>& r) {
     WM_FIELD(r, mane);
     WM_FIELD(r, tail);
     WM_FIELD(r, onBody);
+    WM_FIELD(r, load);
     WM_FIELD(r, quadruped);
     WM_FIELD(r, seated);
     WM_FIELD(r, swingDegrees);

@@ -29,7 +29,8 @@ template <class C> class Reflect;
 // Hair moves with the gait: the `mane` ripples from side to side and streams back at a
 // gallop, the `tail` swishes from its root (the top of its shape) now and then while
 // standing, with every step when moving, and lifts behind at a gallop. What sits on the
-// body (`onBody`: the saddle, the seat) moves with it.
+// body (`onBody`: the saddle, the seat) moves with it. While its `load` is shown (the
+// wood a rider carries), the arms hold it in front at chest height instead of swinging.
 class ProceduralGait : public Component {
 public:
     WM_COMPONENT(ProceduralGait);
@@ -48,6 +49,7 @@ public:
     // Objects beside the body that sit on it (a saddle, the seat a rider is mounted on):
     // they bob and rock with it.
     std::vector<GameObject*> onBody;
+    GameObject* load = nullptr; // held in the arms while shown
     bool quadruped = true;
     bool seated = false;
     float swingDegrees = 26.0f;
