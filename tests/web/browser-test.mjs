@@ -245,10 +245,17 @@ test('level 1 is ridden to its end by touch alone', async () => {
       // The camera's right on the ground: its forward turned a quarter to the right (the
       // world is left-handed, y up).
       const [ux, uz] = [fx / across, fz / across];
-      const [side, ahead] = [dx * uz - dz * ux, dx * ux + dz * uz];
+      let [side, ahead] = [dx * uz - dz * ux, dx * ux + dz * uz];
       // Behind: turned to, sideways, as a player turns round (never pushed down).
-      if (ahead > 0) await stick.hold(side, ahead);
-      else await stick.hold(side >= 0 ? 1 : -1, 0.3);
+      if (ahead <= 0) [side, ahead] = [side >= 0 ? 1 : -1, 0.3];
+      // The stick steers from the view as it was when the thumb went down: a thumb that
+      // wants another way lifts and pushes again, from the view as it is now.
+      const angle = Math.atan2(side, ahead);
+      const since = Date.now() - (stick.pressedAt ?? 0);
+      if (stick.down && (Math.abs(angle - stick.angle) > 0.35 || since > 1500)) await stick.release();
+      if (!stick.down) stick.pressedAt = Date.now();
+      stick.angle = angle;
+      await stick.hold(side, ahead);
     } else {
       await stick.hold(0, 1);
     }
