@@ -1,7 +1,6 @@
 #include "gameplay/GameplayComponents.h"
 
 #include "gameplay/AgainActiveScript.h"
-#include "gameplay/CashPulse.h"
 #include "gameplay/CircleRaceScript.h"
 #include "gameplay/CountdownScript.h"
 #include "gameplay/CourseGuide.h"
@@ -37,7 +36,6 @@ void registerGameplayComponents(ComponentRegistry& registry) {
     registry.add<DestroyScript>();
     registry.add<CourseTargets>();
     registry.add<CourseGuide>();
-    registry.add<CashPulse>();
     registry.add<MissionLevel>();
     registry.add<RivalRoute>();
     registry.add<RaceStanding>();

@@ -11,6 +11,7 @@
 #include "platform/ui/ScreenFade.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/TouchZone.h"
+#include "platform/ui/UiGroup.h"
 #include "platform/ui/UiPulse.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/Visibility.h"
@@ -73,6 +74,7 @@ void registerEngineComponents(ComponentRegistry& registry) {
     registry.add<SceneLink>();
     registry.add<Visibility>();
     registry.add<UiPulse>();
+    registry.add<UiGroup>();
     registry.add<GridLayout>();
     registry.add<WorldCanvas>();
 }

@@ -7,6 +7,7 @@
 #include "presentation/PhotoMode.h"
 #include "presentation/PopBurst.h"
 #include "presentation/SimpleJoystick.h"
+#include "presentation/StoredCounter.h"
 #include "presentation/TextureChangeScript.h"
 #include "presentation/WindTurbine.h"
 #include "presentation/textureoffset.h"
@@ -23,6 +24,7 @@ void registerPresentationComponents(ComponentRegistry& registry) {
     registry.add<textureoffset>();
     registry.add<WindTurbine>();
     registry.add<PhotoMode>();
+    registry.add<StoredCounter>();
 }
 
 } // namespace wm

@@ -21,6 +21,7 @@
 #include "gameplay/CourseGuide.h"
 #include "gameplay/GameplayHandlerScript.h"
 #include "gameplay/Mission.h"
+#include "menus/CarSelectionScript.h"
 #include "platform/core/MemoryStore.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
@@ -32,8 +33,11 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextInput.h"
+#include "platform/ui/UiGroup.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/WorldCanvas.h"
+#include "platform/world/Camera.h"
+#include "platform/world/MeshRenderer.h"
 #include "progress/Keys.h"
 #include "wildlife/HuntScript.h"
 
@@ -224,6 +228,13 @@ std::vector<State> otherStates() {
              s.press("/Canvas/GameplayButtons/PhotoBtn");
          },
          1, "/Canvas/PhotoControls"},
+        {"free ride photo saved", "Horse Scene",
+         [ok](Screen& s) {
+             s.press(ok);
+             s.press("/Canvas/GameplayButtons/PhotoBtn");
+             s.press("/Canvas/PhotoControls/ShotBtn");
+         },
+         1, "/Canvas/PhotoSaved"},
         {"free ride paused", "Horse Scene",
          [ok](Screen& s) {
              s.press(ok);
@@ -299,7 +310,7 @@ UiRect::Box inkOf(const Label& label, const UiRect::Box& box, Fonts& fonts) {
 // The widgets that draw something, shown now, in drawing order; a label by where its
 // text is drawn.
 void collect(const GameObject& o, Fonts& fonts, std::vector<Widget>& out) {
-    if (!o.activeSelf() || o.destroyed()) return;
+    if (!o.activeSelf() || o.destroyed() || groupAlphaOf(o) <= 0) return;
     if (o.getComponent<UiRect>() && !underWorldCanvas(o)) {
         const auto* label = enabledOn<Label>(o);
         const auto* image = enabledOn<Image>(o);
@@ -373,6 +384,13 @@ std::vector<Widget> onTop(Scene& scene, Vec2 canvas, Fonts& fonts) {
     return {widgets.begin() + static_cast<std::ptrdiff_t>(from), widgets.end()};
 }
 
+// The widget holds a text or a control (a panel, not a picture).
+bool holdsContent(const std::vector<Widget>& widgets, std::size_t holder) {
+    for (std::size_t k = holder + 1; k < widgets.size(); ++k)
+        if (!widgets[k].backdrop && isAncestor(widgets[holder].object, widgets[k].object)) return true;
+    return false;
+}
+
 // A widget drawn under a later image that covers it whole (a toggle's lit look over the
 // button) is put away on purpose: what that image holds may lie over it.
 bool coveredFor(const std::vector<Widget>& widgets, std::size_t under, std::size_t over) {
@@ -397,7 +415,9 @@ void checkOverlaps(const std::vector<Widget>& widgets, const std::string& state,
             if (covered) continue;
             if (!overlap(a.box, b.box)) continue;
             if ((a.backdrop && contains(a.box, b.box)) || (b.backdrop && contains(b.box, a.box))) continue;
-            if (a.backdrop && b.backdrop) continue; // pictures made of shapes
+            // Pictures made of shapes; but two panels that each hold something to read or
+            // press do not lie over each other.
+            if (a.backdrop && b.backdrop && !(holdsContent(widgets, i) && holdsContent(widgets, j))) continue;
             faults.add(b.object->path() + " lies over " + a.object->path(), state + " at " + where,
                        describe(b.box) + " over " + describe(a.box));
         }
@@ -513,6 +533,51 @@ TEST(ScreenLayout, TheMainMenuItsPanelsAndDialogs) {
 }
 TEST(ScreenLayout, EveryLevelAndTheMissionsDialogs) { checkStates(levelStates()); }
 TEST(ScreenLayout, TheLoadingScreenAndTheFreeRide) { checkStates(otherStates()); }
+
+// The shop's horse, seen from its viewpoint, stands below the banner from head to hoof
+// (ears, horn and wings too) at every aspect: the banner never cuts off its head.
+TEST(ScreenLayout, TheShopsHorsesStandBelowTheBanner) {
+    for (const Aspect& aspect : kAspects) {
+        float canvasWidth = 720.0f * aspect.windows.front().width / aspect.windows.front().height;
+        Vec2 canvas{canvasWidth, 720};
+        Screen screen(canvasWidth, "Rider");
+        ASSERT_TRUE(screen.load("MainMenu"));
+        screen.hide("/Canvas/MainPanel");
+        screen.show("/Canvas/HorseSelection");
+        screen.frames(2);
+        auto& shop = *screen.scene().findOne<CarSelectionScript>();
+        ASSERT_TRUE(screen.ads.banner().has_value());
+        UiRect::Box banner = screen.ads.bannerBox(canvas);
+        for (int horse = 1; horse <= 6; ++horse) {
+            SCOPED_TRACE(std::string(aspect.name) + ", horse " + std::to_string(horse));
+            const GameObject& point = *shop.CamPoints.at(static_cast<std::size_t>(horse - 1));
+            shop.Cam->setPosition(point.position());
+            shop.Cam->setRotation(point.rotation());
+            const Camera* camera = shop.Cam->getComponentInChildren<Camera>();
+            ASSERT_NE(camera, nullptr);
+            float top = canvas.y;
+            std::string highest;
+            std::vector<const GameObject*> open{&screen.find("/Paddock/Horse" + std::to_string(horse))};
+            while (!open.empty()) {
+                const GameObject* o = open.back();
+                open.pop_back();
+                if (!o->activeSelf()) continue;
+                for (const GameObject* child : o->children()) open.push_back(child);
+                if (!o->getComponent<MeshRenderer>()) continue;
+                // The ends of the shape along its own axes (a unit shape about its centre).
+                for (Vec3 end : {Vec3{0.5f, 0, 0}, Vec3{-0.5f, 0, 0}, Vec3{0, 0.5f, 0}, Vec3{0, -0.5f, 0},
+                                 Vec3{0, 0, 0.5f}, Vec3{0, 0, -0.5f}}) {
+                    Vec2 at;
+                    if (camera->worldToCanvasPoint(o->transformPoint(end), canvas, at) && at.y < top) {
+                        top = at.y;
+                        highest = o->path();
+                    }
+                }
+            }
+            EXPECT_GT(top, banner.y + banner.height + 4) << highest << " reaches up to " << top;
+        }
+    }
+}
 
 } // namespace
 } // namespace wm

@@ -197,6 +197,33 @@ TEST(Screenshot, ALevelPlaysToItsEndAndNextStartsTheNextOne) {
     fs::remove_all(folder);
 }
 
+// A photo holds the ride, never an ad or the game's controls: the free ride entered from
+// the main menu, whose banner stays at the top, its photo mode's SHOT saves a picture with
+// the sky where the banner and the photo mode's hint stand on the screen.
+TEST(Screenshot, APhotoHoldsNoAdAndNoControls) {
+    fs::path folder = playGame("photo",
+                               "--ads demo --scene MainMenu --tap 5:/Canvas/ProfileDialog/Panel/CloseBtn "
+                               "--tap 10:/Canvas/MainPanel/FreeRideBtn --tap 40:/Canvas/ObjectiveDialog/Panel/OkBtn "
+                               "--tap 60:/Canvas/GameplayButtons/PhotoBtn --tap 90:/Canvas/PhotoControls/ShotBtn",
+                               150);
+    fs::path photo;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().rfind("screenshot-", 0) == 0) photo = entry.path();
+    ASSERT_FALSE(photo.empty()) << "SHOT saved a picture";
+    Picture screen(folder / "shot.png"), saved(photo);
+    ASSERT_TRUE(screen.loaded() && saved.loaded());
+    Rgb banner = screen.mean(440, 8, 840, 66);
+    EXPECT_GT(banner.b, 130) << "the screen shows the demo banner";
+    EXPECT_LT(banner.r, 60);
+    Rgb sky = saved.mean(440, 8, 840, 66);
+    EXPECT_GT(sky.r, 90) << "the photo shows the sky there, not the banner";
+    EXPECT_GT(sky.b, sky.r);
+    Rgb shot = saved.mean(1090, 540, 1210, 660), shotOnScreen = screen.mean(1090, 540, 1210, 660);
+    EXPECT_GT(shotOnScreen.r + shotOnScreen.g + shotOnScreen.b, 600) << "SHOT is on the screen";
+    EXPECT_LT(shot.r + shot.g + shot.b, 600) << "and not in the photo";
+    fs::remove_all(folder);
+}
+
 // A first launch as a player goes through it: the loading screen opens the main menu by
 // itself; the profile question put aside, the horses, select, level 1, and the level starts.
 TEST(Screenshot, TheLaunchLeadsThroughTheMenusIntoALevel) {

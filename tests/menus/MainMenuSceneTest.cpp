@@ -82,6 +82,27 @@ TEST(MainMenuScene, EscapeOnTheMainPanelAsksBeforeLeaving) {
     EXPECT_TRUE(m.services.app.quitRequested);
 }
 
+// An upgrade the coins do not reach says so as the shop does, and buys nothing; one they
+// reach (exactly) buys without a word.
+TEST(MainMenuScene, AnUpgradeTheCoinsDoNotReachSaysNotEnoughCoins) {
+    for (int coins : {99, 100}) {
+        SCOPED_TRACE(std::to_string(coins) + " coins for the price of 100");
+        Menu m;
+        m.store().setInt(keys::Cash, coins);
+        m.click("/Canvas/MainPanel/UpgradesBtn");
+        m.click("/Canvas/UpgradesDialog/Panel/Defence/BuyBtn");
+        bool tooFew = coins < 100;
+        EXPECT_EQ(m.shown("/Canvas/NotEnoughCashDialog"), tooFew);
+        EXPECT_EQ(m.store().getInt(keys::Cash), tooFew ? coins : 0);
+        EXPECT_EQ(m.store().getInt(keys::DefenceAttribute, keys::kDefaultDefenceAttribute), tooFew ? 1 : 2);
+        if (tooFew) {
+            m.click("/Canvas/NotEnoughCashDialog/Panel/OkBtn");
+            EXPECT_FALSE(m.shown("/Canvas/NotEnoughCashDialog"));
+            EXPECT_TRUE(m.shown("/Canvas/UpgradesDialog")) << "back to the upgrades";
+        }
+    }
+}
+
 // Tab walks the buttons a click would reach: the unlocked levels and the back button, never
 // a level under its lock.
 TEST(MainMenuScene, TheKeyboardReachesNoLockedLevel) {

@@ -77,6 +77,20 @@ TEST_F(SceneLoaderCacheTest, FilesReadAheadServeTheLoadsThatFollow) {
     EXPECT_EQ(loader->files().parses(), 4u);
 }
 
+// A numbered placement leads the reading ahead to the file of each of its numbers, so
+// the load that follows parses nothing (the fixture declares 3 stalls).
+TEST_F(SceneLoaderCacheTest, FilesReadAheadIncludeEachFileOfANumberedPlacement) {
+    for (int n = 1; n <= 3; ++n) write("stalls/Stall" + std::to_string(n) + ".yaml", "format: 1\nname: Stall\n");
+    write("Main.yaml", "format: 1\nobjects:\n  - {prefab: \"stalls/Stall{n}.yaml\", count: stalls}\n");
+    loader->readAhead();
+    loader->finishReadingAhead();
+    std::size_t readAhead = loader->files().parses();
+    EXPECT_EQ(readAhead, 5u); // both scenes and the three stalls
+    std::string error;
+    EXPECT_NE(loader->load("Main", *engine, error), nullptr) << error;
+    EXPECT_EQ(loader->files().parses(), readAhead);
+}
+
 // Without threads, each step reads one file (a scene, then the prefabs it leads to), and
 // what the steps read serves the loads as the worker's files do.
 TEST_F(SceneLoaderCacheTest, FilesReadAheadInStepsAreReadOneAStep) {

@@ -7,7 +7,9 @@
 #include "SceneLoaderFixture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/KeyboardNavigator.h"
+#include "platform/ui/PointerRouter.h"
 #include "platform/ui/TextInput.h"
+#include "platform/ui/UiGroup.h"
 
 namespace wm::test {
 namespace {
@@ -265,6 +267,52 @@ TEST_F(UiKeyboardTest, AShortcutKeyPressesTheTopmostReachableButtonNamingIt) {
     field().setFocused(true);
     press("P");
     EXPECT_EQ(poked(), 4) << "typing, the key is a letter";
+}
+
+// A group out of sight (a HUD behind a cut scene) takes its buttons out of reach: no Tab,
+// no back key, no shortcut, no click and no touch; in sight again, they are back.
+using UiGroupTest = SceneLoaderFixture;
+
+TEST_F(UiGroupTest, AGroupOutOfSightTakesItsButtonsOutOfReach) {
+    Scene* scene = loadMain(R"(
+format: 1
+objects:
+  - name: Controller
+    components: [{type: Probe}]
+  - name: Hud
+    components:
+      - {type: UiRect, anchor: Stretch, size: [0, 0]}
+      - {type: UiGroup, alpha: 0}
+    children:
+      - name: Pause
+        components:
+          - {type: UiRect, anchor: TopLeft, position: [100, 100], size: [100, 50]}
+          - {type: Button, back: true, shortcut: P, onClick: [{target: /Controller, call: Probe.Poke}]}
+)");
+    ASSERT_NE(scene, nullptr);
+    auto* probe = componentAt<Probe>(*scene, "/Controller");
+    auto* group = componentAt<UiGroup>(*scene, "/Hud");
+    auto* pause = componentAt<Button>(*scene, "/Hud/Pause");
+    auto everyWay = [&] {
+        engine->keyboard().reset();
+        engine->keyboard().press(UiKey::Tab);
+        engine->keyboard().press(UiKey::Enter);
+        engine->step(1.0f / 60);
+        engine->keyboard().press(UiKey::Escape);
+        engine->keyboard().pressShortcut("P");
+        engine->pointer().press({100, 100});
+        engine->step(1.0f / 60);
+        engine->pointer().release({100, 100});
+        engine->step(1.0f / 60);
+        pause->click();
+        engine->step(1.0f / 60);
+    };
+    everyWay();
+    EXPECT_EQ(probe->pokes, 0) << "out of reach every way";
+    EXPECT_EQ(groupAlphaOf(pause->gameObject()), 0);
+    group->alpha = 1;
+    everyWay();
+    EXPECT_EQ(probe->pokes, 5) << "Enter, Escape, P, the touch and the click";
 }
 
 } // namespace

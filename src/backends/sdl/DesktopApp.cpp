@@ -361,6 +361,16 @@ void DesktopApp::report(Parts& p) const {
               << "peak memory: " << static_cast<int>(peakMemoryMegabytes()) << " MB\n";
 }
 
+// F12, or the game (a photo mode's shot); both asks are taken.
+void DesktopApp::savePictureIfAsked(Parts& p, GLuint target, int width, int height) {
+    bool keyAsked = p.input->takeScreenshotRequest();
+    bool gameAsked = p.control->takeScreenshotRequest();
+    if (!keyAsked && !gameAsked) return;
+    std::filesystem::path file = newScreenshotFile(p.data, timeStampForFile());
+    std::string failed = saveFramebufferPng(target, width, height, file);
+    p.log.write(failed.empty() ? "screenshot saved to " + file.string() : "screenshot not saved: " + failed);
+}
+
 // A tap as the command line wrote it: N:/PATH or N:X,Y.
 std::string DesktopApp::nameOf(const Tap& tap) {
     return std::to_string(tap.frame) + ":" +
@@ -478,17 +488,12 @@ void DesktopApp::present(Parts& p) {
     p.engine->setCanvasSize(p.painter->begin(width, height));
     double now = secondsSince(p.started);
     if (Scene* scene = p.engine->scene()) p.ui->draw(*scene, p.engine->keyboard().focused(), now);
+    // A picture the player saves (F12, a photo mode's shot) holds the game, never an ad:
+    // it is taken before the ads are drawn over the frame.
+    savePictureIfAsked(p, target, width, height);
     if (p.demo) p.adsView->draw(p.demoAds, now);
     p.painter->end();
     p.text->endFrame();
-    // F12, or the game (a photo mode's shot); both asks are taken.
-    bool keyAsked = p.input->takeScreenshotRequest();
-    bool gameAsked = p.control->takeScreenshotRequest();
-    if (keyAsked || gameAsked) {
-        std::filesystem::path file = newScreenshotFile(p.data, timeStampForFile());
-        std::string failed = saveFramebufferPng(target, width, height, file);
-        p.log.write(failed.empty() ? "screenshot saved to " + file.string() : "screenshot not saved: " + failed);
-    }
     int sinceFirstKept = p.frameNumber - options_.everyFrom;
     if (options_.every && sinceFirstKept >= 0 && sinceFirstKept % options_.every == 0)
         keepFrame(p, target, width, height);

@@ -61,6 +61,7 @@ private:
     void pressKey(Parts& parts, const KeyHold& key, bool down);
     void frame(Parts& parts, float seconds);
     void present(Parts& parts);
+    static void savePictureIfAsked(Parts& parts, unsigned target, int width, int height);
     void keepFrame(Parts& parts, unsigned target, int width, int height);
     void report(Parts& parts) const;
     // An SDL event watch: what is saved is kept when the app goes to the background.

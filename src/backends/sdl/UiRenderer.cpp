@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextInput.h"
+#include "platform/ui/UiGroup.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/WorldCanvas.h"
 
@@ -43,15 +44,18 @@ template <class T> const T* enabledOn(const GameObject& o) {
 void UiRenderer::draw(const Scene& scene, const Button* focused, double seconds) {
     focused_ = focused;
     seconds_ = seconds;
-    for (const GameObject* root : scene.roots()) visit(*root);
+    for (const GameObject* root : scene.roots()) visit(*root, 1.0f);
 }
 
-void UiRenderer::visit(const GameObject& object) {
+void UiRenderer::visit(const GameObject& object, float alpha) {
     if (!object.activeSelf() || object.destroyed()) return;
     // A canvas in the world that the camera does not see draws nothing.
     if (const auto* world = enabledOn<WorldCanvas>(object); world && !world->onScreen()) return;
-    drawObject(object);
-    for (const GameObject* child : object.children()) visit(*child);
+    // A group out of sight draws nothing of itself or below it.
+    if (enabledOn<UiGroup>(object)) alpha = groupAlphaOf(object);
+    if (alpha <= 0) return;
+    drawObject(object, alpha);
+    for (const GameObject* child : object.children()) visit(*child, alpha);
 }
 
 void UiRenderer::paintImage(const Image& image, const UiRect::Box& box, Color tint) {
@@ -65,7 +69,7 @@ void UiRenderer::paintImage(const Image& image, const UiRect::Box& box, Color ti
     painter_.rect(box, style);
 }
 
-void UiRenderer::drawObject(const GameObject& object) {
+void UiRenderer::drawObject(const GameObject& object, float alpha) {
     const auto* image = enabledOn<Image>(object);
     const auto* button = enabledOn<Button>(object);
     const auto* input = enabledOn<TextInput>(object);
@@ -73,6 +77,7 @@ void UiRenderer::drawObject(const GameObject& object) {
     if (!image && !button && !input && !label) return;
     UiRect::Box box = canvasBoxOf(object);
     Color tint = button ? buttonTint(*button) : Color{};
+    tint.a *= alpha;
 
     if (image) {
         if (image->color.a * tint.a > 0) paintImage(*image, box, tint); // a clear one (a fade at rest) draws nothing
@@ -89,31 +94,33 @@ void UiRenderer::drawObject(const GameObject& object) {
     if (button && button == focused_) {
         RectStyle ring;
         ring.color = {0, 0, 0, 0};
-        ring.borderColor = kFocusRing;
+        ring.borderColor = {kFocusRing.r, kFocusRing.g, kFocusRing.b, kFocusRing.a * alpha};
         ring.borderWidth = 4;
         ring.radius = image ? image->cornerRadius + 4 : std::min(20.0f, box.height / 2 + 4);
         painter_.rect({box.x - 5, box.y - 5, box.width + 10, box.height + 10}, ring);
     }
     if (input) {
         RectStyle field;
-        field.color = {1, 1, 1, 0.95f};
+        field.color = {1, 1, 1, 0.95f * alpha};
         field.radius = 10;
         field.borderWidth = input->focused() ? 3.0f : 2.0f;
-        field.borderColor = input->focused() ? Color{0.2f, 0.5f, 0.9f, 1} : Color{0.55f, 0.55f, 0.55f, 1};
+        field.borderColor = input->focused() ? Color{0.2f, 0.5f, 0.9f, alpha} : Color{0.55f, 0.55f, 0.55f, alpha};
         painter_.rect(box, field);
         bool empty = input->text.empty();
-        TextStyle style{input->fontSize, empty ? Color{0.55f, 0.55f, 0.55f, 1} : Color{0.1f, 0.1f, 0.1f, 1},
+        TextStyle style{input->fontSize, empty ? Color{0.55f, 0.55f, 0.55f, alpha} : Color{0.1f, 0.1f, 0.1f, alpha},
                         TextAlign::Left, false, true};
         UiRect::Box inner{box.x + 14, box.y, box.width - 28, box.height};
         painter_.text(inner, empty ? input->placeholder : input->text, style);
         if (input->focused() && std::fmod(seconds_, 1.0) < 0.55) {
             float width = empty ? 0.0f : painter_.measure(input->text, input->fontSize, false).x;
             float caretX = inner.x + std::min(width, inner.width) + 2;
-            painter_.rect({caretX, box.y + box.height * 0.2f, 3, box.height * 0.6f}, RectStyle{{0.1f, 0.1f, 0.1f, 1}});
+            painter_.rect({caretX, box.y + box.height * 0.2f, 3, box.height * 0.6f},
+                          RectStyle{{0.1f, 0.1f, 0.1f, alpha}});
         }
     }
     if (label) {
         TextStyle style{label->fontSize, label->color, label->align, label->bold, true};
+        style.color.a *= alpha;
         if (button && !button->interactable) style.color.a *= 0.6f;
         painter_.text(box, label->text, style);
     }

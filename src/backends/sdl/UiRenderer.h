@@ -13,7 +13,8 @@ class UiPainter;
 
 // Draws the UI widgets of a scene in scene order (later is on top): images with their
 // fill, buttons in their normal, hover, pressed and unusable looks, text inputs with a
-// caret while focused, and labels; the widgets of a WorldCanvas where the camera sees it.
+// caret while focused, and labels; the widgets of a WorldCanvas where the camera sees it;
+// a UiGroup's widgets faded with it.
 class UiRenderer {
 public:
     UiRenderer(UiPainter& painter, TextureCache& textures) : painter_(painter), textures_(textures) {}
@@ -23,8 +24,9 @@ public:
     void draw(const Scene& scene, const Button* focused, double seconds);
 
 private:
-    void visit(const GameObject& object);
-    void drawObject(const GameObject& object);
+    // `alpha`: the fade of the groups (UiGroup) above it.
+    void visit(const GameObject& object, float alpha);
+    void drawObject(const GameObject& object, float alpha);
     void paintImage(const Image& image, const UiRect::Box& box, Color tint);
 
     UiPainter& painter_;

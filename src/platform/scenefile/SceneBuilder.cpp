@@ -67,20 +67,18 @@ void SceneBuilder::build(const std::filesystem::path& path, const std::string& s
 // game declares under NAME (ComponentRegistry::addCount), in order, `{n}` in its keys and
 // values standing for the number.
 void SceneBuilder::readListedObject(const YamlNode& node, GameObject* parent, const std::string& file) {
-    const MapEntry* count = nullptr;
-    std::vector<MapEntry> entries;
-    if (node.isMap()) {
-        entries = readMap(node, file, "an object");
-        count = findEntry(entries, "count");
-    }
-    if (!count) {
+    std::size_t count = node.entryCount();
+    for (std::size_t i = 0; i < node.entryCount() && count == node.entryCount(); ++i)
+        if (node.key(i).isScalar() && node.key(i).scalar() == "count") count = i;
+    if (count == node.entryCount()) {
         readObject(node, parent, file);
         return;
     }
-    std::string name = readText(*count, file);
+    MapEntry entry{"count", node.key(count).mark(), node.value(count)};
+    std::string name = readText(entry, file);
     std::optional<int> number = registry_.count(name);
     if (!number)
-        fail(file, count->valueMark(), "unknown count '" + name + "'" + didYouMean(name, registry_.countNames()));
+        fail(file, entry.valueMark(), "unknown count '" + name + "'" + didYouMean(name, registry_.countNames()));
     for (int n = 1; n <= *number; ++n)
         readObject(numbered_.emplace_back(node.replaced(kNumberMark, std::to_string(n))), parent, file, false, true);
 }
@@ -336,9 +334,7 @@ void SceneBuilder::applySet(const Sets& sets, const MapEntry& entry) {
         if (!object) fail(file, entry.keyMark, "'" + entry.key + "': " + error);
         targets.push_back(&componentOn(*object, type, file, entry.keyMark));
     } else {
-        for (GameObject* object : scene_.objects())
-            for (const auto& c : object->components())
-                if (c->type().name() == type.name()) targets.push_back(c.get());
+        targets = componentsOfClass(type);
         if (targets.empty()) fail(file, entry.keyMark, "'" + entry.key + "': the scene has no " + type.name());
     }
 
@@ -359,6 +355,17 @@ void SceneBuilder::applySet(const Sets& sets, const MapEntry& entry) {
                 deferred_[earlier->second].superseded = true;
         deferred_.push_back({target, field, &entry.value, entry.valueMark(), &file, site_, false, sets.holder, index});
     }
+}
+
+// Every component of the class in the scene, in scene order: found in one walk of the tree
+// for all the sets that name a class.
+const std::vector<Component*>& SceneBuilder::componentsOfClass(const ComponentType& type) {
+    if (componentsByClass_.empty())
+        for (GameObject* object : scene_.objects())
+            for (const auto& c : object->components()) componentsByClass_[&c->type()].push_back(c.get());
+    static const std::vector<Component*> none;
+    auto found = componentsByClass_.find(&type);
+    return found == componentsByClass_.end() ? none : found->second;
 }
 
 // --- Second pass: references and bindings ------------------------------------------------

@@ -78,6 +78,7 @@ private:
     void defer(Component& component, const FieldInfo& field, const MapEntry& entry, const std::string& file);
     void applySets();
     void applySet(const Sets& sets, const MapEntry& entry);
+    [[nodiscard]] const std::vector<Component*>& componentsOfClass(const ComponentType& type);
     void resolveDeferred();
     [[nodiscard]] Value resolvedEntry(const Deferred& d, const std::string& what) const;
     // The value of a deferred field, now that every object exists: references as any
@@ -112,6 +113,7 @@ private:
     std::vector<Sets> sets_;
     // Where a `sets` gave each field (and list entry) its value: a second one is a fault.
     std::map<std::tuple<Component*, std::string, std::size_t>, std::string> setBy_;
+    std::map<const ComponentType*, std::vector<Component*>> componentsByClass_; // filled by the first class-wide set
 };
 
 } // namespace wm

@@ -67,6 +67,29 @@ std::unique_ptr<Scene> SceneLoader::loadFile(const std::filesystem::path& file, 
 }
 
 namespace {
+constexpr std::string_view kNumberMark = "{n}";
+
+// The file of a placed prefab; a numbered placement's (`levels/Level{n}.yaml`) are the files
+// of its numbers that exist, from 1 on: reading ahead is a guess, the load checks the count.
+void addPrefabFiles(const std::string& written, const std::filesystem::path& scenesFolder,
+                    std::vector<std::filesystem::path>& out) {
+    auto file = [&](const std::string& rel) {
+        return scenesFolder / std::filesystem::path(rel).lexically_normal().generic_string();
+    };
+    std::size_t mark = written.find(kNumberMark);
+    if (mark == std::string::npos) {
+        out.push_back(file(written));
+        return;
+    }
+    for (int n = 1;; ++n) {
+        std::string rel = written;
+        rel.replace(mark, kNumberMark.size(), std::to_string(n));
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(file(rel), ec)) break;
+        out.push_back(file(rel));
+    }
+}
+
 // The files of the prefabs that a scene or prefab document places, wherever they stand in
 // it. Runs on the reading-ahead worker: it only walks the document.
 void collectPrefabs(const YamlNode& node, const std::filesystem::path& scenesFolder,
@@ -76,7 +99,7 @@ void collectPrefabs(const YamlNode& node, const std::filesystem::path& scenesFol
         const YamlNode& key = node.key(i);
         const YamlNode& value = node.value(i);
         if (key.isScalar() && key.scalar() == "prefab" && value.isScalar() && isPrefabPath(value.scalar()))
-            out.push_back(scenesFolder / std::filesystem::path(value.scalar()).lexically_normal().generic_string());
+            addPrefabFiles(value.scalar(), scenesFolder, out);
         else collectPrefabs(value, scenesFolder, out);
     }
 }

@@ -2,12 +2,13 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
+#include "platform/ui/UiGroup.h"
 #include "platform/ui/UiRect.h"
 
 namespace wm {
 
 bool Button::click() {
-    if (!isActiveAndEnabled() || !interactable) return false;
+    if (!isActiveAndEnabled() || !interactable || groupAlphaOf(gameObject()) <= 0) return false;
     // A binding may load another scene or hide this button: copy before calling.
     auto bindings = onClick;
     for (const auto& b : bindings) b.call();

@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/TouchZone.h"
+#include "platform/ui/UiGroup.h"
 #include "platform/ui/UiRect.h"
 #include "platform/world/Camera.h"
 #include "platform/world/InputAxes.h"
@@ -29,7 +30,7 @@ bool takesPointer(const GameObject& o) {
 
 bool takesPointerAt(const GameObject& o, Vec2 p) {
     auto* rect = o.getComponent<UiRect>();
-    return rect && rect->enabled() && takesPointer(o) && rect->canvasBox().contains(p);
+    return rect && rect->enabled() && takesPointer(o) && groupAlphaOf(o) > 0 && rect->canvasBox().contains(p);
 }
 } // namespace
 
