@@ -63,6 +63,21 @@ std::optional<KeyHold> keyHold(std::string_view text) {
     return KeyHold{*frame, std::string(key), *frames};
 }
 
+// FRAME:/PATH:Component.Operation
+std::optional<ScriptedCall> scriptedCall(std::string_view text) {
+    auto first = text.find(':');
+    auto last = text.rfind(':');
+    if (first == std::string_view::npos || last == first) return std::nullopt;
+    auto frame = number<int>(text.substr(0, first));
+    std::string_view path = text.substr(first + 1, last - first - 1);
+    std::string_view call = text.substr(last + 1);
+    auto dot = call.find('.');
+    if (!frame || *frame < 0 || !path.starts_with("/") || path.size() < 2 || dot == std::string_view::npos ||
+        dot == 0 || dot + 1 == call.size())
+        return std::nullopt;
+    return ScriptedCall{*frame, std::string(path), std::string(call.substr(0, dot)), std::string(call.substr(dot + 1))};
+}
+
 // A validator from a check that returns what is wrong with a value, or "".
 CLI::Validator checked(std::string description, std::function<std::string(const std::string&)> check) {
     return CLI::Validator([check](std::string& value) { return check(value); }, std::move(description));
@@ -84,6 +99,13 @@ const CLI::Validator kKey = checked("", [](const std::string& value) -> std::str
     return keyHold(value) ? "" : "takes FRAME:KEY:FRAMES, for example 100:Up:600, not '" + value + "'";
 });
 
+const CLI::Validator kCall = checked("", [](const std::string& value) -> std::string {
+    return scriptedCall(value) ? ""
+                               : "takes FRAME:/PATH:Component.Operation, for example "
+                                 "200:/GameController:GameplayHandlerScript.GameFail, not '" +
+                                     value + "'";
+});
+
 const CLI::Validator kSeed = checked("", [](const std::string& value) -> std::string {
     return number<std::uint64_t>(value) ? "" : "takes a whole number from 0 up, not '" + value + "'";
 });
@@ -99,6 +121,7 @@ struct Values {
     std::vector<std::string> taps;
     std::string hold;
     std::vector<std::string> keys;
+    std::vector<std::string> calls;
     bool fullscreen = false;
 };
 
@@ -178,6 +201,14 @@ std::unique_ptr<CLI::App> declare(Values& v) {
         ->type_name("N:KEY:FRAMES")
         ->check(kKey)
         ->allow_extra_args(false);
+    app->add_option("--call", v.calls,
+                    "with --screenshot or --benchmark: call the operation of the\n"
+                    "component on the object at a scene path in frame N, as a\n"
+                    "control bound to it would (a level's end); may be given\n"
+                    "more than once")
+        ->type_name("N:/PATH:Class.Op")
+        ->check(kCall)
+        ->allow_extra_args(false);
     app->footer(
         "in the game: mouse, touch or keyboard (arrows/WASD move, Tab and Enter press buttons,\n"
         "Escape pauses or goes back, F12 saves a screenshot into the data folder)");
@@ -212,6 +243,9 @@ std::string combine(const Values& v, CommandLine& out) {
     for (const auto& text : v.keys) launch.keys.push_back(*keyHold(text));
     if (!launch.keys.empty() && !launch.screenshot && !launch.benchmarkFrames)
         return "--key needs --screenshot or --benchmark";
+    for (const auto& text : v.calls) launch.calls.push_back(*scriptedCall(text));
+    if (!launch.calls.empty() && !launch.screenshot && !launch.benchmarkFrames)
+        return "--call needs --screenshot or --benchmark";
     if (!v.scene.empty()) out.scene = v.scene;
     out.level = v.level;
     out.quality = v.quality;

@@ -51,7 +51,9 @@ TEST(CommandLine, ReadsEveryFlagInBothForms) {
                     "50:/Horse",
                     "--key",
                     "60:Up:300",
-                    "--key=70:Left:12"});
+                    "--key=70:Left:12",
+                    "--call",
+                    "80:/Game Controller:GameplayHandlerScript.GameFail"});
     ASSERT_EQ(p.error, "");
     const auto& o = p.options.launch;
     EXPECT_EQ(o.dataDir->string(), "/tmp/d");
@@ -81,6 +83,11 @@ TEST(CommandLine, ReadsEveryFlagInBothForms) {
     EXPECT_EQ(o.keys[0].key, "Up");
     EXPECT_EQ(o.keys[0].frames, 300);
     EXPECT_EQ(o.keys[1].key, "Left");
+    ASSERT_EQ(o.calls.size(), 1u);
+    EXPECT_EQ(o.calls[0].frame, 80);
+    EXPECT_EQ(o.calls[0].path, "/Game Controller");
+    EXPECT_EQ(o.calls[0].component, "GameplayHandlerScript");
+    EXPECT_EQ(o.calls[0].operation, "GameFail");
 }
 
 TEST(CommandLine, LevelAloneTriesThatLevelInTheGameplayScene) {
@@ -135,7 +142,14 @@ TEST(CommandLine, BadFlagsSayWhatIsWrong) {
         {{"--benchmark", "5", "--key", "5:Up:0"},
          "--key: takes FRAME:KEY:FRAMES, for example 100:Up:600, not '5:Up:0'"},
         {{"--benchmark", "5", "--key", "5::10"}, "--key: takes FRAME:KEY:FRAMES, for example 100:Up:600, not '5::10'"},
+        {{"--call", "5:/A:B.C"}, "--call needs --screenshot or --benchmark"},
     };
+    // A call names a frame, an object's path and a class's operation.
+    for (const char* call : {"5:/A", "5:A:B.C", "x:/A:B.C", "5:/A:BC", "5:/A:.C", "5:/A:B.", "5:/:B.C"})
+        EXPECT_EQ(parse({"--benchmark", "5", "--call", call}).error,
+                  std::string("--call: takes FRAME:/PATH:Component.Operation, for example "
+                              "200:/GameController:GameplayHandlerScript.GameFail, not '") +
+                      call + "'");
     for (const auto& c : cases) EXPECT_EQ(parse(c.args).error, c.error) << c.args.front();
 }
 
@@ -143,7 +157,7 @@ TEST(CommandLine, UsageListsEveryFlag) {
     std::string usage = usageText();
     for (const char* flag :
          {"--data", "--ads", "--scene", "--level", "--window", "--fullscreen", "--screenshot", "--frames", "--every",
-          "--from", "--seed", "--benchmark", "--help", "--quality", "--tap", "--hold", "--key", "--assets"})
+          "--from", "--seed", "--benchmark", "--help", "--quality", "--tap", "--hold", "--key", "--call", "--assets"})
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     // The level range is the game's own.
     EXPECT_NE(usage.find("store N (1-" + std::to_string(kLevelCount) + ")"), std::string::npos) << usage;

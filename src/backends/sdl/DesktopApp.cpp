@@ -35,6 +35,7 @@
 #include "backends/sdl/UiRenderer.h"
 #include "backends/sdl/Window.h"
 #include "platform/Format.h"
+#include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SeededRandom.h"
 #include "platform/engine/Engine.h"
@@ -318,6 +319,8 @@ bool DesktopApp::nextFrame(Parts& p) {
         if (key.frame == n) pressKey(p, key, true);
         if (key.frame + key.frames == n) pressKey(p, key, false);
     }
+    for (const ScriptedCall& call : options_.calls)
+        if (call.frame == n) callOperation(p, call);
     frame(p, seconds);
     // What a tap did is on the screen now: a scripted player (the crash test) counts on it.
     for (const Tap* tap : clicked) p.log.write("--tap " + nameOf(*tap) + " answered in the frame shown");
@@ -442,6 +445,28 @@ bool DesktopApp::click(Parts& p, const Tap& tap) {
 
 void DesktopApp::hold(Parts& p, const Tap& tap) {
     if (auto point = pointOf(p, tap, "--hold", "holds nothing")) p.input->holdDown(*point);
+}
+
+void DesktopApp::callOperation(Parts& p, const ScriptedCall& call) {
+    std::string name = std::to_string(call.frame) + ":" + call.path + ":" + call.component + "." + call.operation;
+    std::string error;
+    Scene* scene = p.engine->scene();
+    GameObject* object = scene ? scene->find(call.path, &error) : nullptr;
+    if (!scene) error = "no scene";
+    const OperationInfo* operation = nullptr;
+    Component* target = nullptr;
+    if (object) {
+        for (const auto& component : object->components())
+            if (component->typeName() == call.component) target = component.get();
+        if (!target) error = "no " + call.component + " on it";
+        else if (!(operation = target->type().operation(call.operation, 0)))
+            error = call.component + " has no operation " + call.operation + " without an argument";
+    }
+    if (!operation) {
+        p.log.write("--call " + name + " calls nothing: " + error);
+        return;
+    }
+    Binding{target, operation, {}}.call();
 }
 
 void DesktopApp::pressKey(Parts& p, const KeyHold& key, bool down) {

@@ -59,6 +59,8 @@ private:
     void hold(Parts& parts, const Tap& tap);
     // Presses or lets go of a scripted key, through the window's input as the keyboard would.
     void pressKey(Parts& parts, const KeyHold& key, bool down);
+    // Calls a scripted call's operation, or says on the log why it calls nothing.
+    void callOperation(Parts& parts, const ScriptedCall& call);
     void frame(Parts& parts, float seconds);
     void present(Parts& parts);
     static void savePictureIfAsked(Parts& parts, unsigned target, int width, int height);

@@ -6,7 +6,7 @@ namespace wm {
 struct GraphicsQuality {
     int level = 1;
     int shadowMapSize = 0;    // 0: round blob shadows under characters instead of sun shadows
-    bool softShadows = false; // four-tap filtered shadow edges
+    bool softShadows = false; // shadow edges that fade over a few texels (nine filtered taps)
     int samples = 0;          // multisample anti-aliasing (0: off)
     float drawDistance = 220; // how far the fog of the scenery reaches at the least
     float shadowRange = 0;    // half the side of the area around the camera that casts shadows

@@ -29,6 +29,16 @@ struct KeyHold {
     int frames = 1;
 };
 
+// A scripted call for screenshots of states a player needs minutes to reach (a level's
+// end): in frame `frame`, the public operation `operation` (without argument) of the
+// component of class `component` on the object at `path`, as a control bound to it calls it.
+struct ScriptedCall {
+    int frame = 0;
+    std::string path;
+    std::string component;
+    std::string operation;
+};
+
 // How the desktop app runs, whatever the game: where its files are, the window, the
 // ads service, and the fixed-step runs for screenshots and benchmarks.
 struct LaunchOptions {
@@ -50,6 +60,7 @@ struct LaunchOptions {
     std::vector<Tap> taps;   // in the order given
     std::optional<Tap> hold; // a finger put down in its frame and kept down to the end
     std::vector<KeyHold> keys;
+    std::vector<ScriptedCall> calls;
 };
 
 } // namespace wm

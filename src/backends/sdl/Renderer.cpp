@@ -153,6 +153,9 @@ void Renderer::useLit(const Environment& env, const ViewPoint& view, const Mat4&
     program.set("uFogColor", rgb(env.horizonColor));
     program.set("uShadowMode", light.active ? (quality_.softShadows ? 2 : 1) : 0);
     program.set("uShadowTexel", light.active ? 1.0f / static_cast<float>(quality_.shadowMapSize) : 0.0f);
+    // One shadow texel on the ground: how far off a surface its shadow is looked up.
+    program.set("uShadowNormalOffset",
+                light.active ? 2 * quality_.shadowRange / static_cast<float>(quality_.shadowMapSize) : 0.0f);
     program.set("uTexture", 0);
     program.set("uShadowMap", 1);
     glActiveTexture(GL_TEXTURE1);

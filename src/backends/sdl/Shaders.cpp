@@ -34,6 +34,7 @@ layout(location = 11) in vec4 aUvTransform;
 layout(location = 12) in vec2 aFog;
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
+uniform float uShadowNormalOffset; // world units along the normal where the shadow is looked up
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
@@ -47,7 +48,9 @@ void main() {
     vUv = aUv * aUvTransform.xy + aUvTransform.zw;
     vColor = aColor;
     vFog = aFog;
-    vLight = uLightViewProjection * world;
+    // Looked up a shadow texel off the surface, along its normal: a surface, a fence's thin
+    // rail too, never shadows itself in stripes (acne).
+    vLight = uLightViewProjection * vec4(world.xyz + normalize(vNormal) * uShadowNormalOffset, 1.0);
     gl_Position = uViewProjection * world;
 }
 )";
@@ -80,12 +83,18 @@ constexpr const char* kLitFragmentBody = R"(float sunlight() {
     if (uShadowMode == 0) return 1.0;
     vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    float z = p.z - 0.002;
+    float z = p.z - 0.001;
     if (uShadowMode == 1) return texture(uShadowMap, vec3(p.xy, z));
-    float d = uShadowTexel;
-    float s = texture(uShadowMap, vec3(p.xy + vec2(-d, -d), z)) + texture(uShadowMap, vec3(p.xy + vec2(d, -d), z)) +
-              texture(uShadowMap, vec3(p.xy + vec2(-d, d), z)) + texture(uShadowMap, vec3(p.xy + vec2(d, d), z));
-    return s * 0.25;
+    // Soft edges: nine filtered taps a little more than a texel apart, weighted as a tent,
+    // fade a shadow's edge over a few texels instead of a staircase.
+    float d = uShadowTexel * 1.25;
+    float s = 0.0;
+    for (int y = -1; y <= 1; ++y)
+        for (int x = -1; x <= 1; ++x) {
+            float w = (x == 0 ? 2.0 : 1.0) * (y == 0 ? 2.0 : 1.0);
+            s += w * texture(uShadowMap, vec3(p.xy + vec2(float(x), float(y)) * d, z));
+        }
+    return s / 16.0;
 }
 void main() {
     vec4 base = vColor;
