@@ -109,7 +109,7 @@ protected:
         EXPECT_EQ(std::system(command.c_str()), 0) << command << "\n" << readAll(folder.path() / "out.txt");
         std::string out = readAll(folder.path() / "out.txt");
         std::smatch match;
-        if (!std::regex_search(out, match, std::regex("(\\d) of 5 from stored binaries"))) {
+        if (!std::regex_search(out, match, std::regex("(\\d) of 7 from stored binaries"))) {
             ADD_FAILURE() << out;
             return -1;
         }
@@ -125,7 +125,7 @@ protected:
 TEST_F(ProgramCacheInTheGame, TheSecondStartCompilesNothingAndABadBinaryIsCompiledAgain) {
     EXPECT_EQ(start(), 0);
     if (!fs::exists(stored("lit"))) GTEST_SKIP() << "this driver offers no program binaries";
-    EXPECT_EQ(start(), 5);
+    EXPECT_EQ(start(), 7);
 
     // Well-formed but not the driver's: refused, so compiled and stored anew.
     std::optional<ProgramCache::Entry> lit = ProgramCache::readFile(stored("lit"));
@@ -134,14 +134,14 @@ TEST_F(ProgramCacheInTheGame, TheSecondStartCompilesNothingAndABadBinaryIsCompil
     std::string error;
     ASSERT_TRUE(ProgramCache::writeFile(stored("lit"), *lit, error)) << error;
     EXPECT_EQ(start(), 4);
-    EXPECT_EQ(start(), 5);
+    EXPECT_EQ(start(), 7);
 
     // Damaged on disk: not even offered to the driver.
     std::string sky = readAll(stored("sky"));
     writeAll(stored("sky"), sky.substr(0, sky.size() / 2));
     EXPECT_EQ(start(), 4);
     EXPECT_EQ(readAll(stored("sky")).size(), sky.size());
-    EXPECT_EQ(start(), 5);
+    EXPECT_EQ(start(), 7);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "backends/sdl/DemoAds.h"
 #include "backends/sdl/DemoAdsView.h"
 #include "backends/sdl/DesktopControl.h"
+#include "backends/sdl/DynamicResolution.h"
 #include "backends/sdl/FrameTimes.h"
 #include "backends/sdl/GraphicsQuality.h"
 #include "backends/sdl/Input.h"
@@ -124,7 +125,8 @@ struct DesktopApp::Parts {
     Clock::time_point lastFrame = started;
     std::uint64_t keptFlushes = 0; // the store's flushes the platform has been told to keep
     FrameTimes times;
-    int frameNumber = 0; // counted from 0, as the taps count them
+    DynamicResolution resolution; // the scale the world is drawn at
+    int frameNumber = 0;          // counted from 0, as the taps count them
     // Start-up, for the benchmark's report, in milliseconds.
     double shaderTime = 0, firstSceneTime = 0, firstFrameTime = 0;
     bool demo = false;
@@ -322,10 +324,12 @@ bool DesktopApp::nextFrame(Parts& p) {
     for (const ScriptedCall& call : options_.calls)
         if (call.frame == n) callOperation(p, call);
     frame(p, seconds);
+    double milliseconds = secondsBetween(begin, Clock::now()) * 1000.0;
+    p.resolution.addFrame(milliseconds);
     // What a tap did is on the screen now: a scripted player (the crash test) counts on it.
     for (const Tap* tap : clicked) p.log.write("--tap " + nameOf(*tap) + " answered in the frame shown");
     if (n == 0) p.firstFrameTime = secondsSince(p.started) * 1000.0;
-    if (options_.benchmarkFrames) p.times.add(secondsBetween(begin, Clock::now()) * 1000.0);
+    if (options_.benchmarkFrames) p.times.add(milliseconds);
     platform::frameDrawn(n);
     ++p.frameNumber;
     return true;
@@ -354,6 +358,12 @@ void DesktopApp::report(Parts& p) const {
                   "start-up: first frame after %.0f ms (shaders %.0f ms, %d of %d from stored binaries; first scene "
                   "loaded in %.1f ms)",
                   p.firstFrameTime, p.shaderTime, p.shaders->fromCache(), Shaders::kPrograms, p.firstSceneTime);
+    const GraphicsQuality& quality = p.renderer->quality();
+    char scale[160];
+    std::snprintf(scale, sizeof scale,
+                  "render scale: the world at %.2f of the resolution in the last frame (the quality's %.2f, "
+                  "%.2f at the least)",
+                  p.resolution.scale(), quality.renderScale, quality.leastRenderScale);
     std::cout << "benchmark: scene " << p.engine->scene()->name() << ", " << p.window->pixelWidth() << "x"
               << p.window->pixelHeight() << ", quality " << p.renderer->quality().level << ", " << p.window->describe()
               << "\n"
@@ -361,6 +371,7 @@ void DesktopApp::report(Parts& p) const {
               << p.times.summary() << "\n"
               << "last frame: " << p.renderer->drawnItems() << " shapes, " << p.renderer->triangles()
               << " triangles in " << p.renderer->drawCalls() << " draws\n"
+              << scale << "\n"
               << "peak memory: " << static_cast<int>(peakMemoryMegabytes()) << " MB\n";
 }
 
@@ -508,7 +519,10 @@ void DesktopApp::present(Parts& p) {
     int width = p.offscreen ? p.offscreen->width() : p.window->pixelWidth();
     int height = p.offscreen ? p.offscreen->height() : p.window->pixelHeight();
     p.renderer->setQuality(p.control->quality());
-    p.renderer->draw(p.engine->scene(), width, height, target);
+    // A screenshot's world is drawn at the quality's scale, whatever the machine's speed.
+    const GraphicsQuality& quality = p.renderer->quality();
+    p.resolution.setRange(quality.renderScale, options_.screenshot ? quality.renderScale : quality.leastRenderScale);
+    p.renderer->draw(p.engine->scene(), width, height, target, p.resolution.scale());
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     p.engine->setCanvasSize(p.painter->begin(width, height));
     double now = secondsSince(p.started);

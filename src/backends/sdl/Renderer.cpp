@@ -30,12 +30,50 @@ Vec2 fogRange(const Environment& env, float drawnTo) {
 
 } // namespace
 
-void Renderer::draw(const Scene* scene, int width, int height, GLuint target) {
+void Renderer::draw(const Scene* scene, int width, int height, GLuint target, float scale) {
+    float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
+    scale = std::clamp(scale, 0.25f, 1.0f);
+    int drawnWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
+    int drawnHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
+    if (drawnWidth >= width || drawnHeight >= height || !scaled_.begin(drawnWidth, drawnHeight)) {
+        drawScene(scene, width, height, aspect, target);
+        return;
+    }
+    drawScene(scene, drawnWidth, drawnHeight, aspect, scaled_.framebuffer());
+    upscale(target, width, height);
+}
+
+void Renderer::upscale(GLuint target, int width, int height) {
+    if (!quality_.smoothUpscale) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, scaled_.framebuffer());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+        glBlitFramebuffer(0, 0, scaled_.width(), scaled_.height(), 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, target);
+        return;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    auto& program = shaders_.upscale;
+    program.use();
+    program.set("uScene", 0);
+    program.set("uTexel",
+                Vec2{1.0f / static_cast<float>(scaled_.width()), 1.0f / static_cast<float>(scaled_.height())});
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, scaled_.texture());
+    glBindVertexArray(0);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+void Renderer::drawScene(const Scene* scene, int width, int height, float aspect, GLuint target) {
     static const Environment kDefaults;
     const Environment* env = scene ? Environment::of(*scene) : nullptr;
     if (!env) env = &kDefaults;
     const Camera* camera = scene ? Camera::active(*scene) : nullptr;
-    ViewPoint view = ViewPoint::of(camera, height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f);
+    ViewPoint view = ViewPoint::of(camera, aspect);
     view.pixelsHigh = static_cast<float>(std::max(height, 1));
     Mat4 viewProjection = view.projection() * view.viewMatrix();
 
@@ -141,7 +179,8 @@ void Renderer::skyPass(const Environment& env, const ViewPoint& view, const Mat4
 }
 
 void Renderer::useLit(const Environment& env, const ViewPoint& view, const Mat4& viewProjection, const Light& light) {
-    auto& program = shaders_.lit;
+    lit_ = light.active ? &shaders_.lit : &shaders_.litUnshadowed;
+    auto& program = *lit_;
     program.use();
     program.set("uViewProjection", viewProjection);
     program.set("uLightViewProjection", light.viewProjection);
@@ -202,7 +241,7 @@ void Renderer::drawLit(const Environment& env, const ViewPoint& view, std::span<
         instances_.push_back(Instance::lit(item->model, color, look));
     }
     instanceBuffer_.upload(instances_);
-    auto& program = shaders_.lit;
+    auto& program = *lit_;
     for (const auto& batch : batches_.batches()) {
         const MeshRenderer& mesh = *batch.lead->renderer;
         // Flat ground gets more of the grass-like colour variation than objects; a texture

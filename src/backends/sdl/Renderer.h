@@ -11,12 +11,14 @@
 #include "backends/sdl/InstanceBuffer.h"
 #include "backends/sdl/Meshes.h"
 #include "backends/sdl/MsaaTarget.h"
+#include "backends/sdl/SceneTarget.h"
 #include "backends/sdl/ShadowMap.h"
 
 namespace wm {
 
 class Scene;
 class Environment;
+class ShaderProgram;
 struct Shaders;
 class TextureCache;
 
@@ -31,8 +33,12 @@ public:
     [[nodiscard]] const GraphicsQuality& quality() const { return quality_; }
 
     // Draws into `target` (0: the window's framebuffer) of `width` x `height` pixels;
-    // with no scene, just the sky.
-    void draw(const Scene* scene, int width, int height, GLuint target);
+    // with no scene, just the sky. Below a `scale` of 1 the scene is drawn at that share
+    // of the width and height, then scaled up onto the target with a bilinear filter (no
+    // blocks, no halos), at the qualities that afford it with its edges smoothed too (a
+    // stair step of the smaller picture would show enlarged); what is drawn over it
+    // afterwards (the UI) keeps the target's full resolution.
+    void draw(const Scene* scene, int width, int height, GLuint target, float scale = 1);
 
     // How many shapes the last frame drew, in how many draws of the lit and shadow
     // passes, and how many triangles all its passes drew (for the benchmark's report).
@@ -41,6 +47,9 @@ public:
     [[nodiscard]] std::size_t triangles() const { return triangles_; }
 
 private:
+    // The scene at `width` x `height` pixels into `target`, seen at `aspect`.
+    void drawScene(const Scene* scene, int width, int height, float aspect, GLuint target);
+    void upscale(GLuint target, int width, int height);
     struct Light {
         Mat4 viewProjection;
         bool active = false;
@@ -60,9 +69,11 @@ private:
 
     Shaders& shaders_;
     TextureCache& textures_;
+    ShaderProgram* lit_ = nullptr; // the lit program of this frame's passes (with or without shadows)
     Meshes meshes_;
     ShadowMap shadowMap_;
     MsaaTarget msaa_;
+    SceneTarget scaled_; // the scene below full resolution, before it is scaled up
     DrawList list_;
     std::vector<DrawList::Item> nearCasters_;
     DrawBatches batches_;

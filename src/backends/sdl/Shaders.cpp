@@ -23,7 +23,7 @@ float noise(vec2 p) {
 
 std::string withNoise(const char* head, const char* body) { return std::string(head) + kValueNoise + body; }
 
-constexpr const char* kLitVertex = R"(#version 300 es
+constexpr const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -33,12 +33,14 @@ layout(location = 10) in vec4 aColor;
 layout(location = 11) in vec4 aUvTransform;
 layout(location = 12) in vec2 aFog;
 uniform mat4 uViewProjection;
+#ifdef SUN_SHADOWS
 uniform mat4 uLightViewProjection;
 uniform float uShadowNormalOffset; // world units along the normal where the shadow is looked up
+out vec4 vLight;
+#endif
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
-out vec4 vLight;
 flat out vec4 vColor;
 flat out vec2 vFog;
 void main() {
@@ -48,20 +50,21 @@ void main() {
     vUv = aUv * aUvTransform.xy + aUvTransform.zw;
     vColor = aColor;
     vFog = aFog;
+#ifdef SUN_SHADOWS
     // Looked up a shadow texel off the surface, along its normal: a surface, a fence's thin
     // rail too, never shadows itself in stripes (acne).
     vLight = uLightViewProjection * vec4(world.xyz + normalize(vNormal) * uShadowNormalOffset, 1.0);
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
 
-constexpr const char* kLitFragmentHead = R"(#version 300 es
+constexpr const char* kLitFragmentHead = R"(
 precision highp float;
 precision highp sampler2DShadow;
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
-in vec4 vLight;
 flat in vec4 vColor;
 flat in vec2 vFog; // where the fog starts and where it is whole
 uniform sampler2D uTexture;
@@ -73,13 +76,19 @@ uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
+out vec4 fragColor;
+#ifdef SUN_SHADOWS
+in vec4 vLight;
 uniform int uShadowMode;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowTexel;
-out vec4 fragColor;
+#endif
 
 )";
-constexpr const char* kLitFragmentBody = R"(float sunlight() {
+constexpr const char* kLitFragmentBody = R"(#ifndef SUN_SHADOWS
+float sunlight() { return 1.0; }
+#else
+float sunlight() {
     if (uShadowMode == 0) return 1.0;
     vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
@@ -96,6 +105,7 @@ constexpr const char* kLitFragmentBody = R"(float sunlight() {
         }
     return s / 16.0;
 }
+#endif
 void main() {
     vec4 base = vColor;
     if (uTextured > 0.5) base *= texture(uTexture, vUv);
@@ -120,6 +130,15 @@ void main() {
     fragColor = vec4(mix(color, uFogColor, fog * fog), base.a);
 }
 )";
+
+// The lit program's sources, with the sun's shadow map or without any of its work (the
+// quality that draws blob shadows instead).
+constexpr const char* kWithShadows = "#version 300 es\n#define SUN_SHADOWS\n";
+constexpr const char* kWithoutShadows = "#version 300 es\n";
+std::string litVertex(const char* version) { return std::string(version) + kLitVertex; }
+std::string litFragment(const char* version) {
+    return std::string(version) + withNoise(kLitFragmentHead, kLitFragmentBody);
+}
 
 constexpr const char* kSkyVertex = R"(#version 300 es
 const vec2 corners[3] = vec2[3](vec2(-1.0, -1.0), vec2(3.0, -1.0), vec2(-1.0, 3.0));
@@ -164,6 +183,49 @@ constexpr const char* kSkyFragmentBody = R"(void main() {
 }
 )";
 
+constexpr const char* kUpscaleVertex = R"(#version 300 es
+const vec2 corners[3] = vec2[3](vec2(-1.0, -1.0), vec2(3.0, -1.0), vec2(-1.0, 3.0));
+out vec2 vUv;
+void main() {
+    vUv = corners[gl_VertexID] * 0.5 + 0.5;
+    gl_Position = vec4(corners[gl_VertexID], 0.0, 1.0);
+}
+)";
+
+// The world's smaller picture scaled up with a bilinear filter, smoothed where it has an
+// edge: the four corners around the pixel, a texel off, give the edge's direction, and
+// the picture is taken along it instead of across it (kept where that would reach past
+// the colours around), so a stair step of the smaller picture does not show enlarged.
+constexpr const char* kUpscaleFragment = R"(#version 300 es
+precision highp float;
+in vec2 vUv;
+uniform sampler2D uScene;
+uniform vec2 uTexel; // one texel of the smaller picture
+out vec4 fragColor;
+float luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+void main() {
+    vec3 middle = texture(uScene, vUv).rgb;
+    float nw = luma(texture(uScene, vUv + vec2(-0.5, -0.5) * uTexel).rgb);
+    float ne = luma(texture(uScene, vUv + vec2(0.5, -0.5) * uTexel).rgb);
+    float sw = luma(texture(uScene, vUv + vec2(-0.5, 0.5) * uTexel).rgb);
+    float se = luma(texture(uScene, vUv + vec2(0.5, 0.5) * uTexel).rgb);
+    float m = luma(middle);
+    float least = min(m, min(min(nw, ne), min(sw, se)));
+    float most = max(m, max(max(nw, ne), max(sw, se)));
+    if (most - least < max(0.05, most * 0.125)) {
+        fragColor = vec4(middle, 1.0);
+        return;
+    }
+    vec2 along = vec2(-((nw + ne) - (sw + se)), (nw + sw) - (ne + se));
+    float reduce = max((nw + ne + sw + se) * 0.03125, 1.0 / 128.0);
+    along = clamp(along / (min(abs(along.x), abs(along.y)) + reduce), -4.0, 4.0) * uTexel;
+    vec3 near = 0.5 * (texture(uScene, vUv - along / 6.0).rgb + texture(uScene, vUv + along / 6.0).rgb);
+    vec3 far = near * 0.5 + 0.25 * (texture(uScene, vUv - along * 0.5).rgb + texture(uScene, vUv + along * 0.5).rgb);
+    float f = luma(far);
+    fragColor = vec4(f < least || f > most ? near : far, 1.0);
+}
+)";
+
 constexpr const char* kDepthVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 3) in mat4 aModelViewProjection;
@@ -202,10 +264,11 @@ uniform vec4 uRect;
 uniform vec2 uScreen;
 uniform vec4 uUvRect;
 uniform vec2 uTurn; // cosine and sine of the turn about the rectangle's centre, clockwise
+uniform vec4 uPart; // the part of the rectangle drawn: left, top, right, bottom, as fractions
 out vec2 vLocal;
 out vec2 vUv;
 void main() {
-    vLocal = corners[gl_VertexID];
+    vLocal = mix(uPart.xy, uPart.zw, corners[gl_VertexID]);
     vUv = uUvRect.xy + vLocal * uUvRect.zw;
     vec2 offset = (vLocal - 0.5) * uRect.zw;
     vec2 pixel = uRect.xy + uRect.zw * 0.5 + vec2(offset.x * uTurn.x - offset.y * uTurn.y, offset.x * uTurn.y + offset.y * uTurn.x);
@@ -253,14 +316,16 @@ void main() {
 } // namespace
 
 Shaders::Shaders(const ProgramCache* cache)
-    : lit("lit", kLitVertex, withNoise(kLitFragmentHead, kLitFragmentBody), cache),
+    : lit("lit", litVertex(kWithShadows), litFragment(kWithShadows), cache),
+      litUnshadowed("lit-unshadowed", litVertex(kWithoutShadows), litFragment(kWithoutShadows), cache),
       sky("sky", kSkyVertex, withNoise(kSkyFragmentHead, kSkyFragmentBody), cache),
       depth("depth", kDepthVertex, kDepthFragment, cache), blob("blob", kBlobVertex, kBlobFragment, cache),
-      ui("ui", kUiVertex, kUiFragment, cache) {}
+      ui("ui", kUiVertex, kUiFragment, cache), upscale("upscale", kUpscaleVertex, kUpscaleFragment, cache) {}
 
 int Shaders::fromCache() const {
     int count = 0;
-    for (const ShaderProgram* program : {&lit, &sky, &depth, &blob, &ui}) count += program->fromCache() ? 1 : 0;
+    for (const ShaderProgram* program : {&lit, &litUnshadowed, &sky, &depth, &blob, &ui, &upscale})
+        count += program->fromCache() ? 1 : 0;
     return count;
 }
 

@@ -55,7 +55,34 @@ void UiPainter::quad(const UiRect::Box& px, const RectStyle& style, Vec2 uvOrigi
     float turn = style.rotation * kDegToRad;
     program_.set("uTurn", Vec2{std::cos(turn), std::sin(turn)});
     glBindTexture(GL_TEXTURE_2D, style.texture ? style.texture->id : 0);
+    if (!opaqueInside(style) || !drawInsideUnblended(px, style)) drawPart(0, 0, 1, 1);
+}
+
+void UiPainter::drawPart(float left, float top, float right, float bottom) {
+    program_.set("uPart", left, top, right, bottom);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+}
+
+bool UiPainter::opaqueInside(const RectStyle& style) {
+    return style.color.a >= 1 && !style.texture && style.fill == FillMethod::None && style.rotation == 0 &&
+           (style.borderWidth <= 0 || style.borderColor.a >= 1);
+}
+
+// Inside its rounded edge, and a pixel of its smoothing, an opaque rectangle covers what
+// is under it: drawn there without blending, the same pixels come out for less work.
+bool UiPainter::drawInsideUnblended(const UiRect::Box& px, const RectStyle& style) {
+    constexpr float kLeastInside = 48; // pixels across: smaller ones are not worth the draws
+    float rim = std::min(style.radius * scale_, std::min(px.width, px.height) * 0.5f) + 1.5f;
+    if (px.width - 2 * rim < kLeastInside || px.height - 2 * rim < kLeastInside) return false;
+    float x = rim / px.width, y = rim / px.height;
+    glDisable(GL_BLEND);
+    drawPart(x, y, 1 - x, 1 - y);
+    glEnable(GL_BLEND);
+    drawPart(0, 0, 1, y);         // the top edge
+    drawPart(0, 1 - y, 1, 1);     // the bottom edge
+    drawPart(0, y, x, 1 - y);     // the left edge
+    drawPart(1 - x, y, 1, 1 - y); // the right edge
+    return true;
 }
 
 Vec2 UiPainter::measure(std::string_view text, float fontSize, bool bold) {

@@ -57,6 +57,12 @@ public:
 
 private:
     void quad(const UiRect::Box& pixels, const RectStyle& style, Vec2 uvOrigin = {0, 0}, Vec2 uvSize = {1, 1});
+    // The part of the quad between these fractions of its width and height.
+    void drawPart(float left, float top, float right, float bottom);
+    // Whether every pixel inside the rounded edge comes out opaque: a plain colour (and
+    // border), whole and upright.
+    [[nodiscard]] static bool opaqueInside(const RectStyle& style);
+    [[nodiscard]] bool drawInsideUnblended(const UiRect::Box& pixels, const RectStyle& style);
 
     ShaderProgram& program_;
     TextRenderer& text_;
