@@ -11,6 +11,7 @@
 
 #include "../progress/TempFolder.h"
 #include "backends/sdl/ProgramCache.h"
+#include "backends/sdl/Shaders.h"
 #include "platform/core/Services.h"
 
 namespace wm {
@@ -109,7 +110,8 @@ protected:
         EXPECT_EQ(std::system(command.c_str()), 0) << command << "\n" << readAll(folder.path() / "out.txt");
         std::string out = readAll(folder.path() / "out.txt");
         std::smatch match;
-        if (!std::regex_search(out, match, std::regex("(\\d) of 7 from stored binaries"))) {
+        if (!std::regex_search(
+                out, match, std::regex("(\\d) of " + std::to_string(Shaders::kPrograms) + " from stored binaries"))) {
             ADD_FAILURE() << out;
             return -1;
         }
@@ -125,7 +127,7 @@ protected:
 TEST_F(ProgramCacheInTheGame, TheSecondStartCompilesNothingAndABadBinaryIsCompiledAgain) {
     EXPECT_EQ(start(), 0);
     if (!fs::exists(stored("lit"))) GTEST_SKIP() << "this driver offers no program binaries";
-    EXPECT_EQ(start(), 7);
+    EXPECT_EQ(start(), Shaders::kPrograms);
 
     // Well-formed but not the driver's: refused, so compiled and stored anew.
     std::optional<ProgramCache::Entry> lit = ProgramCache::readFile(stored("lit"));
@@ -133,15 +135,15 @@ TEST_F(ProgramCacheInTheGame, TheSecondStartCompilesNothingAndABadBinaryIsCompil
     std::fill(lit->binary.bytes.begin(), lit->binary.bytes.end(), std::uint8_t{0x5a});
     std::string error;
     ASSERT_TRUE(ProgramCache::writeFile(stored("lit"), *lit, error)) << error;
-    EXPECT_EQ(start(), 4);
-    EXPECT_EQ(start(), 7);
+    EXPECT_EQ(start(), Shaders::kPrograms - 1);
+    EXPECT_EQ(start(), Shaders::kPrograms);
 
     // Damaged on disk: not even offered to the driver.
     std::string sky = readAll(stored("sky"));
     writeAll(stored("sky"), sky.substr(0, sky.size() / 2));
-    EXPECT_EQ(start(), 4);
+    EXPECT_EQ(start(), Shaders::kPrograms - 1);
     EXPECT_EQ(readAll(stored("sky")).size(), sky.size());
-    EXPECT_EQ(start(), 7);
+    EXPECT_EQ(start(), Shaders::kPrograms);
 }
 
 } // namespace
