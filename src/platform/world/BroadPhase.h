@@ -25,6 +25,9 @@ public:
     };
     using Pair = std::pair<std::uint32_t, std::uint32_t>;
 
+    // An empty grid.
+    BroadPhase() { build({}); }
+
     // Puts these boxes into the grid (box i is number i), forgetting the ones before.
     void build(std::span<const Box> boxes);
     // Every pair (i, j), i < j, of boxes whose bounds overlap (touching counts) and of
