@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <utility>
 
 #include "platform/core/Scene.h"
@@ -43,6 +44,7 @@ void PhysicsWorld::attach(Collider& collider) {
             placed_.emplace_back();
             measures_.emplace_back();
             touching_.emplace_back();
+            seen_.push_back(0);
         } else {
             slot = freeSlots_.back();
             freeSlots_.pop_back();
@@ -424,15 +426,36 @@ std::optional<RayHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float m
                                             RayTriggers triggers) const {
     Vec3 dir = direction.normalized();
     if (dir.length() == 0) return std::nullopt;
-    std::optional<RayHit> best;
-    for (Component* c : colliders()) {
-        auto* collider = static_cast<Collider*>(c);
-        if (triggers == RayTriggers::Ignore && collider->isTrigger) continue;
-        auto t = rayEntry(collider->worldShape(), origin, dir);
-        if (!t || (maxDistance > 0 && *t > maxDistance) || (best && *t >= best->distance)) continue;
-        best = RayHit{collider, &collider->gameObject(), *t, origin + dir * *t};
+    if (!unplaced_.empty() || !moved_.empty()) placeChanges();
+    const float length = maxDistance > 0 ? maxDistance : std::numeric_limits<float>::infinity();
+    const std::uint32_t ray = ++rays_;
+    std::optional<std::uint32_t> best;
+    float nearest = 0;
+    auto test = [&](std::uint32_t slot) {
+        const Placed& p = placed_[slot];
+        if (p.left || std::exchange(seen_[slot], ray) == ray) return;
+        if (triggers == RayTriggers::Ignore && p.collider->isTrigger) return;
+        auto t = rayEntry(p.shape, origin, dir);
+        if (!t || *t > length) return;
+        if (best && (*t > nearest || (*t == nearest && p.rank > placed_[*best].rank))) return;
+        best = slot;
+        nearest = *t;
+    };
+    // The moved ones, then the settled ones near the ray, nearest first, up to the stretch
+    // that reaches past the nearest hit so far.
+    for (std::uint32_t slot : loose_)
+        if (placed_[slot].kept == Kept::Loose) test(slot);
+    for (std::uint32_t slot : fresh_) test(slot);
+    auto walk = settled_.walk(origin, dir, length);
+    float reach = 0;
+    while (walk.next(near_, reach)) {
+        for (std::uint32_t box : near_)
+            if (placed_[settledSlots_[box]].kept == Kept::Settled) test(settledSlots_[box]);
+        if (best && nearest < reach - (1e-3f + reach * 1e-5f)) break;
     }
-    return best;
+    if (!best) return std::nullopt;
+    Collider* c = placed_[*best].collider;
+    return RayHit{c, &c->gameObject(), nearest, origin + dir * nearest};
 }
 
 std::vector<SolidShape> PhysicsWorld::solidsNear(const Aabb& region, const GameObject* body) const {

@@ -80,7 +80,10 @@ public:
 
     // The nearest shown, enabled collider along the ray, of unlimited length when
     // maxDistance <= 0. A collider the ray starts inside is not met. On equal distances
-    // the first collider in scene order wins.
+    // the first collider in scene order wins. Colliders moved since the last step are met
+    // where they stand now; a change of a collider's own size or centre counts from the
+    // next step. Costs the grid cells near the ray up to the hit (or its end), not a walk
+    // of every collider.
     [[nodiscard]] std::optional<RayHit> raycast(Vec3 origin, Vec3 direction, float maxDistance = 0,
                                                 RayTriggers triggers = RayTriggers::Hit) const;
 
@@ -235,6 +238,8 @@ private:
     mutable std::vector<BroadPhase::Pair> pairs_;
     mutable std::vector<std::uint32_t> near_;
     mutable std::vector<BroadPhase::Pair> found_; // (rank, slot)
+    mutable std::vector<std::uint32_t> seen_;     // by slot: the ray that last tested it
+    mutable std::uint32_t rays_ = 0;
 };
 
 } // namespace wm
