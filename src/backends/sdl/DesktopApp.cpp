@@ -225,7 +225,7 @@ int DesktopApp::makeDrawing(Parts& p) {
     IMG_Init(IMG_INIT_PNG);
     p.textures = std::make_unique<TextureCache>(assets / "textures", p.log);
     p.text = std::make_unique<TextRenderer>(assets / "fonts", p.log);
-    p.painter = std::make_unique<UiPainter>(p.shaders->ui, *p.text);
+    p.painter = std::make_unique<UiPainter>(p.shaders->ui, p.shaders->uiPlain, *p.text);
     p.renderer = std::make_unique<Renderer>(*p.shaders, *p.textures);
     p.ui = std::make_unique<UiRenderer>(*p.painter, *p.textures);
     p.adsView = std::make_unique<DemoAdsView>(*p.painter);

@@ -313,6 +313,25 @@ void main() {
 }
 )";
 
+// The inside of a canvas rectangle, away from its edge and border, and texts: the colour
+// (and texture) with the gradient, nothing more.
+constexpr const char* kUiPlainFragment = R"(#version 300 es
+precision highp float;
+in vec2 vLocal;
+in vec2 vUv;
+uniform vec4 uColor;
+uniform float uGradient;
+uniform float uTextured;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    vec4 color = uColor;
+    if (uTextured > 0.5) color *= texture(uTexture, vUv);
+    color.rgb *= 1.0 + (0.5 - vLocal.y) * uGradient;
+    fragColor = color;
+}
+)";
+
 } // namespace
 
 Shaders::Shaders(const ProgramCache* cache)
@@ -320,11 +339,12 @@ Shaders::Shaders(const ProgramCache* cache)
       litUnshadowed("lit-unshadowed", litVertex(kWithoutShadows), litFragment(kWithoutShadows), cache),
       sky("sky", kSkyVertex, withNoise(kSkyFragmentHead, kSkyFragmentBody), cache),
       depth("depth", kDepthVertex, kDepthFragment, cache), blob("blob", kBlobVertex, kBlobFragment, cache),
-      ui("ui", kUiVertex, kUiFragment, cache), upscale("upscale", kUpscaleVertex, kUpscaleFragment, cache) {}
+      ui("ui", kUiVertex, kUiFragment, cache), uiPlain("ui-plain", kUiVertex, kUiPlainFragment, cache),
+      upscale("upscale", kUpscaleVertex, kUpscaleFragment, cache) {}
 
 int Shaders::fromCache() const {
     int count = 0;
-    for (const ShaderProgram* program : {&lit, &litUnshadowed, &sky, &depth, &blob, &ui, &upscale})
+    for (const ShaderProgram* program : {&lit, &litUnshadowed, &sky, &depth, &blob, &ui, &uiPlain, &upscale})
         count += program->fromCache() ? 1 : 0;
     return count;
 }

@@ -16,11 +16,12 @@ class ProgramCache;
 //   depth   the shadow pass (depth only), instanced
 //   blob    soft round shadows under characters
 //   ui      canvas rectangles: colour or texture, rounded corners, borders, fill amounts
+//   uiPlain the inside of a canvas rectangle and texts: colour and texture alone (a cheaper pixel)
 //   upscale the world drawn below the screen's resolution, scaled up onto it, edges smoothed
 struct Shaders {
     explicit Shaders(const ProgramCache* cache = nullptr);
 
-    static constexpr int kPrograms = 7;
+    static constexpr int kPrograms = 8;
     // How many of the programs came from the cache.
     [[nodiscard]] int fromCache() const;
 
@@ -30,6 +31,7 @@ struct Shaders {
     ShaderProgram depth;
     ShaderProgram blob;
     ShaderProgram ui;
+    ShaderProgram uiPlain;
     ShaderProgram upscale;
 };
 

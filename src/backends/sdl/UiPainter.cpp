@@ -24,9 +24,11 @@ Vec2 UiPainter::begin(int width, int height) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindVertexArray(0);
-    program_.use();
-    program_.set("uScreen", Vec2{static_cast<float>(width), static_cast<float>(height)});
-    program_.set("uTexture", 0);
+    for (ShaderProgram* program : {&plain_, &program_}) {
+        program->use();
+        program->set("uScreen", Vec2{static_cast<float>(width), static_cast<float>(height)});
+        program->set("uTexture", 0);
+    }
     glActiveTexture(GL_TEXTURE0);
     return canvas_;
 }
@@ -42,47 +44,59 @@ void UiPainter::rect(const UiRect::Box& box, const RectStyle& style) {
 }
 
 void UiPainter::quad(const UiRect::Box& px, const RectStyle& style, Vec2 uvOrigin, Vec2 uvSize) {
-    program_.set("uRect", px.x, px.y, px.width, px.height);
-    program_.set("uUvRect", uvOrigin.x, uvOrigin.y, uvSize.x, uvSize.y);
-    program_.set("uColor", style.color);
-    program_.set("uBorderColor", style.borderColor);
-    program_.set("uBorder", style.borderWidth * scale_);
-    program_.set("uRadius", style.radius * scale_);
-    program_.set("uGradient", style.gradient);
-    program_.set("uFillMethod", static_cast<int>(style.fill));
-    program_.set("uFillAmount", style.fillAmount);
-    program_.set("uTextured", style.texture ? 1.0f : 0.0f);
-    float turn = style.rotation * kDegToRad;
-    program_.set("uTurn", Vec2{std::cos(turn), std::sin(turn)});
     glBindTexture(GL_TEXTURE_2D, style.texture ? style.texture->id : 0);
-    if (!opaqueInside(style) || !drawInsideUnblended(px, style)) drawPart(0, 0, 1, 1);
+    if (style.fill != FillMethod::None || style.rotation != 0) {
+        use(program_, px, style, uvOrigin, uvSize);
+        return drawPart(program_, 0, 0, 1, 1);
+    }
+    // Inside its rounded edge, its border and a pixel of smoothing, a rectangle is its
+    // colour (and texture) alone: drawn there by the plain program, and without blending
+    // where it is opaque, the same pixels come out for less work.
+    constexpr float kLeastInside = 32; // pixels across: smaller ones are not worth the draws
+    float radius = std::min(style.radius * scale_, std::min(px.width, px.height) * 0.5f);
+    float rim = radius + std::max(style.borderWidth, 0.0f) * scale_ + 1.5f;
+    if (px.width - 2 * rim >= kLeastInside && px.height - 2 * rim >= kLeastInside) {
+        float x = rim / px.width, y = rim / px.height;
+        bool opaque = style.color.a >= 1 && !style.texture;
+        use(plain_, px, style, uvOrigin, uvSize);
+        if (opaque) glDisable(GL_BLEND);
+        drawPart(plain_, x, y, 1 - x, 1 - y);
+        if (opaque) glEnable(GL_BLEND);
+        use(program_, px, style, uvOrigin, uvSize);
+        drawPart(program_, 0, 0, 1, y);         // the top edge
+        drawPart(program_, 0, 1 - y, 1, 1);     // the bottom edge
+        drawPart(program_, 0, y, x, 1 - y);     // the left edge
+        drawPart(program_, 1 - x, y, 1, 1 - y); // the right edge
+        return;
+    }
+    // A square rectangle on whole pixels (a text) has no edge to smooth.
+    auto whole = [](float v) { return std::floor(v) == v; };
+    bool plain =
+        radius <= 0 && style.borderWidth <= 0 && whole(px.x) && whole(px.y) && whole(px.width) && whole(px.height);
+    ShaderProgram& program = plain ? plain_ : program_;
+    use(program, px, style, uvOrigin, uvSize);
+    drawPart(program, 0, 0, 1, 1);
 }
 
-void UiPainter::drawPart(float left, float top, float right, float bottom) {
-    program_.set("uPart", left, top, right, bottom);
+void UiPainter::use(ShaderProgram& program, const UiRect::Box& px, const RectStyle& style, Vec2 uvOrigin, Vec2 uvSize) {
+    program.use();
+    program.set("uRect", px.x, px.y, px.width, px.height);
+    program.set("uUvRect", uvOrigin.x, uvOrigin.y, uvSize.x, uvSize.y);
+    program.set("uColor", style.color);
+    program.set("uBorderColor", style.borderColor);
+    program.set("uBorder", style.borderWidth * scale_);
+    program.set("uRadius", style.radius * scale_);
+    program.set("uGradient", style.gradient);
+    program.set("uFillMethod", static_cast<int>(style.fill));
+    program.set("uFillAmount", style.fillAmount);
+    program.set("uTextured", style.texture ? 1.0f : 0.0f);
+    float turn = style.rotation * kDegToRad;
+    program.set("uTurn", Vec2{std::cos(turn), std::sin(turn)});
+}
+
+void UiPainter::drawPart(ShaderProgram& program, float left, float top, float right, float bottom) {
+    program.set("uPart", left, top, right, bottom);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-}
-
-bool UiPainter::opaqueInside(const RectStyle& style) {
-    return style.color.a >= 1 && !style.texture && style.fill == FillMethod::None && style.rotation == 0 &&
-           (style.borderWidth <= 0 || style.borderColor.a >= 1);
-}
-
-// Inside its rounded edge, and a pixel of its smoothing, an opaque rectangle covers what
-// is under it: drawn there without blending, the same pixels come out for less work.
-bool UiPainter::drawInsideUnblended(const UiRect::Box& px, const RectStyle& style) {
-    constexpr float kLeastInside = 48; // pixels across: smaller ones are not worth the draws
-    float rim = std::min(style.radius * scale_, std::min(px.width, px.height) * 0.5f) + 1.5f;
-    if (px.width - 2 * rim < kLeastInside || px.height - 2 * rim < kLeastInside) return false;
-    float x = rim / px.width, y = rim / px.height;
-    glDisable(GL_BLEND);
-    drawPart(x, y, 1 - x, 1 - y);
-    glEnable(GL_BLEND);
-    drawPart(0, 0, 1, y);         // the top edge
-    drawPart(0, 1 - y, 1, 1);     // the bottom edge
-    drawPart(0, y, x, 1 - y);     // the left edge
-    drawPart(1 - x, y, 1, 1 - y); // the right edge
-    return true;
 }
 
 Vec2 UiPainter::measure(std::string_view text, float fontSize, bool bold) {

@@ -40,7 +40,10 @@ struct TextStyle {
 // aspect, origin top-left) over whatever the window holds.
 class UiPainter {
 public:
-    UiPainter(ShaderProgram& program, TextRenderer& text) : program_(program), text_(text) {}
+    // `program` draws every rectangle as RectStyle says, `plain` the colour and texture
+    // alone (the inside of a rectangle, a text).
+    UiPainter(ShaderProgram& program, ShaderProgram& plain, TextRenderer& text)
+        : program_(program), plain_(plain), text_(text) {}
 
     // Starts drawing on a window of `width` x `height` pixels; returns the canvas size.
     Vec2 begin(int width, int height);
@@ -57,14 +60,13 @@ public:
 
 private:
     void quad(const UiRect::Box& pixels, const RectStyle& style, Vec2 uvOrigin = {0, 0}, Vec2 uvSize = {1, 1});
-    // The part of the quad between these fractions of its width and height.
-    void drawPart(float left, float top, float right, float bottom);
-    // Whether every pixel inside the rounded edge comes out opaque: a plain colour (and
-    // border), whole and upright.
-    [[nodiscard]] static bool opaqueInside(const RectStyle& style);
-    [[nodiscard]] bool drawInsideUnblended(const UiRect::Box& pixels, const RectStyle& style);
+    // Makes `program` the one drawing and gives it the rectangle and its style.
+    void use(ShaderProgram& program, const UiRect::Box& pixels, const RectStyle& style, Vec2 uvOrigin, Vec2 uvSize);
+    // The part of the rectangle between these fractions of its width and height.
+    static void drawPart(ShaderProgram& program, float left, float top, float right, float bottom);
 
     ShaderProgram& program_;
+    ShaderProgram& plain_;
     TextRenderer& text_;
     float scale_ = 1;
     Vec2 canvas_{1280, 720};
