@@ -139,6 +139,24 @@ void expectMeadowFrame(int level) {
 
 TEST(Screenshot, RidingLevelShowsSkyGroundAndHorseWithRider) { expectMeadowFrame(5); }
 
+// Below the top quality the world is drawn smaller and scaled up under the UI: at every
+// quality it reaches each edge of the frame, sky at the top corners, grass at the bottom.
+TEST(Screenshot, TheWorldReachesEveryEdgeOfTheFrameAtEveryQuality) {
+    for (int quality : {1, 2, 3}) {
+        std::string level = "--ads none --level 5 --quality " + std::to_string(quality) + " " + kSkipAndOk;
+        fs::path folder = playGame("quality" + std::to_string(quality), level, 200);
+        Picture p(folder / "shot.png");
+        ASSERT_TRUE(p.loaded()) << folder;
+        for (int left : {0, 1264}) {
+            Rgb sky = p.mean(left, 0, left + 16, 60);
+            EXPECT_GT(sky.b, sky.r + 40) << "quality " << quality << ", sky at x " << left;
+            Rgb grass = p.mean(left, 690, left + 16, 720);
+            EXPECT_GT(grass.g, grass.r + 30) << "quality " << quality << ", grass at x " << left;
+        }
+        fs::remove_all(folder);
+    }
+}
+
 TEST(Screenshot, OnFootLevelShowsSkyGroundAndRider) { expectMeadowFrame(7); }
 
 // A tap at a path that names no object is a line of the log, whatever its numbers.
