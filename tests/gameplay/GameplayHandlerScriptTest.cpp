@@ -264,7 +264,7 @@ TEST(GameplaySetUp, AStoredLevelOutsideTheListsUsesTheNearestEntryAndKeepsTheSto
         int stored;
         int shownLevel;
     };
-    for (Case c : {Case{99, 15}, Case{0, 1}, Case{-4, 1}}) {
+    for (Case c : {Case{99, kLevelCount}, Case{0, 1}, Case{-4, 1}}) {
         SCOPED_TRACE("stored level " + std::to_string(c.stored));
         Mission m;
         m.store().setInt(keys::CurrentLevel, c.stored);

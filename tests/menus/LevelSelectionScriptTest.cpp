@@ -59,7 +59,11 @@ TEST(LevelSelection, TheNewestLevelsButtonPulsesAndTheOthersRest) {
     };
     const Vec2 rest = sizeOf("Level2/Lock");
     m.seconds(0.2f);
-    EXPECT_NE(sizeOf("Level1/Button"), rest);
+    const Vec2 swollen = sizeOf("Level1/Button");
+    const float amplitude = m.find("/Canvas/LevelSelection/Levels/Level1/Button").getComponent<UiPulse>()->amplitude;
+    EXPECT_NE(swollen, rest);
+    EXPECT_NEAR(swollen.x / rest.x, 1, amplitude + 1e-4f) << "it swells about its rest size";
+    EXPECT_NEAR(swollen.y / rest.y, swollen.x / rest.x, 1e-4f);
     for (int level = 2; level <= kLevelCount; ++level)
         EXPECT_EQ(sizeOf("Level" + std::to_string(level) + "/Button"), rest) << "level " << level;
 }
