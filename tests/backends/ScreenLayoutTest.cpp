@@ -20,6 +20,7 @@
 #include "freeride/RayCastScript.h"
 #include "gameplay/CourseGuide.h"
 #include "gameplay/GameplayHandlerScript.h"
+#include "gameplay/LevelRules.h"
 #include "gameplay/Mission.h"
 #include "menus/CarSelectionScript.h"
 #include "platform/core/MemoryStore.h"
@@ -66,7 +67,7 @@ void storeTheLongestValues(Store& store, const std::string& name) {
     store.setInt(keys::Cash, 9999999);
     store.setInt(keys::Diamond, 99999);
     store.setFloat(keys::HealthGameplay, 9980.0f);
-    store.setInt(keys::TotalLevels, 15);
+    store.setInt(keys::TotalLevels, kLevelCount);
     store.setInt(keys::RabbitsKilled, 999);
     store.setInt(keys::AnimalsKilled, 9999);
     store.setFloat(keys::Distance2, 99999.0f);
@@ -116,7 +117,7 @@ struct State {
     std::string name;
     std::string scene;
     std::function<void(Screen&)> reach;
-    int level = 1;        // the level to play (stored before the scene loads)
+    int level = 1;       // the level to play (stored before the scene loads)
     std::string shows{}; // what must be shown once the state is reached
 };
 
@@ -162,7 +163,7 @@ std::vector<State> menuStates() {
 
 std::vector<State> levelStates() {
     std::vector<State> states;
-    for (int level = 1; level <= 15; ++level) {
+    for (int level = 1; level <= kLevelCount; ++level) {
         std::string n = std::to_string(level);
         states.push_back({"level " + n + " cut scene", "Gameplay", [](Screen&) {}, level});
         states.push_back({"level " + n + " objective", "Gameplay",
@@ -319,7 +320,8 @@ void collect(const GameObject& o, Fonts& fonts, std::vector<Widget>& out) {
         bool ink = image && (image->color.a > 0.02f || !image->texture.empty());
         UiRect::Box box = canvasBoxOf(o);
         if (text && !pressable && !ink) box = inkOf(*label, box, fonts);
-        if (text || pressable || ink) out.push_back({&o, box, text ? label : nullptr, pressable, ink && !text && !pressable});
+        if (text || pressable || ink)
+            out.push_back({&o, box, text ? label : nullptr, pressable, ink && !text && !pressable});
     }
     for (const GameObject* child : o.children()) collect(*child, fonts, out);
 }
@@ -437,7 +439,6 @@ void checkAds(const std::vector<Widget>& widgets, const DemoAds& ads, Vec2 canva
                            describe(w.box) + " under " + describe(box));
     }
 }
-
 
 void checkText(const std::string& path, const std::string& text, const UiRect::Box& box, float fontSize, bool bold,
                const Window& window, Fonts& fonts, const std::string& state, Faults& faults) {
