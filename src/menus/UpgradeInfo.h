@@ -17,9 +17,9 @@ public:
     WM_COMPONENT(UpgradeInfo);
 
     Upgrade upgrade = Upgrade::Health;
-    Label* LevelText = nullptr; // "Lv 2"
-    Label* ValueText = nullptr; // the value the next mission starts with
-    Label* PriceText = nullptr; // the price of the next level, in coins
+    Label* LevelText = nullptr;                // "Lv 2"
+    Label* ValueText = nullptr;                // the value the next mission starts with
+    Label* PriceText = nullptr;                // the price of the next level, in coins
     GameObject* NotEnoughCashDialog = nullptr; // "NOT ENOUGH COINS", or nothing
 
     // Bound on the buy button before the menu's upgrade: shows NotEnoughCashDialog when

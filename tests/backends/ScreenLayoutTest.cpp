@@ -116,7 +116,7 @@ struct State {
     std::string name;
     std::string scene;
     std::function<void(Screen&)> reach;
-    int level = 1;        // the level to play (stored before the scene loads)
+    int level = 1;       // the level to play (stored before the scene loads)
     std::string shows{}; // what must be shown once the state is reached
 };
 
@@ -319,7 +319,8 @@ void collect(const GameObject& o, Fonts& fonts, std::vector<Widget>& out) {
         bool ink = image && (image->color.a > 0.02f || !image->texture.empty());
         UiRect::Box box = canvasBoxOf(o);
         if (text && !pressable && !ink) box = inkOf(*label, box, fonts);
-        if (text || pressable || ink) out.push_back({&o, box, text ? label : nullptr, pressable, ink && !text && !pressable});
+        if (text || pressable || ink)
+            out.push_back({&o, box, text ? label : nullptr, pressable, ink && !text && !pressable});
     }
     for (const GameObject* child : o.children()) collect(*child, fonts, out);
 }
@@ -437,7 +438,6 @@ void checkAds(const std::vector<Widget>& widgets, const DemoAds& ads, Vec2 canva
                            describe(w.box) + " under " + describe(box));
     }
 }
-
 
 void checkText(const std::string& path, const std::string& text, const UiRect::Box& box, float fontSize, bool bold,
                const Window& window, Fonts& fonts, const std::string& state, Faults& faults) {

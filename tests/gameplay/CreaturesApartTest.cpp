@@ -23,16 +23,15 @@ namespace {
 struct Footprint {
     const GameObject* object;
     std::string name;
-    float cx = 0, cz = 0;           // centre
-    float ux = 1, uz = 0;           // its own x axis on the ground
+    float cx = 0, cz = 0; // centre
+    float ux = 1, uz = 0; // its own x axis on the ground
     float halfWidth = 0, halfLength = 0;
 };
 
 // Legs, tails and ears reach a little past the body: that much of two footprints may meet.
 constexpr float kAllowedOverlap = 0.1f;
 
-void addShapeEnds(const GameObject& o, const GameObject& creature, float& minX, float& maxX, float& minZ,
-                  float& maxZ) {
+void addShapeEnds(const GameObject& o, const GameObject& creature, float& minX, float& maxX, float& minZ, float& maxZ) {
     if (!o.activeSelf()) return;
     if (o.getComponent<MeshRenderer>())
         for (Vec3 end : {Vec3{0.5f, 0, 0}, Vec3{-0.5f, 0, 0}, Vec3{0, 0, 0.5f}, Vec3{0, 0, -0.5f}}) {
@@ -90,8 +89,8 @@ void expectApart(Scene& scene, const std::string& where) {
         for (std::size_t j = i + 1; j < all.size(); ++j)
             // A rider's figure below a rival's horse is part of it.
             if (!holds(all[i].object, all[j].object) && !holds(all[j].object, all[i].object)) {
-                EXPECT_TRUE(apart(all[i], all[j])) << all[i].name << " and " << all[j].name << " stand inside each other in "
-                                               << where;
+                EXPECT_TRUE(apart(all[i], all[j]))
+                    << all[i].name << " and " << all[j].name << " stand inside each other in " << where;
             }
 }
 

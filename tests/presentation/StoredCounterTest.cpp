@@ -7,17 +7,17 @@
 #include "../GameHarness.h"
 #include "../menus/MenuScenes.h"
 #include "freeride/FreeRideMode.h"
+#include "gameplay/DestroyScript.h"
 #include "gameplay/GameplayHandlerScript.h"
 #include "gameplay/Mission.h"
 #include "menus/CarSelectionScript.h"
 #include "menus/MainMenuScript.h"
-#include "quests/DailyQuestScript.h"
-#include "gameplay/DestroyScript.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiRect.h"
 #include "presentation/FloatUp.h"
 #include "presentation/StoredCounter.h"
 #include "progress/Keys.h"
+#include "quests/DailyQuestScript.h"
 
 namespace wm {
 namespace {
@@ -148,29 +148,41 @@ TEST(StoredCounter, EveryCounterOfTheGameShowsWhatWasEarnedOrSpentAtOnce) {
         s.one<DailyQuestScript>().GetReward(1);
     };
     const Case cases[] = {
-        {"an upgrade", "MainMenu", [](test::MenuScenes& s) { s.one<MainMenuScript>().HealthAttributeBtnClicked(); },
-         {"/Canvas/TopBar/Coins/Amount"}, keys::Cash},
+        {"an upgrade",
+         "MainMenu",
+         [](test::MenuScenes& s) { s.one<MainMenuScript>().HealthAttributeBtnClicked(); },
+         {"/Canvas/TopBar/Coins/Amount"},
+         keys::Cash},
         {"a quest's coins in the menu", "MainMenu", collectQuest, {"/Canvas/TopBar/Coins/Amount"}, keys::Cash},
-        {"a quest's diamonds in the menu", "MainMenu", collectQuest, {"/Canvas/TopBar/Diamonds/Amount"},
-         keys::Diamond},
-        {"the shop's video", "MainMenu", [](test::MenuScenes& s) { s.one<CarSelectionScript>().CompleteMethod(true); },
-         {"/Canvas/TopBar/Coins/Amount"}, keys::Cash},
+        {"a quest's diamonds in the menu", "MainMenu", collectQuest, {"/Canvas/TopBar/Diamonds/Amount"}, keys::Diamond},
+        {"the shop's video",
+         "MainMenu",
+         [](test::MenuScenes& s) { s.one<CarSelectionScript>().CompleteMethod(true); },
+         {"/Canvas/TopBar/Coins/Amount"},
+         keys::Cash},
         {"a quest collected in a level", "Gameplay", collectQuest, {"/Canvas/HUD/Cash/Amount"}, keys::Cash},
-        {"a level completed", "Gameplay", [](test::MenuScenes& s) { s.scene().findOne<Mission>()->GameComplete(); },
-         {"/Canvas/HUD/Cash/Amount"}, keys::Cash},
-        {"the complete dialog's video", "Gameplay",
+        {"a level completed",
+         "Gameplay",
+         [](test::MenuScenes& s) { s.scene().findOne<Mission>()->GameComplete(); },
+         {"/Canvas/HUD/Cash/Amount"},
+         keys::Cash},
+        {"the complete dialog's video",
+         "Gameplay",
          [](test::MenuScenes& s) {
              s.scene().findOne<Mission>()->GameComplete();
              s.frames(30);
              s.one<GameplayHandlerScript>().CompleteDouble(true);
          },
-         {"/Canvas/HUD/Cash/Amount", "/Canvas/CompleteDialog/Panel/Coins/Amount"}, keys::Cash},
-        {"a horse bought in the free ride", "Horse Scene",
+         {"/Canvas/HUD/Cash/Amount", "/Canvas/CompleteDialog/Panel/Coins/Amount"},
+         keys::Cash},
+        {"a horse bought in the free ride",
+         "Horse Scene",
          [](test::MenuScenes& s) {
              s.one<FreeRideMode>().PurchaseOffered(2);
              s.one<FreeRideMode>().YesButtonClickedBuyDialog();
          },
-         {"/Canvas/HUD/Cash/Amount"}, keys::Cash},
+         {"/Canvas/HUD/Cash/Amount"},
+         keys::Cash},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "backends/sdl/AudioPlayer.h"
 #include "backends/sdl/DemoAds.h"
 #include "backends/sdl/DemoAdsView.h"
@@ -19,6 +21,7 @@
 #include "backends/sdl/Input.h"
 #include "backends/sdl/JsonlAnalytics.h"
 #include "backends/sdl/NoAds.h"
+#include "backends/sdl/Platform.h"
 #include "backends/sdl/ProgramCache.h"
 #include "backends/sdl/RenderTarget.h"
 #include "backends/sdl/Renderer.h"
@@ -38,7 +41,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/scenefile/SceneLoader.h"
 #include "platform/ui/KeyboardNavigator.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/PointerRouter.h"
+#include "platform/ui/TextInput.h"
 #include "platform/ui/UiRect.h"
 #include "platform/world/Camera.h"
 #include "platform/world/Collider.h"
@@ -69,13 +74,22 @@ std::string timeStampForFile() {
     return text;
 }
 
-// Window events that send the game to the background: what is saved must be on disk.
+// Window events that send the game to the background (a page hidden or closed in the
+// browser): what is saved must be on disk.
 bool goesToBackground(const SDL_Event& e) {
     if (e.type == SDL_APP_WILLENTERBACKGROUND || e.type == SDL_APP_DIDENTERBACKGROUND || e.type == SDL_APP_TERMINATING)
         return true;
     return e.type == SDL_WINDOWEVENT &&
            (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
             e.window.event == SDL_WINDOWEVENT_HIDDEN);
+}
+
+// Waits until the GPU has drawn the frame, not only taken the commands: a pixel of it is
+// read back (WebGL's glFinish returns at once, so the same wait is made on every platform).
+void waitForDrawing(GLuint framebuffer) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    unsigned char pixel[4];
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
 }
 
 } // namespace
@@ -107,6 +121,8 @@ struct DesktopApp::Parts {
     std::unique_ptr<Engine> engine;
     std::unique_ptr<Input> input;
     Clock::time_point started = Clock::now();
+    Clock::time_point lastFrame = started;
+    std::uint64_t keptFlushes = 0; // the store's flushes the platform has been told to keep
     FrameTimes times;
     int frameNumber = 0; // counted from 0, as the taps count them
     // Start-up, for the benchmark's report, in milliseconds.
@@ -125,15 +141,13 @@ std::filesystem::path DesktopApp::dataFolder(std::string& error) const {
         if (ec) error = "cannot make the data folder " + options_.dataDir->string() + ": " + ec.message();
         return *options_.dataDir;
     }
-    char* pref = SDL_GetPrefPath("", "wildmane");
-    if (!pref) {
-        error = std::string("cannot find a data folder (use --data DIR): ") + SDL_GetError();
-        return {};
-    }
-    std::filesystem::path folder(pref);
-    SDL_free(pref);
-    return folder;
+    return platform::defaultDataFolder(error);
 }
+
+DesktopApp::DesktopApp(LaunchOptions options, DesktopGame game)
+    : options_(std::move(options)), game_(std::move(game)) {}
+
+DesktopApp::~DesktopApp() = default;
 
 int DesktopApp::run() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0"); // touches arrive as finger events only
@@ -143,20 +157,30 @@ int DesktopApp::run() {
         std::cerr << "wildmane: SDL cannot start: " << SDL_GetError() << '\n';
         return kFailed;
     }
-    int result = play();
-    SDL_Quit();
-    return result;
+    if (int failed = start(); failed != kOk) {
+        parts_.reset();
+        SDL_Quit();
+        return failed;
+    }
+    platform::runFrameLoop([this] { return nextFrame(*parts_); }, [this] { finish(); });
+    return result_;
 }
 
-int DesktopApp::play() {
-    Parts p;
+int DesktopApp::start() {
+    parts_ = std::make_unique<Parts>();
+    Parts& p = *parts_;
     if (int failed = findDataFolder(p); failed != kOk) return failed;
     if (int failed = openWindow(p); failed != kOk) return failed;
     if (int failed = makeDrawing(p); failed != kOk) return failed;
     if (int failed = makeServices(p); failed != kOk) return failed;
-    if (int failed = startFirstScene(p); failed != kOk) return failed;
-    runFrames(p);
-    return saveAndClose(p);
+    return startFirstScene(p);
+}
+
+void DesktopApp::finish() {
+    result_ = saveAndClose(*parts_);
+    SDL_DelEventWatch(keepWhenInBackground, parts_.get());
+    parts_.reset();
+    SDL_Quit();
 }
 
 int DesktopApp::findDataFolder(Parts& p) {
@@ -221,6 +245,7 @@ int DesktopApp::makeServices(Parts& p) {
     p.random.seed(options_.seed ? *options_.seed : static_cast<std::uint64_t>(std::time(nullptr)));
     p.demo = options_.ads == AdsMode::Demo;
     p.analytics = std::make_unique<JsonlAnalytics>(p.data, p.log);
+    p.analytics->echoTo(platform::analyticsEcho());
     p.links = std::make_unique<SdlLinks>(p.log);
     p.control =
         std::make_unique<DesktopControl>(game_.startQuality ? game_.startQuality(*p.store) : GraphicsQuality{}.level,
@@ -232,7 +257,23 @@ int DesktopApp::makeServices(Parts& p) {
     p.engine = std::make_unique<Engine>(services, *p.scenes, std::move(game_.registry));
     p.input = std::make_unique<Input>(*p.engine, p.window->handle(), p.demo ? &p.demoAds : nullptr);
     p.log.write(p.window->describe());
+    // Seen as SDL sends them, not at the next frame: a phone or a page in the background
+    // may get no next frame.
+    SDL_AddEventWatch(keepWhenInBackground, &p);
+    platform::answerQueries([&p](std::string_view path) { return describeObject(p, path); });
     return kOk;
+}
+
+int DesktopApp::keepWhenInBackground(void* parts, SDL_Event* event) {
+    if (goesToBackground(*event)) keep(*static_cast<Parts*>(parts));
+    return 1;
+}
+
+// Everything saved so far goes to disk and stays there.
+void DesktopApp::keep(Parts& p) {
+    p.store->flush();
+    p.keptFlushes = p.store->committedFlushes();
+    platform::keepDataFolder();
 }
 
 int DesktopApp::startFirstScene(Parts& p) {
@@ -254,34 +295,40 @@ int DesktopApp::startFirstScene(Parts& p) {
     return game_.firstSceneName ? kBadArguments : kFailed;
 }
 
-// Frames on real time until the player or the game quits, or a fixed number of 1/60 s
-// frames for a screenshot or a benchmark, with the scripted taps in their frames.
-void DesktopApp::runFrames(Parts& p) {
-    int fixedFrames = options_.screenshot ? options_.frames : options_.benchmarkFrames;
-    Clock::time_point last = Clock::now();
-    for (int n = 0; !p.input->quitRequested() && !p.control->quitRequested(); ++n) {
-        if (fixedFrames && n >= fixedFrames) break;
-        Clock::time_point begin = Clock::now();
-        float seconds =
-            fixedFrames ? kFixedStep : std::min(kLongestStep, static_cast<float>(secondsBetween(last, begin)));
-        last = begin;
-        p.frameNumber = n;
-        std::vector<const Tap*> clicked;
-        for (const Tap& tap : options_.taps)
-            if (tap.frame == n && click(p, tap)) clicked.push_back(&tap);
-        if (options_.hold && options_.hold->frame == n) hold(p, *options_.hold);
-        for (const KeyHold& key : options_.keys) {
-            if (key.frame == n) pressKey(p, key, true);
-            if (key.frame + key.frames == n) pressKey(p, key, false);
-        }
-        for (const ScriptedCall& call : options_.calls)
-            if (call.frame == n) callOperation(p, call);
-        frame(p, seconds);
-        // What a tap did is on the screen now: a scripted player (the crash test) counts on it.
-        for (const Tap* tap : clicked) p.log.write("--tap " + nameOf(*tap) + " answered in the frame shown");
-        if (n == 0) p.firstFrameTime = secondsSince(p.started) * 1000.0;
-        if (options_.benchmarkFrames) p.times.add(secondsBetween(begin, Clock::now()) * 1000.0);
+// One frame on real time until the player or the game quits, or one of a fixed number of
+// 1/60 s frames for a screenshot or a benchmark, with the scripted taps in their frames.
+// False once there is to be no further frame.
+bool DesktopApp::nextFrame(Parts& p) {
+    if (p.control->quitRequested() && !platform::canQuit()) {
+        p.control->playOn();
+        keep(p);
+        platform::quitRefused();
     }
+    int fixedFrames = options_.screenshot ? options_.frames : options_.benchmarkFrames;
+    int n = p.frameNumber;
+    if (p.input->quitRequested() || p.control->quitRequested() || (fixedFrames && n >= fixedFrames)) return false;
+    Clock::time_point begin = Clock::now();
+    float seconds =
+        fixedFrames ? kFixedStep : std::min(kLongestStep, static_cast<float>(secondsBetween(p.lastFrame, begin)));
+    p.lastFrame = begin;
+    std::vector<const Tap*> clicked;
+    for (const Tap& tap : options_.taps)
+        if (tap.frame == n && click(p, tap)) clicked.push_back(&tap);
+    if (options_.hold && options_.hold->frame == n) hold(p, *options_.hold);
+    for (const KeyHold& key : options_.keys) {
+        if (key.frame == n) pressKey(p, key, true);
+        if (key.frame + key.frames == n) pressKey(p, key, false);
+    }
+    for (const ScriptedCall& call : options_.calls)
+        if (call.frame == n) callOperation(p, call);
+    frame(p, seconds);
+    // What a tap did is on the screen now: a scripted player (the crash test) counts on it.
+    for (const Tap* tap : clicked) p.log.write("--tap " + nameOf(*tap) + " answered in the frame shown");
+    if (n == 0) p.firstFrameTime = secondsSince(p.started) * 1000.0;
+    if (options_.benchmarkFrames) p.times.add(secondsBetween(begin, Clock::now()) * 1000.0);
+    platform::frameDrawn(n);
+    ++p.frameNumber;
+    return true;
 }
 
 // What the run asked for at its end (the screenshot, the benchmark's figures), then
@@ -297,7 +344,7 @@ int DesktopApp::saveAndClose(Parts& p) {
         }
     }
     if (options_.benchmarkFrames) report(p);
-    p.store->flush();
+    keep(p);
     return result;
 }
 
@@ -333,11 +380,9 @@ std::string DesktopApp::nameOf(const Tap& tap) {
            (tap.path.empty() ? formatGeneral(tap.x) + "," + formatGeneral(tap.y) : tap.path);
 }
 
-std::optional<Vec2> DesktopApp::pointOf(Parts& p, const Tap& tap, const char* flag, const char* missed) {
-    if (tap.path.empty()) return Vec2{tap.x, tap.y};
-    std::string error;
+std::optional<Vec2> DesktopApp::aimPoint(Parts& p, std::string_view path, std::string& error) {
     Scene* scene = p.engine->scene();
-    GameObject* object = scene ? scene->find(tap.path, &error) : nullptr;
+    GameObject* object = scene ? scene->find(path, &error) : nullptr;
     Camera* camera = scene ? Camera::active(*scene) : nullptr;
     Vec2 point;
     if (!scene) error = "no scene";
@@ -346,8 +391,50 @@ std::optional<Vec2> DesktopApp::pointOf(Parts& p, const Tap& tap, const char* fl
     else if (object && !camera->worldToCanvasPoint(aimPointOf(*object), p.engine->canvasSize(), point))
         error = "it is behind the active camera";
     else if (object) return point;
+    return std::nullopt;
+}
+
+std::optional<Vec2> DesktopApp::pointOf(Parts& p, const Tap& tap, const char* flag, const char* missed) {
+    if (tap.path.empty()) return Vec2{tap.x, tap.y};
+    std::string error;
+    if (auto point = aimPoint(p, tap.path, error)) return point;
     p.log.write(std::string(flag) + " " + nameOf(tap) + " " + missed + ": " + error);
     return std::nullopt;
+}
+
+// {"scene": name, "canvasSize": [w, h] of the UI canvas, "shown": bool, "position": [x, y, z],
+// "forward": [x, y, z], "canvas": [x, y] where a player aims at it, "text": a label's or a
+// text field's, "camera": {"position", "forward"} of the active camera, "adClose": [x, y] of
+// the close button of a full-screen ad over the game}; "error": why, in place of the
+// object's, when there is no such object.
+std::string DesktopApp::describeObject(Parts& p, std::string_view path) {
+    Scene* scene = p.engine->scene();
+    if (!scene) return "null";
+    Vec2 canvas = p.engine->canvasSize();
+    nlohmann::ordered_json out{{"scene", scene->name()}, {"canvasSize", {canvas.x, canvas.y}}};
+    std::string error;
+    GameObject* object = scene->find(path, &error);
+    if (!object) {
+        out["error"] = error;
+    } else {
+        Vec3 at = object->position();
+        Vec3 ahead = object->forward();
+        out["shown"] = isShown(object);
+        out["position"] = {at.x, at.y, at.z};
+        out["forward"] = {ahead.x, ahead.y, ahead.z};
+        if (auto point = aimPoint(p, path, error)) out["canvas"] = {point->x, point->y};
+        if (const auto* label = object->getComponent<Label>()) out["text"] = label->text;
+        if (const auto* field = object->getComponent<TextInput>()) out["text"] = field->text;
+    }
+    if (const Camera* camera = Camera::active(*scene)) {
+        Vec3 eye = camera->gameObject().position(), ahead = camera->gameObject().forward();
+        out["camera"] = {{"position", {eye.x, eye.y, eye.z}}, {"forward", {ahead.x, ahead.y, ahead.z}}};
+    }
+    if (p.demo && p.demoAds.fullScreen()) {
+        UiRect::Box close = DemoAds::closeButtonBox(canvas);
+        out["adClose"] = {close.center().x, close.center().y};
+    }
+    return out.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 bool DesktopApp::click(Parts& p, const Tap& tap) {
@@ -402,15 +489,16 @@ void DesktopApp::pressKey(Parts& p, const KeyHold& key, bool down) {
 // full-screen ad, as a phone pauses it under the ad's screen), its sound, then the picture.
 void DesktopApp::frame(Parts& p, float seconds) {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        if (goesToBackground(event)) p.store->flush();
-        p.input->handle(event);
-    }
+    while (SDL_PollEvent(&event)) p.input->handle(event);
     p.input->beginFrame(seconds);
     if (p.demo) p.demoAds.advance(seconds);
     if (!(p.demo && p.demoAds.fullScreen())) p.engine->step(seconds);
     p.audio->sync(p.engine->scene(), p.control->muted());
     p.store->maybeFlush(secondsSince(p.started));
+    if (p.store->committedFlushes() != p.keptFlushes) {
+        p.keptFlushes = p.store->committedFlushes();
+        platform::keepDataFolder();
+    }
     p.scenes->continueReadingAhead(); // where files are read ahead in steps (no threads)
     present(p);
 }
@@ -434,7 +522,7 @@ void DesktopApp::present(Parts& p) {
     int sinceFirstKept = p.frameNumber - options_.everyFrom;
     if (options_.every && sinceFirstKept >= 0 && sinceFirstKept % options_.every == 0)
         keepFrame(p, target, width, height);
-    if (options_.benchmarkFrames) glFinish();
+    if (options_.benchmarkFrames) waitForDrawing(target);
     if (!p.offscreen) p.window->swap();
 }
 

@@ -18,6 +18,8 @@ public:
     [[nodiscard]] bool muted() const override { return muted_; }
     void quit() override { quit_ = true; }
     [[nodiscard]] bool quitRequested() const { return quit_; }
+    // Where the app cannot end itself, the game plays on after a quit.
+    void playOn() { quit_ = false; }
     void takeScreenshot() override { screenshot_ = true; }
     // True once after the game asked for a screenshot.
     [[nodiscard]] bool takeScreenshotRequest() { return std::exchange(screenshot_, false); }

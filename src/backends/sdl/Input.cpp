@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "backends/sdl/DemoAds.h"
+#include "backends/sdl/Platform.h"
 #include "platform/core/Scene.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/KeyboardNavigator.h"
 #include "platform/ui/PointerRouter.h"
+#include "platform/ui/TextInput.h"
+#include "platform/ui/UiRect.h"
 #include "platform/world/InputAxes.h"
 
 namespace wm {
@@ -217,13 +220,22 @@ void Input::sceneChanged(Scene& scene) {
     swallowed_.clear();
 }
 
-// SDL sends typed text (and shows a phone's on-screen keyboard) only while asked to.
+// SDL sends typed text (and shows a phone's on-screen keyboard) only while asked to; in
+// the browser the page brings up the keyboard over the field.
 void Input::followTextFocus() {
-    bool typing = engine_.keyboard().typing();
+    const TextInput* field = engine_.keyboard().typingField();
+    bool typing = field != nullptr;
     if (typing == textInputOn_) return;
     if (typing) SDL_StartTextInput();
     else SDL_StopTextInput();
     textInputOn_ = typing;
+    platform::WindowArea area;
+    if (field) {
+        UiRect::Box box = canvasBoxOf(field->gameObject());
+        Vec2 canvas = engine_.canvasSize();
+        area = {box.x / canvas.x, box.y / canvas.y, box.width / canvas.x, box.height / canvas.y};
+    }
+    platform::followTextInput(typing, area);
 }
 
 void Input::beginFrame(float dt) {

@@ -7,6 +7,8 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "backends/sdl/Platform.h"
+
 namespace wm {
 
 namespace {
@@ -73,13 +75,15 @@ void InstanceBuffer::upload(const std::vector<Instance>& instances) {
     auto offset = static_cast<GLintptr>(base_ * sizeof(Instance));
     auto bytes = static_cast<GLsizeiptr>(count * sizeof(Instance));
     // Nothing drawn so far reads this stretch: no need to wait for the GPU.
-    void* target = glMapBufferRange(GL_ARRAY_BUFFER, offset, bytes,
-                                    GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
-    if (target) {
-        std::memcpy(target, instances.data(), static_cast<std::size_t>(bytes));
-        if (glUnmapBuffer(GL_ARRAY_BUFFER)) return;
+    if (platform::kMapsBuffers) {
+        void* target = glMapBufferRange(GL_ARRAY_BUFFER, offset, bytes,
+                                        GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
+        if (target) {
+            std::memcpy(target, instances.data(), static_cast<std::size_t>(bytes));
+            if (glUnmapBuffer(GL_ARRAY_BUFFER)) return;
+        }
     }
-    // A driver that cannot map the buffer (or lost the mapping) takes a copy instead.
+    // A driver that cannot map the buffer (or lost the mapping), and WebGL, take a copy.
     glBufferSubData(GL_ARRAY_BUFFER, offset, bytes, instances.data());
 }
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <ctime>
 #include <fstream>
+#include <ostream>
 
 #include <nlohmann/json.hpp>
 
@@ -40,6 +41,7 @@ void JsonlAnalytics::progression(ProgressionStatus status, std::string_view text
 }
 
 void JsonlAnalytics::append(const std::string& line) {
+    if (echo_) *echo_ << line << std::endl;
     std::ofstream file(path_, std::ios::app | std::ios::binary);
     file << line << '\n';
     file.flush();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,9 @@ public:
 
     JsonlAnalytics(std::filesystem::path folder, DiagnosticLog& log);
 
+    // Each line also goes to `echo` from now on (the browser's console), unless null.
+    void echoTo(std::ostream* echo) { echo_ = echo; }
+
     void initialize() override;
     void progression(ProgressionStatus status, std::string_view text) override;
 
@@ -30,6 +34,7 @@ private:
 
     std::filesystem::path path_;
     DiagnosticLog& log_;
+    std::ostream* echo_ = nullptr;
     bool failed_ = false;
 };
 

@@ -1,6 +1,6 @@
 #include "backends/sdl/SdlLinks.h"
 
-#include <SDL.h>
+#include "backends/sdl/Platform.h"
 
 namespace wm {
 
@@ -15,8 +15,9 @@ std::string SdlLinks::address(Link link) {
 
 void SdlLinks::open(Link link) {
     std::string url = address(link);
-    if (SDL_OpenURL(url.c_str()) != 0)
-        log_.write("the " + std::string(linkName(link)) + " link " + url + " cannot be opened: " + SDL_GetError());
+    std::string error;
+    if (!platform::openLink(url, error))
+        log_.write("the " + std::string(linkName(link)) + " link " + url + " cannot be opened: " + error);
 }
 
 } // namespace wm

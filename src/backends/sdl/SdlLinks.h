@@ -7,7 +7,8 @@
 namespace wm {
 
 // Opens the game's three outside links in the system's browser or store app through
-// SDL_OpenURL (never a shell). The addresses are build settings (WM_LINK_* in CMake).
+// SDL_OpenURL (never a shell), or in a new tab of the browser the game runs in. The
+// addresses are build settings (WM_LINK_* in CMake).
 class SdlLinks final : public LinkOpener {
 public:
     explicit SdlLinks(DiagnosticLog& log) : log_(log) {}

@@ -3,6 +3,8 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include "backends/sdl/Platform.h"
+
 #include <cstdlib>
 #include <cstring>
 
@@ -52,8 +54,9 @@ std::unique_ptr<Window> Window::open(const Settings& s, std::string& error, bool
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (s.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (s.hidden) flags |= SDL_WINDOW_HIDDEN;
-    SDL_Window* window =
-        SDL_CreateWindow("Wildmane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.width, s.height, flags);
+    platform::WindowShape shape = platform::windowShape(flags, s.width, s.height);
+    SDL_Window* window = SDL_CreateWindow("Wildmane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, shape.width,
+                                          shape.height, shape.flags);
     if (!window) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -79,13 +82,13 @@ Window::~Window() {
 
 int Window::pixelWidth() const {
     int w = 0, h = 0;
-    SDL_GL_GetDrawableSize(window_, &w, &h);
+    platform::drawingSize(window_, w, h);
     return w;
 }
 
 int Window::pixelHeight() const {
     int w = 0, h = 0;
-    SDL_GL_GetDrawableSize(window_, &w, &h);
+    platform::drawingSize(window_, w, h);
     return h;
 }
 

@@ -55,6 +55,8 @@ public:
     [[nodiscard]] const Button* focused() const;
     // True while a shown text field has the focus: keys are then typing.
     [[nodiscard]] bool typing() const;
+    // The shown text field that has the focus, or nullptr.
+    [[nodiscard]] TextInput* typingField() const;
 
 private:
     struct Input {
@@ -68,7 +70,6 @@ private:
     void back(Scene& scene);
     void pressShortcut(Scene& scene, std::string_view key);
     [[nodiscard]] std::vector<Button*> reachableButtons(Scene& scene) const;
-    [[nodiscard]] TextInput* typingField() const;
     void forgetLostFocus(Scene& scene);
     void focusMainButton(Scene& scene);
 

@@ -31,7 +31,7 @@ std::vector<std::vector<std::string_view>> wordsByLine(std::string_view text) {
 
 // The lines at one size, filled word by word; none when a word alone is wider than the box.
 std::optional<std::vector<std::string>> breakLines(const std::vector<std::vector<std::string_view>>& paragraphs,
-                                                    float boxWidth, int size, bool bold, TextMeasure& measure) {
+                                                   float boxWidth, int size, bool bold, TextMeasure& measure) {
     std::vector<std::string> lines;
     for (const auto& words : paragraphs) {
         std::string line;

@@ -17,7 +17,7 @@ class UiGroup : public Component {
 public:
     WM_COMPONENT(UiGroup);
 
-    float alpha = 1; // 0 (out of sight) to 1
+    float alpha = 1;                      // 0 (out of sight) to 1
     std::vector<GameObject*> hiddenWhile; // screens it gives way to (cut scenes)
 
     static void reflect(Reflect<UiGroup>& r);
