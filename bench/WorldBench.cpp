@@ -2,7 +2,8 @@
 // (trigger volumes, fences, walking animals, falling crates), the ray tests that
 // pointer presses and horse picking make every frame, and a character's step with and
 // without stopping at the solid colliders. Trigger contacts must cost the same whatever
-// the layout: many moving volumes spread over a plane, or strung along a line in x or in z.
+// the layout: many moving volumes spread over a plane, or strung along a line in x or in z;
+// and a large world that stands still should cost little more than the few that move in it.
 
 #include <benchmark/benchmark.h>
 
@@ -186,5 +187,37 @@ BENCHMARK(BM_MovingTriggers)
     ->Args({10000, LineX})
     ->Args({10000, LineZ})
     ->Unit(benchmark::kMicrosecond);
+
+// A large world standing still round a few that move, as a level's scenery, coins and
+// gates round the horse and the animals: `count` unit boxes two units apart on a square,
+// every other one a trigger volume, and 10 solid bodies swinging among them.
+void BM_StaticCollidersAndTenMoving(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    CodeSceneSource scenes;
+    scenes.add("Field", [count](Scene& s) {
+        const int side = static_cast<int>(std::sqrt(static_cast<float>(count)));
+        for (int i = 0; i < count; ++i) {
+            auto& still = s.createObject("Still" + std::to_string(i));
+            still.setPosition({(i % side) * 2.0f, 0, (i / side) * 2.0f});
+            still.addComponent<BoxCollider>().isTrigger = i % 2 == 0;
+        }
+        for (int i = 0; i < 10; ++i) {
+            auto& body = s.createObject("Body" + std::to_string(i));
+            body.setPosition({i * 9.0f + 5, 0, i * 9.0f + 5});
+            body.addComponent<CapsuleCollider>();
+            body.addComponent<Swinger>().phase = static_cast<float>(i);
+        }
+    });
+    ScriptedServices services(std::make_unique<MemoryStore>());
+    Engine engine(services.services(), scenes, registryOf([](ComponentRegistry& registry) {
+                      registerGameComponents(registry);
+                      registry.add<Swinger>();
+                  }));
+    if (!engine.loadSceneNow("Field")) state.SkipWithError("scene did not load");
+    bench::warmUp(engine, kFrame);
+    for (auto _ : state) bench::timedFrame(engine, kFrame);
+    state.SetItemsProcessed(state.iterations() * (count + 10));
+}
+BENCHMARK(BM_StaticCollidersAndTenMoving)->ArgName("still")->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "freeride/RayCastScript.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -44,7 +45,13 @@ void RayCastScript::start() {
 }
 
 void RayCastScript::update() {
-    auto hit = PhysicsWorld::of(scene()).raycast(gameObject().position(), gameObject().forward());
+    const PhysicsWorld& physics = PhysicsWorld::of(scene());
+    Vec3 from = gameObject().position(), along = gameObject().forward();
+    // Only a horse within reach is picked. What the ray meets further off only closes the
+    // panels, so it goes on past the reach only while one of them is open.
+    auto hit = physics.raycast(from, along, kPickDistance);
+    bool anyOpen = std::any_of(Info.begin(), Info.end(), [](const GameObject* o) { return o && o->activeSelf(); });
+    if (!hit && anyOpen) hit = physics.raycast(from, along);
     if (!hit) return;
     const std::string& tag = hit->object->tag;
     for (const Coat& coat : kCoats) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -97,6 +98,78 @@ TEST(WorldBroadPhaseTest, EmptyAndSingleBoxesFindNothingToPair) {
     std::vector<std::uint32_t> near;
     grid.overlapping({{0.5f, 0.5f, 0.5f}, {0.6f, 0.6f, 0.6f}}, near);
     EXPECT_EQ(near, std::vector<std::uint32_t>{0});
+}
+
+// Where the ray first touches the box, by testing it alone: nothing when it passes by
+// within `length`.
+std::optional<float> rayMeets(const Aabb& box, Vec3 origin, Vec3 direction, float length) {
+    float from = 0, to = length;
+    const float o[3] = {origin.x, origin.y, origin.z}, d[3] = {direction.x, direction.y, direction.z};
+    const float lo[3] = {box.min.x, box.min.y, box.min.z}, hi[3] = {box.max.x, box.max.y, box.max.z};
+    for (int axis = 0; axis < 3; ++axis) {
+        if (d[axis] == 0) {
+            if (o[axis] < lo[axis] || o[axis] > hi[axis]) return std::nullopt;
+            continue;
+        }
+        float a = (lo[axis] - o[axis]) / d[axis], b = (hi[axis] - o[axis]) / d[axis];
+        from = std::max(from, std::min(a, b));
+        to = std::min(to, std::max(a, b));
+    }
+    if (from > to) return std::nullopt;
+    return from;
+}
+
+// Rays through boxes laid out as above, from inside and from far outside, along the axes
+// and slantwise, long and short: every box a ray touches within its length comes with the
+// stretch whose reach first passes where it touches it (or an earlier one), and stretches
+// come nearest first.
+TEST(WorldBroadPhaseTest, ARayWalkBringsEveryBoxItTouchesByTheStretchThatReachesIt) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const Vec3 spreads[] = {{60, 0, 60}, {400, 0, 0}, {0, 300, 0}, {3, 3, 3}, {60, 10, 60}};
+    for (Vec3 spread : spreads) {
+        std::mt19937 random(7);
+        std::uniform_real_distribution<float> unit(0, 1);
+        std::vector<BroadPhase::Box> boxes;
+        for (int i = 0; i < 300; ++i) {
+            Vec3 c{unit(random) * spread.x, unit(random) * spread.y, unit(random) * spread.z};
+            float size = i % 60 == 0 ? 90.0f : 0.2f + unit(random) * 3.0f;
+            Vec3 half = Vec3{size, size * (0.5f + unit(random)), size} * 0.5f;
+            boxes.push_back({{c - half, c + half}, true});
+        }
+        boxes.push_back({{{-inf, -1, -1}, {inf, 1, 1}}, false});
+        BroadPhase grid;
+        grid.build(boxes);
+        for (int r = 0; r < 200; ++r) {
+            SCOPED_TRACE("ray " + std::to_string(r));
+            Vec3 from = r % 4 == 0 ? Vec3{-500, unit(random) * spread.y, unit(random) * spread.z}
+                                   : Vec3{unit(random) * spread.x, unit(random) * spread.y, unit(random) * spread.z};
+            Vec3 along = r % 5 == 0 ? Vec3{1, 0, 0}
+                         : r % 5 == 1
+                             ? Vec3{0, 0, -1}
+                             : Vec3{unit(random) - 0.3f, unit(random) - 0.5f, unit(random) - 0.5f}.normalized();
+            float length = r % 3 == 0 ? inf : unit(random) * 100;
+            std::vector<bool> come(boxes.size(), false);
+            std::vector<std::uint32_t> stretch;
+            float reach = 0, last = -1;
+            auto walk = grid.walk(from, along, length);
+            while (walk.next(stretch, reach)) {
+                EXPECT_GE(reach, last);
+                last = reach;
+                for (std::uint32_t b : stretch) come[b] = true;
+                for (std::uint32_t b = 0; b < boxes.size(); ++b) {
+                    auto t = rayMeets(boxes[b].bounds, from, along, length);
+                    if (t && *t <= reach) {
+                        ASSERT_TRUE(come[b]) << "box " << b << " touched at " << *t << ", reach " << reach;
+                    }
+                }
+            }
+            for (std::uint32_t b = 0; b < boxes.size(); ++b) {
+                if (rayMeets(boxes[b].bounds, from, along, length)) {
+                    EXPECT_TRUE(come[b]) << "box " << b;
+                }
+            }
+        }
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -196,11 +197,42 @@ private:
     std::set<std::pair<const Collider*, const Collider*>> before_;
 };
 
+// A scene that has just begun, its colliders placed by no step yet (too many to look at one
+// by one): the colliders near a box are found, and rays meet them.
+TEST_F(WorldContactsTest, CollidersAreFoundBeforeTheFirstStep) {
+    Scene& s = load([](Scene& scene) {
+        for (int i = 0; i < 100; ++i) {
+            auto& o = scene.createObject("Post" + std::to_string(i));
+            o.setPosition({(i % 10) * 3.0f, 0, (i / 10) * 3.0f});
+            o.addComponent<BoxCollider>();
+        }
+    });
+    EXPECT_EQ(PhysicsWorld::of(s).collidersNear(Aabb{{5.5f, -1, 5.5f}, {6.5f, 1, 6.5f}}),
+              std::vector<Collider*>{s.find("/Post22")->getComponent<Collider>()});
+    auto hit = PhysicsWorld::of(s).raycast({-5, 0, 9}, Vec3::right());
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->object->name(), "Post30");
+}
+
+// The nearest collider the ray meets, testing every shown, enabled one in scene order.
+std::optional<RayHit> bruteForceRay(Scene& s, Vec3 origin, Vec3 direction, float maxDistance, RayTriggers triggers) {
+    std::optional<RayHit> best;
+    for (Collider* c : s.findAll<Collider>()) {
+        if (!c->isActiveAndEnabled() || (triggers == RayTriggers::Ignore && c->isTrigger)) continue;
+        auto t = rayEntry(c->worldShape(), origin, direction.normalized());
+        if (!t || (maxDistance > 0 && *t > maxDistance) || (best && *t >= best->distance)) continue;
+        best = RayHit{c, &c->gameObject(), *t, {}};
+    }
+    return best;
+}
+
 // Colliders of three shapes and many sizes (one as wide as the field), solid and trigger,
-// some carried by others, moving, turning, hiding and coming at random over many steps,
-// asked for colliders near a point as they go: the contacts arrive exactly as testing
-// every pair says, and the colliders near a box are those whose bounds overlap it, also
-// between steps after things moved.
+// some carried by others, over many steps: moving, turning, hiding and coming, hidden and
+// shown again at once, switched off and on, resized, made triggers or solids, moved to
+// other parents, and now and then all of them moving at once; asked for colliders near a
+// point and cast rays at as they go. The contacts arrive exactly as testing every pair
+// says, the colliders near a box are those whose bounds overlap it, and a ray meets what
+// testing every collider says, also between steps after things moved.
 TEST_F(WorldContactsTest, RandomLayoutsTouchAsTestingEveryPairSays) {
     Scene& s = h.scene();
     std::mt19937 random(5);
@@ -230,27 +262,78 @@ TEST_F(WorldContactsTest, RandomLayoutsTouchAsTestingEveryPairSays) {
     for (int i = 0; i < 60; ++i) makeCollider(i % 7 == 6 ? objects.back() : nullptr);
     box(*objects.back(), {60, 1, 60}, true); // a volume over the whole field
 
-    BruteForceContacts expected;
-    (void)expected.step(s);
-    frame();
     auto pick = [&] { return objects[std::uniform_int_distribution<std::size_t>(0, objects.size() - 1)(random)]; };
-    for (int step = 0; step < 150; ++step) {
-        SCOPED_TRACE("step " + std::to_string(step));
-        for (int m = 0; m < 12; ++m) {
-            GameObject* o = pick();
-            if (m == 0) o->setActive(!o->activeSelf());
-            else if (m % 4 == 1) o->setRotation(Quat::fromEuler({0, unit(random) * 360, 0}));
-            else o->setPosition(o->position() + Vec3{unit(random) - 0.5f, 0, unit(random) - 0.5f} * 3);
-            if (m % 3 == 0) (void)PhysicsWorld::of(s).collidersNear(Aabb{o->position(), o->position()});
-        }
-        if (step % 10 == 0) makeCollider(nullptr);
-
-        Vec3 centre = somewhere();
+    auto moveAlong = [&](GameObject* o) {
+        o->setPosition(o->position() + Vec3{unit(random) - 0.5f, 0, unit(random) - 0.5f} * 3);
+    };
+    auto under = [](const GameObject* o, const GameObject* ancestor) {
+        for (; o; o = o->parent())
+            if (o == ancestor) return true;
+        return false;
+    };
+    auto nearAsTestingEverySays = [&](Vec3 centre) {
         Aabb near{centre - Vec3{3, 3, 3}, centre + Vec3{3, 3, 3}};
         std::vector<Collider*> overlapping;
         for (Collider* c : s.findAll<Collider>())
             if (c->isActiveAndEnabled() && near.overlaps(c->worldBounds())) overlapping.push_back(c);
         EXPECT_EQ(PhysicsWorld::of(s).collidersNear(near), overlapping);
+    };
+    BruteForceContacts expected;
+    (void)expected.step(s);
+    frame();
+    for (int step = 0; step < 200; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        if (step % 30 == 29) {
+            for (GameObject* o : objects) moveAlong(o); // too many for pairing only what moved
+        }
+        for (int m = 0; m < 12; ++m) {
+            GameObject* o = pick();
+            auto* collider = o->getComponent<Collider>();
+            switch (m % 6) {
+            case 0: o->setActive(!o->activeSelf()); break;
+            case 1: o->setRotation(Quat::fromEuler({0, unit(random) * 360, 0})); break;
+            case 2:
+                o->setActive(!o->activeSelf()); // and back before the step
+                o->setActive(!o->activeSelf());
+                break;
+            case 3: collider->setEnabled(!collider->enabled()); break;
+            default: moveAlong(o); break;
+            }
+            if (m % 3 == 0) (void)PhysicsWorld::of(s).collidersNear(Aabb{o->position(), o->position()});
+        }
+        if (step % 10 == 0) {
+            // Another parent, then a new collider: scene order is that of the last one that came.
+            GameObject* o = pick();
+            GameObject* parent = step % 20 == 0 ? nullptr : pick();
+            if (!under(parent, o)) o->setParent(parent);
+            makeCollider(nullptr);
+        }
+
+        nearAsTestingEverySays(somewhere());
+
+        for (int r = 0; r < 4; ++r) {
+            // From inside the field or from far outside it, up or down a little, of a
+            // limited length or not, meeting trigger volumes or not.
+            Vec3 from = r == 0 ? Vec3{-80, 1, unit(random) * 30 - 15} : somewhere();
+            float heading = unit(random) * 360;
+            Vec3 along = Quat::fromEuler({(unit(random) - 0.5f) * 20, heading, 0}).rotate(Vec3::forward());
+            float length = r % 2 ? 0.0f : 1 + unit(random) * 20;
+            RayTriggers triggers = r == 3 ? RayTriggers::Ignore : RayTriggers::Hit;
+            auto hit = PhysicsWorld::of(s).raycast(from, along, length, triggers);
+            auto wanted = bruteForceRay(s, from, along, length, triggers);
+            ASSERT_EQ(hit.has_value(), wanted.has_value())
+                << "ray " << r << " met " << (hit ? hit->object->path() : "nothing");
+            if (!hit) continue;
+            EXPECT_EQ(hit->collider, wanted->collider) << "ray " << r;
+            EXPECT_EQ(hit->distance, wanted->distance) << "ray " << r;
+        }
+
+        // Changes of a collider's own fields count from the step.
+        Collider* reshaped = pick()->getComponent<Collider>();
+        reshaped->center = reshaped->center + Vec3{unit(random) - 0.5f, 0, 0};
+        if (auto* b = dynamic_cast<BoxCollider*>(reshaped)) b->size = b->size * (0.7f + unit(random) * 0.6f);
+        if (auto* c = dynamic_cast<SphereCollider*>(reshaped)) c->radius *= 0.7f + unit(random) * 0.6f;
+        if (step % 7 == 0) pick()->getComponent<Collider>()->isTrigger ^= true;
 
         eventJournal.clear();
         Lines contacts = expected.step(s);

@@ -5,6 +5,7 @@
 
 #include "EngineHarness.h"
 #include "platform/world/Animator.h"
+#include "platform/world/Camera.h"
 #include "platform/world/Environment.h"
 #include "platform/world/ProceduralGait.h"
 
@@ -289,6 +290,68 @@ TEST(ProceduralGait, AHopperMovesItsLegsInPairsAndLeaps) {
         highest = std::max(highest, w.body->transform().localPosition.y);
     }
     EXPECT_GT(highest, 3 * w.gait->bobHeight);
+}
+
+// A walker trotting at some place from a camera looking along +z, beside the same walker
+// in a scene without a camera, where everything is posed every frame: its body (and what
+// sits on it) is posed alike every frame wherever it is; its legs take the same pose every
+// frame near the camera, on every second frame further off in view (every fourth further
+// still), never out of view or beyond its draw distance, and at once as it comes into view.
+TEST(ProceduralGait, PosesInFullOnlyWhatTheCameraMayShow) {
+    struct Case {
+        const char* what;
+        Vec3 at;
+        float drawDistance; // of its layer; 0: the far plane
+        int posedFrames;    // of 40
+    };
+    const Case cases[] = {
+        {"near, in view", {0, 0, 10}, 0, 40},
+        {"near, behind the camera", {0, 0, -10}, 0, 40},
+        {"far, in view", {0, 0, 40}, 0, 20},
+        {"further, in view", {0, 0, 80}, 0, 10},
+        {"far, behind the camera", {0, 0, -40}, 0, 0},
+        {"far, off to the side", {60, 0, 5}, 0, 0},
+        {"in view, beyond its draw distance", {0, 0, 40}, 30, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::EngineHarness seen, alone;
+        Walker w, reference;
+        GameObject* eye = nullptr;
+        seen.scenes.add("Main", [&](Scene& s) {
+            eye = &s.createObject("Eye");
+            eye->addComponent<Camera>().layerCullDistances[0] = c.drawDistance;
+            w.build(s);
+            w.root->setPosition(c.at);
+        });
+        alone.scenes.add("Main", [&](Scene& s) {
+            reference.build(s);
+            reference.root->setPosition(c.at);
+        });
+        ASSERT_TRUE(seen.engine.loadSceneNow("Main"));
+        ASSERT_TRUE(alone.engine.loadSceneNow("Main"));
+        int posed = 0;
+        auto trot = [&] {
+            for (Walker* walker : {&w, &reference})
+                walker->root->setPosition(walker->root->position() + Vec3{4.5f / 60, 0, 0});
+            seen.frames(1);
+            alone.frames(1);
+        };
+        for (int i = 0; i < 40; ++i) {
+            trot();
+            EXPECT_EQ(w.body->transform().localPosition, reference.body->transform().localPosition);
+            EXPECT_EQ(w.body->transform().localRotation, reference.body->transform().localRotation);
+            posed += w.legs[0]->transform().localRotation == reference.legs[0]->transform().localRotation;
+        }
+        EXPECT_EQ(reference.gait->gait(), ProceduralGait::Gait::Trot);
+        EXPECT_NEAR(posed, c.posedFrames, 1);
+        if (c.posedFrames == 0 && c.drawDistance == 0) {
+            eye->lookAt(w.root->position());
+            trot();
+            EXPECT_EQ(w.legs[0]->transform().localRotation, reference.legs[0]->transform().localRotation)
+                << "posed at once in view";
+        }
+    }
 }
 
 TEST(Environment, SunDirectionFollowsElevationAndHeading) {

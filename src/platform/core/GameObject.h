@@ -94,8 +94,15 @@ public:
     // also disabled; getComponent and getComponentInChildren skip them.
     [[nodiscard]] const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
     template <class T> [[nodiscard]] T* getComponent() const {
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) return t;
+        for (auto& c : components_) {
+            // A class without subclasses is told by its type alone, which costs less.
+            if constexpr (std::is_final_v<T>) {
+                const Component& component = *c;
+                if (typeid(component) == typeid(T) && !c->destroyed()) return static_cast<T*>(c.get());
+            } else if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) {
+                return t;
+            }
+        }
         return nullptr;
     }
     template <class T> [[nodiscard]] T* getComponentInChildren() const {

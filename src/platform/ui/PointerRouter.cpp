@@ -17,20 +17,13 @@
 namespace wm {
 
 namespace {
-bool takesPointer(const GameObject& o) {
-    for (auto& c : o.components()) {
-        if (!c->enabled()) continue;
-        if (auto* image = dynamic_cast<const Image*>(c.get()); image && image->raycastTarget) return true;
-        if (dynamic_cast<const Button*>(c.get()) || dynamic_cast<const TextInput*>(c.get()) ||
-            dynamic_cast<const TouchZone*>(c.get()))
-            return true;
-    }
-    return false;
-}
+// Whether a shown, enabled component makes its object take the pointer.
+bool takesPointer(const Image& image) { return image.raycastTarget; }
+bool takesPointer(const Component&) { return true; } // a button, a text input, a touch zone
 
-bool takesPointerAt(const GameObject& o, Vec2 p) {
+bool coversPoint(const GameObject& o, Vec2 p) {
     auto* rect = o.getComponent<UiRect>();
-    return rect && rect->enabled() && takesPointer(o) && groupAlphaOf(o) > 0 && rect->canvasBox().contains(p);
+    return rect && rect->enabled() && rect->canvasBox().contains(p) && groupAlphaOf(o) > 0;
 }
 } // namespace
 
@@ -55,12 +48,13 @@ PointerRouter::Press* PointerRouter::findPress(int id) {
     return nullptr;
 }
 
-// The topmost object under the point whose live components of class T take the pointer:
-// later in scene order is drawn on top, so the last of them that takes it.
+// The topmost object under the point with a live component of class T that takes the
+// pointer: later in scene order is drawn on top, so the last of them. (An object that
+// takes it through a component of another class is found with that class.)
 template <class T> GameObject* topmostOf(const Scene& scene, Vec2 p) {
     auto all = scene.active<T>();
     for (std::size_t i = all.size(); i-- > 0;)
-        if (GameObject& o = all[i]->gameObject(); takesPointerAt(o, p)) return &o;
+        if (GameObject& o = all[i]->gameObject(); takesPointer(*all[i]) && coversPoint(o, p)) return &o;
     return nullptr;
 }
 

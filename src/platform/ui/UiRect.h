@@ -19,7 +19,7 @@ template <> struct EnumNames<Anchor> {
 // rectangle (the whole canvas when no parent has a UiRect). A stretched rectangle fills
 // its parent less `size`, its top-left corner moved by `position`. Below a WorldCanvas
 // the parent rectangle is where the camera sees that canvas.
-class UiRect : public Component {
+class UiRect final : public Component {
 public:
     WM_COMPONENT(UiRect);
 

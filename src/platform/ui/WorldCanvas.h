@@ -12,7 +12,7 @@ template <class C> class Reflect;
 // object as the active camera sees it, so they always face the camera and shrink with
 // distance. Behind the camera or beyond `maxDistance` it is off the screen and its
 // widgets are not drawn.
-class WorldCanvas : public Component {
+class WorldCanvas final : public Component {
 public:
     WM_COMPONENT(WorldCanvas);
 

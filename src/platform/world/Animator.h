@@ -46,6 +46,11 @@ public:
     [[nodiscard]] const AnimationClip* currentClip() const;
 
     [[nodiscard]] bool hasParameter(std::string_view parameter) const;
+    // Calls `visit(name)` for each declared parameter that is set.
+    template <class Visit> void forEachSet(Visit visit) const {
+        for (const auto& [name, value] : values_)
+            if (value && hasParameter(name)) visit(std::string_view(name));
+    }
     [[nodiscard]] bool hasState(std::string_view state) const;
 
     // Reports what keeps a clip from playing, and enters the default state unless game code

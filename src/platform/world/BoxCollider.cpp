@@ -7,7 +7,7 @@ namespace wm {
 
 Shape BoxCollider::worldShape() const {
     const GameObject& o = gameObject();
-    return OrientedBox{o.transformPoint(center), o.rotation(), absolute(size.scaled(o.lossyScale())) * 0.5f};
+    return OrientedBox{worldCenter(), o.rotation(), absolute(size.scaled(o.lossyScale())) * 0.5f};
 }
 
 void BoxCollider::reflect(Reflect<BoxCollider>& r) {

@@ -11,6 +11,7 @@ public:
     Vec3 size = Vec3::one();
 
     [[nodiscard]] Shape worldShape() const override;
+    [[nodiscard]] Measures measures() const override { return Measures{center, size, isTrigger}; }
     [[nodiscard]] bool holdsUpBodies() const override { return true; }
     static void reflect(Reflect<BoxCollider>& r);
 };

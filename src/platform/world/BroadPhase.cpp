@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 namespace wm {
 
@@ -17,6 +19,9 @@ constexpr float kNarrowestCell = 0.05f;
 // An axis along which every box starts within this many cells is not cut at all: on
 // flat ground or along a line, the grid has fewer dimensions and a box fewer cells.
 constexpr float kLeastCellsToCut = 4.0f;
+// A ray walk that would take more stretches than this, and than a quarter of the boxes,
+// is one stretch of every box instead.
+constexpr std::size_t kMostStretches = 16;
 // The typical size of a box is told from this many of them at the most.
 constexpr std::size_t kSampledBoxes = 256;
 // Cell numbers stay well inside 32 bits; what lies beyond shares the outermost cells.
@@ -36,6 +41,31 @@ inline std::int32_t cellNumber(float coordinate, float inverseCell) {
 }
 
 Vec3 maxOf(Vec3 a, Vec3 b) { return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)}; }
+Vec3 minOf(Vec3 a, Vec3 b) { return {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)}; }
+
+// A ray walk looks at bounds a little wider than they are, so that rounding in the sums
+// of where the ray is never loses a box it touches.
+float margin(float coordinate) { return 1e-3f + std::abs(coordinate) * 1e-5f; }
+Aabb widened(const Aabb& b) {
+    auto out = [](Vec3 v) { return Vec3{margin(v.x), margin(v.y), margin(v.z)}; };
+    return {b.min - out(b.min), b.max + out(b.max)};
+}
+
+// Where the ray is inside `box` along one axis, narrowing [from, to]; false when never.
+bool clipAlong(float origin, float direction, float lo, float hi, float& from, float& to) {
+    if (direction == 0) return origin >= lo && origin <= hi;
+    float a = (lo - origin) / direction, b = (hi - origin) / direction;
+    from = std::max(from, std::min(a, b));
+    to = std::min(to, std::max(a, b));
+    return from <= to;
+}
+
+// Whether the ray meets `box` somewhere between `from` and `to`, and where it is inside it.
+bool clip(const Aabb& box, Vec3 origin, Vec3 direction, float& from, float& to) {
+    return clipAlong(origin.x, direction.x, box.min.x, box.max.x, from, to) &&
+           clipAlong(origin.y, direction.y, box.min.y, box.max.y, from, to) &&
+           clipAlong(origin.z, direction.z, box.min.z, box.max.z, from, to);
+}
 } // namespace
 
 template <class Visit> void BroadPhase::forEachCellIn(const Range& r, Visit visit) {
@@ -86,6 +116,7 @@ void BroadPhase::build(std::span<const Box> boxes) {
     apart_.assign(n, false);
     apartList_.clear();
     scratch_.clear();
+    extentKnown_ = false;
     for (std::size_t i = 0; i < n; ++i) {
         const Aabb& bounds = boxes_[i].bounds;
         std::uint64_t cells = 0;
@@ -166,6 +197,12 @@ void BroadPhase::overlappingPairs(std::vector<Pair>& out) const {
 }
 
 void BroadPhase::overlapping(const Aabb& box, std::vector<std::uint32_t>& out) const {
+    overlappingInGrid(box, out);
+    for (std::uint32_t b : apartList_)
+        if (box.overlaps(boxes_[b].bounds)) out.push_back(b);
+}
+
+void BroadPhase::overlappingInGrid(const Aabb& box, std::vector<std::uint32_t>& out) const {
     const auto n = static_cast<std::uint32_t>(boxes_.size());
     Range r{};
     std::uint64_t cells = 0;
@@ -175,7 +212,7 @@ void BroadPhase::overlapping(const Aabb& box, std::vector<std::uint32_t>& out) c
     }
     if (cells == 0 || cells > kMostCellsPerQuery) {
         for (std::uint32_t b = 0; b < n; ++b)
-            if (box.overlaps(boxes_[b].bounds)) out.push_back(b);
+            if (!apart_[b] && box.overlaps(boxes_[b].bounds)) out.push_back(b);
         return;
     }
     forEachCellIn(r, [&](const Cell& cell) {
@@ -184,8 +221,68 @@ void BroadPhase::overlapping(const Aabb& box, std::vector<std::uint32_t>& out) c
             if (box.overlaps(bb) && firstSharedCell(box, bb) == cell) out.push_back(b);
         });
     });
-    for (std::uint32_t b : apartList_)
-        if (box.overlaps(boxes_[b].bounds)) out.push_back(b);
+}
+
+BroadPhase::RayWalk BroadPhase::walk(Vec3 origin, Vec3 direction, float length) const {
+    RayWalk w;
+    w.grid_ = this;
+    w.origin_ = origin;
+    w.direction_ = direction;
+    if (!extentKnown_) {
+        extent_ = {{0, 0, 0}, {-1, -1, -1}};
+        bool none = true;
+        for (std::size_t i = 0; i < boxes_.size(); ++i) {
+            if (apart_[i]) continue;
+            const Aabb& b = boxes_[i].bounds;
+            extent_ = none ? b : Aabb{minOf(extent_.min, b.min), maxOf(extent_.max, b.max)};
+            none = false;
+        }
+        extentKnown_ = true;
+    }
+    float from = 0, to = length;
+    if (extent_.min.x <= extent_.max.x && clip(widened(extent_), origin, direction, from, to)) {
+        w.at_ = from;
+        w.end_ = to;
+    }
+    // A stretch is as long as the narrowest cell, or the whole way where no axis is cut.
+    float cell = std::numeric_limits<float>::infinity();
+    for (float inverse : {inverseCell_.x, inverseCell_.y, inverseCell_.z})
+        if (inverse > 0) cell = std::min(cell, 1 / inverse);
+    w.step_ = cell;
+    float stretches = (w.end_ - w.at_) / cell;
+    w.everyBox_ = stretches > static_cast<float>(std::max<std::size_t>(kMostStretches, boxes_.size() / 4));
+    return w;
+}
+
+bool BroadPhase::RayWalk::next(std::vector<std::uint32_t>& out, float& reach) {
+    out.clear();
+    const BroadPhase& g = *grid_;
+    bool first = std::exchange(first_, false);
+    if (first) out.assign(g.apartList_.begin(), g.apartList_.end());
+    if (!(at_ <= end_)) {
+        reach = std::numeric_limits<float>::infinity();
+        return first && !out.empty();
+    }
+    float to = everyBox_ ? end_ : std::min(end_, at_ + step_);
+    Vec3 a = origin_ + direction_ * at_, b = origin_ + direction_ * to;
+    std::size_t start = out.size();
+    if (everyBox_) {
+        for (std::uint32_t i = 0; i < g.boxes_.size(); ++i)
+            if (!g.apart_[i]) out.push_back(i);
+    } else {
+        g.overlappingInGrid(widened({minOf(a, b), maxOf(a, b)}), out);
+    }
+    // Of the boxes near the stretch, those the ray itself may touch along it.
+    float lo = at_ - margin(at_), hi = to + margin(to);
+    auto passedBy = [&](std::uint32_t i) {
+        float from = lo, upTo = hi;
+        return !clip(widened(g.boxes_[i].bounds), origin_, direction_, from, upTo);
+    };
+    out.erase(std::remove_if(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), passedBy), out.end());
+    reach = to;
+    if (to >= end_) end_ = -1; // that was the last stretch
+    at_ = to;
+    return true;
 }
 
 } // namespace wm

@@ -25,6 +25,9 @@ public:
     };
     using Pair = std::pair<std::uint32_t, std::uint32_t>;
 
+    // An empty grid.
+    BroadPhase() { build({}); }
+
     // Puts these boxes into the grid (box i is number i), forgetting the ones before.
     void build(std::span<const Box> boxes);
     // Every pair (i, j), i < j, of boxes whose bounds overlap (touching counts) and of
@@ -33,6 +36,31 @@ public:
     // The numbers of the boxes whose bounds overlap `box` (touching counts), each once,
     // in no particular order.
     void overlapping(const Aabb& box, std::vector<std::uint32_t>& out) const;
+
+    // A ray's way through the grid, nearest first, in stretches of about a cell: each
+    // stretch gives the boxes whose bounds the ray may meet along it (a box may come again
+    // with a later stretch; the boxes kept aside come with the first) and how far along
+    // the ray it reaches. A box whose bounds the ray meets at a distance at most a stretch's
+    // reach has come by the end of that stretch, so a walk can stop at the first stretch
+    // that reaches beyond a hit. Only the cells near the ray are looked at, up to where it
+    // leaves the bounds of the boxes in the grid; a ray that would cross very many cells
+    // for the boxes there are is one stretch of every box.
+    class RayWalk {
+    public:
+        // The boxes of the next stretch into `out` (cleared first) and its reach; false
+        // when the walk is over.
+        bool next(std::vector<std::uint32_t>& out, float& reach);
+
+    private:
+        friend class BroadPhase;
+        const BroadPhase* grid_ = nullptr;
+        Vec3 origin_, direction_;
+        float at_ = 0, end_ = -1, step_ = 0; // the stretch from at_, up to end_
+        bool first_ = true, everyBox_ = false;
+    };
+    // The walk of the ray from `origin` along the unit `direction` up to `length` (which
+    // may be infinite).
+    [[nodiscard]] RayWalk walk(Vec3 origin, Vec3 direction, float length) const;
 
 private:
     struct Cell {
@@ -60,7 +88,13 @@ private:
     template <class Visit> void forEachItemIn(const Cell& cell, Visit visit) const;
     template <class Visit> static void forEachCellIn(const Range& range, Visit visit);
 
+    // The boxes in the grid (and not kept aside) whose bounds overlap `box`, each once.
+    void overlappingInGrid(const Aabb& box, std::vector<std::uint32_t>& out) const;
+
     std::vector<Box> boxes_;
+    // Bounds of the boxes in the grid (empty without any), found at the first walk.
+    mutable Aabb extent_;
+    mutable bool extentKnown_ = false;
     std::vector<Range> ranges_;
     std::vector<bool> apart_; // kept aside: too large for the grid, or not finite
     std::vector<std::uint32_t> apartList_;

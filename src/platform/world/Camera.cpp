@@ -49,6 +49,21 @@ bool Camera::worldToCanvasPoint(Vec3 world, Vec2 canvasSize, Vec2& point) const 
     return true;
 }
 
+bool Camera::mayShow(Vec3 centre, float radius, float reach, Vec2 canvasSize) const {
+    const GameObject& o = gameObject();
+    Vec3 toward = centre - o.position();
+    float away = toward.length();
+    if (away <= radius) return true;
+    if (away - radius > reach) return false;
+    // The cone's half angle A reaches the view's corners; the ball widens it by B, whose
+    // sine is radius / away: in view when the angle to it is at most A + B, that is when
+    // toward . forward >= away cos(A + B) = cos A sqrt(away^2 - radius^2) - sin A radius.
+    Vec2 half = halfViewAtUnitDistance(fieldOfView, canvasSize);
+    float tanA = std::sqrt(half.x * half.x + half.y * half.y);
+    float cosA = 1 / std::sqrt(1 + tanA * tanA), sinA = tanA * cosA;
+    return toward.dot(o.forward()) >= cosA * std::sqrt(away * away - radius * radius) - sinA * radius;
+}
+
 Camera* Camera::active(const Scene& scene) {
     Camera* best = nullptr;
     for (Camera* c : scene.active<Camera>())

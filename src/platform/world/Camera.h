@@ -35,6 +35,10 @@ public:
     // Where a world position appears on the canvas; false when it is behind the camera.
     [[nodiscard]] bool worldToCanvasPoint(Vec3 world, Vec2 canvasSize, Vec2& point) const;
 
+    // Whether any of a ball may be in view: within the cone round the corners of the view
+    // (a little more than the view itself) and nearer than `reach`.
+    [[nodiscard]] bool mayShow(Vec3 centre, float radius, float reach, Vec2 canvasSize) const;
+
     // The active camera of the scene, or nullptr.
     [[nodiscard]] static Camera* active(const Scene& scene);
 

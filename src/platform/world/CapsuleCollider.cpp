@@ -14,7 +14,7 @@ Shape CapsuleCollider::worldShape() const {
     float r = std::abs(radius) * std::max(s.x, s.z);
     float length = std::max(std::abs(height) * s.y, 2 * r);
     Vec3 halfSegment = o.rotation().up() * (length / 2 - r);
-    Vec3 c = o.transformPoint(center);
+    Vec3 c = worldCenter();
     return Capsule{c - halfSegment, c + halfSegment, r};
 }
 

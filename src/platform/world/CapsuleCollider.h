@@ -12,6 +12,7 @@ public:
     float height = 2.0f;
 
     [[nodiscard]] Shape worldShape() const override;
+    [[nodiscard]] Measures measures() const override { return Measures{center, {radius, height, 0}, isTrigger}; }
     static void reflect(Reflect<CapsuleCollider>& r);
 };
 

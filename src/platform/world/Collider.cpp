@@ -12,6 +12,13 @@ void Collider::onEnable() { PhysicsWorld::of(scene()).attach(*this); }
 
 void Collider::onDisable() { PhysicsWorld::of(scene()).detach(*this); }
 
+// At the object's own origin it is the object's kept world position: the same sums as
+// walking up the parents, done once for every reader.
+Vec3 Collider::worldCenter() const {
+    const GameObject& o = gameObject();
+    return center == Vec3{} ? o.position() : o.transformPoint(center);
+}
+
 Vec3 aimPointOf(const GameObject& object) {
     const Collider* aimed = nullptr;
     for (const auto& c : object.components())

@@ -22,10 +22,22 @@ public:
     using Bounds = Aabb;
     // The shape where the object stands now, in world space.
     [[nodiscard]] virtual Shape worldShape() const = 0;
+    // What the collider's own fields make of its shape: the physics world places it anew
+    // when these change, as when its object moves.
+    struct Measures {
+        Vec3 center;
+        Vec3 size; // a box's size; a sphere's radius; a capsule's radius and height
+        bool isTrigger = false;
+        bool operator==(const Measures&) const = default;
+    };
+    [[nodiscard]] virtual Measures measures() const = 0;
     // World-space bounds of the shape.
     [[nodiscard]] Bounds worldBounds() const { return boundsOf(worldShape()); }
     // True for a shape whose top dynamic bodies come to rest on (boxes).
     [[nodiscard]] virtual bool holdsUpBodies() const { return false; }
+
+    // `center` in world space.
+    [[nodiscard]] Vec3 worldCenter() const;
 
     // The collider joins the scene's physics.
     void onEnable() override;
@@ -37,7 +49,7 @@ public:
 
 private:
     friend class PhysicsWorld;
-    std::uint32_t slot_ = 0; // its place in the physics world's grid, while attached
+    std::uint32_t slot_ = ~0u; // its record in the physics world, while it has one
 };
 
 // Where a player aims to press an object of the world: the middle of its first enabled

@@ -10,12 +10,12 @@
 #include "platform/core/OrderedComponents.h"
 #include "platform/core/SceneSystem.h"
 #include "platform/world/BroadPhase.h"
+#include "platform/world/Collider.h"
 #include "platform/world/Geometry.h"
 
 namespace wm {
 
 class Scene;
-class Collider;
 class Ground;
 class Water;
 class GameObject;
@@ -39,9 +39,15 @@ struct SolidShape {
 
 // The physics of one scene: trigger contacts, ground, ray tests, colliders near a box.
 // Owned by the scene (one of its systems) and stepped in the physics phase of every frame,
-// after the bodies and controllers moved. Where each collider stands is kept in a
-// BroadPhase grid, made anew at every contact step; between steps the scene reports the
-// colliders that moved.
+// after the bodies and controllers moved.
+//
+// The world keeps where each collider stands and what it touches from one step to the
+// next, and works again only on what changed: the scene reports the colliders whose object
+// (or a parent of it) moved, and a step also notices a collider whose own fields (size,
+// centre, trigger) changed. Colliders that have stood still since the last settling live
+// in one BroadPhase grid, made anew only when many have moved since; those that moved are
+// kept beside it in a small grid of their own. A step finds the contacts of the colliders
+// that changed alone; when many changed, it finds every contact anew.
 class PhysicsWorld final : public SceneSystem {
 public:
     explicit PhysicsWorld(Scene& scene);
@@ -74,7 +80,10 @@ public:
 
     // The nearest shown, enabled collider along the ray, of unlimited length when
     // maxDistance <= 0. A collider the ray starts inside is not met. On equal distances
-    // the first collider in scene order wins.
+    // the first collider in scene order wins. Colliders moved since the last step are met
+    // where they stand now; a change of a collider's own size or centre counts from the
+    // next step. Costs the grid cells near the ray up to the hit (or its end), not a walk
+    // of every collider.
     [[nodiscard]] std::optional<RayHit> raycast(Vec3 origin, Vec3 direction, float maxDistance = 0,
                                                 RayTriggers triggers = RayTriggers::Hit) const;
 
@@ -124,42 +133,113 @@ public:
 
 private:
     using Pair = std::pair<const Collider*, const Collider*>;
-    struct Live {
-        Collider* collider;
+    static constexpr std::uint32_t kNoSlot = ~0u;
+
+    // Where a collider's box is kept.
+    enum class Kept : std::uint8_t {
+        Nowhere, // not placed yet (it just came)
+        Settled, // in settled_, where it stands
+        Loose,   // in looseGrid_: it moved since settled_ was made
+        Fresh,   // in fresh_: placed since looseGrid_ was made
+    };
+    // A collider of the world, as it was last placed; or one that left since the last
+    // step, whose contacts end at the next one.
+    struct Placed {
+        Collider* collider = nullptr;
         Shape shape;
         Aabb bounds;
+        std::uint32_t rank = 0;     // its place in scene order
+        std::uint32_t placedAt = 0; // the step it was placed in (or after)
+        Kept kept = Kept::Nowhere;
+        bool unplaced = true; // to be placed where it stands now
+        bool changed = false; // its contacts are to be found anew at the next step
+        bool left = false;
+        bool trigger = false; // as placed
     };
 
     // The attached colliders in scene order (sorted again after a collider came; moving an
     // object to another parent alone keeps the old order).
     [[nodiscard]] const std::vector<Component*>& colliders() const;
-    // Brings `live_` and the grid up to date with every attached collider as it stands now,
-    // and takes the move reports.
-    void refresh() const;
-    // Brings them up to date when colliders came or went since, or too many moved for the
-    // grid to be worth asking.
-    void refreshIfStale() const;
+    // Past this many moved colliders it is cheaper to place and pair them all again.
+    [[nodiscard]] std::size_t mostChanged() const;
+    // The record of an attached collider, or nullptr.
+    [[nodiscard]] Placed* placedOf(const Collider& collider) const;
+    void markChanged(std::uint32_t slot) const;
+    void markUnplaced(std::uint32_t slot) const;
+    // Places the colliders that came or moved where they stand now (every one when many
+    // moved), takes the move reports, and numbers them in scene order when colliders came
+    // or went.
+    void placeChanges() const;
+    void place(std::uint32_t slot) const;
+    // Its shape where it stands now.
+    void measure(Placed& placed) const;
+    // Marks the colliders whose own fields changed since they were placed.
+    void findReshaped() const;
+    // Puts every collider into settled_, where it stands.
+    void settleAll() const;
+    // The slots of the loose and fresh colliders whose bounds overlap `box`.
+    void looseNear(const Aabb& box, std::vector<std::uint32_t>& out) const;
+    // Puts the fresh colliders into the grid of the loose ones (or settles everything
+    // when they are many); tidyLoose does when the fresh ones are too many to look at one
+    // by one. Either may put colliders into another grid: done before a query asks them.
+    void loosenFresh() const;
+    void tidyLoose() const;
+    // Past this many fresh ones, looked at one by one, the loose grid is made again.
+    static constexpr std::size_t kMostFresh = 32;
+    // The contacts of the step when many colliders changed: every pair anew.
+    void pairAll(std::vector<BroadPhase::Pair>& entered);
+    // The contacts of the step from those of the last one and the colliders that changed.
+    void pairChanged(std::vector<BroadPhase::Pair>& entered);
+    // Frees the records of the colliders that left, ending their contacts.
+    void forgetLeft();
+    // Whether two placed colliders touch: one is a trigger, they belong to two bodies, and
+    // their shapes overlap.
+    [[nodiscard]] bool touch(const Placed& a, const Placed& b) const;
+    // The contacts as they stand kept as overlapping_ says, with each slot's touching_.
+    void addContact(std::uint32_t a, std::uint32_t b);
+    void unlink(std::uint32_t a, std::uint32_t b);
+    void relink();
     [[nodiscard]] static Pair key(const Collider* a, const Collider* b);
     void deliver(Collider& a, Collider& b);
     // The ground height without the beds of water.
     [[nodiscard]] float dryGroundHeight(float x, float z, float fromY) const;
 
     Scene& scene_;
+    // The pairs in contact at the last step, with those entered by script since.
     std::set<Pair> overlapping_;
+    // Scripted contacts since the last step: they last only while their pair overlaps.
+    std::vector<Pair> scripted_;
     mutable OrderedComponents colliders_;
     std::vector<Ground*> grounds_;
     std::vector<Water*> waters_;
-    // As of the last refresh: the attached colliders in scene order with their shapes, and
-    // the grid of their bounds (box i is live_[i]).
-    mutable std::vector<Live> live_;
-    mutable BroadPhase grid_;
-    mutable std::vector<BroadPhase::Box> boxes_;
-    mutable bool collidersChanged_ = true; // colliders came or went since the refresh
-    // Objects reported moved since the refresh, each once.
+    // The records by slot (a collider's slot_), with its own fields when it was placed and
+    // the slots of those it is in contact with; and the slots free for new ones.
+    mutable std::vector<Placed> placed_;
+    mutable std::vector<Collider::Measures> measures_;
+    std::vector<std::vector<std::uint32_t>> touching_;
+    mutable std::vector<std::uint32_t> freeSlots_;
+    mutable std::vector<std::uint32_t> unplaced_, changed_, left_;
+    mutable bool ranksStale_ = true;    // colliders came or went since they were numbered
+    mutable bool allChanged_ = false;   // every collider was placed anew since the last step
+    mutable bool settledStale_ = false; // settled_ holds boxes of colliders that moved or left
+    std::uint32_t steps_ = 0;
+    mutable std::uint32_t allPlacedAt_ = ~0u; // the step in which all were last placed
+    mutable bool linked_ = true;              // each slot's touching_ lists its pairs of overlapping_
+    // The grid of the settled colliders (box i is settledSlots_[i]), that of the loose ones
+    // (box i is loose_[i]), and the fresh ones.
+    mutable BroadPhase settled_;
+    mutable std::vector<std::uint32_t> settledSlots_;
+    mutable BroadPhase looseGrid_;
+    mutable std::vector<std::uint32_t> loose_, fresh_;
+    // Objects reported moved since they were last placed, each once.
     mutable std::vector<GameObject*> moved_;
-    // Scratch of the contact step and of queries.
+    // Scratch of the steps and queries.
+    mutable std::vector<BroadPhase::Box> boxes_;
     mutable std::vector<BroadPhase::Pair> pairs_;
     mutable std::vector<std::uint32_t> near_;
+    mutable std::vector<BroadPhase::Pair> found_; // (rank, slot)
+    mutable std::vector<std::uint32_t> seen_;     // by slot: the ray that last tested it
+    mutable std::uint32_t rays_ = 0;
 };
 
 } // namespace wm

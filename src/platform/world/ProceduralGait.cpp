@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/core/GameClock.h"
 #include "platform/core/Registry.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneHost.h"
 #include "platform/world/Animator.h"
+#include "platform/world/Camera.h"
 
 namespace wm {
 
@@ -40,6 +44,22 @@ float easeInOut(float t) {
     return t * t * (3 - 2 * t);
 }
 
+// Quat::fromEuler(degrees), without the sums of the axes it does not turn about (most
+// parts swing about one): turning by 0 is the identity, so leaving it out changes nothing.
+Quat turnOf(Vec3 degrees) {
+    Quat q = Quat::identity();
+    bool any = false;
+    auto then = [&](Vec3 axis, float angle) {
+        if (angle == 0) return;
+        q = any ? q * Quat::axisAngle(axis, angle) : Quat::axisAngle(axis, angle);
+        any = true;
+    };
+    then(Vec3::up(), degrees.y);
+    then(Vec3::right(), degrees.x);
+    then(Vec3::forward(), degrees.z);
+    return q;
+}
+
 } // namespace
 
 void ProceduralGait::awake() {
@@ -64,19 +84,43 @@ void ProceduralGait::update() {
     if (dt <= 0) return; // paused: hold the pose
     measureSpeed(dt);
     clock_ += dt;
-    fallen_ = flag("Dead") ? fallen_ + dt : 0.0f;
-    if (seated || carried() || flag("Mounted")) {
+    Flags flags = readFlags();
+    fallen_ = flags.dead ? fallen_ + dt : 0.0f;
+    bool limbs = posesLimbs();
+    if (seated || carried() || flags.mounted) {
         gait_ = Gait::Stand;
-        poseSeated();
+        poseSeated(limbs);
     } else {
-        gait_ = chooseGait();
+        gait_ = chooseGait(flags);
         const Pace& pace = kPaces[static_cast<int>(gait_)];
         float pacing = speed_ > 0.1f ? std::clamp(speed_ / pace.speed, 0.6f, 1.6f) : 1.0f;
         float strideScale = 1.5f / std::max(0.2f, strideLength);
         phase_ = std::fmod(phase_ + dt * pace.cadence * pacing * strideScale, 1.0f);
-        pose();
+        pose(flags, limbs);
     }
     carryOnBody();
+}
+
+bool ProceduralGait::posesLimbs() {
+    const Camera* camera = Camera::active(scene());
+    if (!camera) return true;
+    const GameObject& o = gameObject();
+    float away = distance(o.position(), camera->gameObject().position());
+    if (away <= kNearDistance) return true;
+    // Drawn no further than the furthest-drawn layer of its parts.
+    float reach = camera->cullDistance(o.layer);
+    for (const Rest& r : rest_)
+        if (r.object) reach = std::max(reach, camera->cullDistance(r.object->layer));
+    constexpr float kCharacterRadius = 3.0f;
+    if (!camera->mayShow(o.position(), kCharacterRadius, reach, scene().host().canvasSize())) {
+        limbsHeld_ = true;
+        return false;
+    }
+    // Coming into view, it is posed at once; then at its frames, spread by the object's id
+    // so that the far ones are not posed together.
+    long every = away > kFarDistance ? 4 : 2;
+    bool comesIntoView = std::exchange(limbsHeld_, false);
+    return comesIntoView || (clock().frameCount() + static_cast<long>(o.id() % 4)) % every == 0;
 }
 
 void ProceduralGait::onDisable() { restore(); }
@@ -95,18 +139,34 @@ void ProceduralGait::measureSpeed(float dt) {
     speed_ += (instant - speed_) * std::min(1.0f, dt * kSmoothing);
 }
 
-bool ProceduralGait::flag(std::string_view name) const {
-    if (!animator) return false;
-    if (animator->currentState() == name) return true;
-    return animator->hasParameter(name) && animator->getBool(name);
+void ProceduralGait::Flags::note(std::string_view name) {
+    const std::pair<std::string_view, bool Flags::*> names[] = {
+        {"Moving", &Flags::moving}, {"Walk", &Flags::walk},           {"Trot", &Flags::trot},
+        {"Canter", &Flags::fast},   {"Gallop", &Flags::fast},         {"Sprint", &Flags::fast},
+        {"Dead", &Flags::dead},     {"Mounted", &Flags::mounted},     {"Fighting", &Flags::fighting},
+        {"Bow", &Flags::bow},       {"Jump", &Flags::jump},           {"Eat", &Flags::eat},
+        {"Idle 02", &Flags::eat},   {"ShakeHead", &Flags::shakeHead},
+    };
+    for (auto [flagName, flag] : names)
+        if (name == flagName) this->*flag = true;
 }
 
-ProceduralGait::Gait ProceduralGait::chooseGait() const {
-    if (animator && animator->hasParameter("Moving")) {
-        if (!flag("Moving")) return speed_ > 0.4f ? Gait::Walk : Gait::Stand;
-        if (flag("Canter") || flag("Gallop") || flag("Sprint")) return quadruped ? Gait::Gallop : Gait::Trot;
-        if (flag("Trot")) return Gait::Trot;
-        if (flag("Walk")) return Gait::Walk;
+ProceduralGait::Flags ProceduralGait::readFlags() const {
+    Flags f;
+    if (!animator) return f;
+    f.hasMoving = animator->hasParameter("Moving");
+    f.note(animator->currentState());
+    animator->forEachSet([&f](std::string_view name) { f.note(name); });
+    f.fighting = f.fighting && !f.dead;
+    return f;
+}
+
+ProceduralGait::Gait ProceduralGait::chooseGait(const Flags& flags) const {
+    if (flags.hasMoving) {
+        if (!flags.moving) return speed_ > 0.4f ? Gait::Walk : Gait::Stand;
+        if (flags.fast) return quadruped ? Gait::Gallop : Gait::Trot;
+        if (flags.trot) return Gait::Trot;
+        if (flags.walk) return Gait::Walk;
         return speed_ > 7.0f ? Gait::Gallop : speed_ > 3.0f ? Gait::Trot : Gait::Walk;
     }
     if (speed_ < 0.25f) return Gait::Stand;
@@ -124,19 +184,23 @@ bool ProceduralGait::carried() const {
 void ProceduralGait::turn(std::size_t i, Vec3 degrees, Vec3 offset) {
     if (i >= rest_.size() || !rest_[i].object) return;
     GameObject& part = *rest_[i].object;
-    part.setLocalRotation(rest_[i].rotation * Quat::fromEuler(degrees));
-    part.setLocalPosition(rest_[i].position + offset);
+    part.setLocalRotation(rest_[i].rotation * turnOf(degrees));
+    // Most parts only turn: a place that stays is not set again (which would tell
+    // everything under it that it moved).
+    if (Vec3 at = rest_[i].position + offset; part.transform().localPosition != at) part.setLocalPosition(at);
 }
 
-void ProceduralGait::pose() {
-    const Pace& pace = kPaces[static_cast<int>(gait_)];
-    std::size_t bodyIndex = legs.size() + arms.size();
-    std::size_t neckIndex = bodyIndex + 1;
-    bool dead = flag("Dead");
-    bool fighting = !dead && flag("Fighting");
-    float fall = dead ? easeInOut(fallen_ / kFallSeconds) : 0.0f;
-    float swing = swingDegrees * pace.swing;
-    // Legs and arms.
+void ProceduralGait::pose(const Flags& flags, bool limbs) {
+    float fall = flags.dead ? easeInOut(fallen_ / kFallSeconds) : 0.0f;
+    if (limbs) poseLegsAndArms(flags, fall);
+    poseBody(flags, fall);
+    if (!limbs) return;
+    poseNeck(flags);
+    if (!flags.dead) poseHair();
+}
+
+void ProceduralGait::poseLegsAndArms(const Flags& flags, float fall) {
+    float swing = swingDegrees * kPaces[static_cast<int>(gait_)].swing;
     for (std::size_t i = 0; i < legs.size(); ++i) {
         float offset = !quadruped              ? kBipedOffsets[i % 2]
                        : hops                  ? kHopOffsets[i % 4]
@@ -144,8 +208,8 @@ void ProceduralGait::pose() {
                        : gait_ == Gait::Trot   ? kTrotOffsets[i % 4]
                                                : kWalkOffsets[i % 4];
         float angle = gait_ == Gait::Stand ? 0.0f : swing * wave(phase_ + offset);
-        if (dead) angle += ((i % 2 ? 20.0f : -20.0f) - angle) * fall;
-        if (flag("Bow") && quadruped && i < 2) angle = -35.0f;
+        if (flags.dead) angle += ((i % 2 ? 20.0f : -20.0f) - angle) * fall;
+        if (flags.bow && quadruped && i < 2) angle = -35.0f;
         turn(i, {angle, 0, 0});
     }
     bool holding = isShown(load);
@@ -153,10 +217,13 @@ void ProceduralGait::pose() {
         float angle =
             gait_ == Gait::Stand ? 2.0f * wave(clock_ * 0.3f) : -swing * 0.8f * wave(phase_ + kBipedOffsets[i % 2]);
         if (holding) angle = -kHoldingDegrees;
-        if (fighting) angle = -70.0f + 25.0f * wave(clock_ * 2.0f + 0.5f * static_cast<float>(i));
+        if (flags.fighting) angle = -70.0f + 25.0f * wave(clock_ * 2.0f + 0.5f * static_cast<float>(i));
         turn(legs.size() + i, {angle, 0, 0});
     }
-    // Body: two bobs per cycle at walk and trot, one long rock at a gallop.
+}
+
+// Two bobs per cycle at walk and trot, one long rock at a gallop.
+void ProceduralGait::poseBody(const Flags& flags, float fall) {
     float bob = 0, pitch = 0, roll = 0, lift = 0;
     switch (gait_) {
     case Gait::Stand: bob = bobHeight * 0.2f * wave(clock_ * 0.25f); break;
@@ -171,30 +238,32 @@ void ProceduralGait::pose() {
         lift = 4 * bobHeight * std::max(0.0f, wave(phase_));
         pitch = 10.0f * wave(phase_ + 0.25f);
     }
-    if (fighting && quadruped) {
+    if (flags.fighting && quadruped) {
         pitch = -22.0f - 8.0f * wave(clock_ * 1.2f);
         lift = 0.25f;
     }
-    if (flag("Jump")) {
+    if (flags.jump) {
         pitch = -12.0f;
         lift = 0.6f * std::abs(wave(clock_ * 0.8f));
     }
-    if (flag("Bow")) pitch = 12.0f;
-    if (dead) {
+    if (flags.bow) pitch = 12.0f;
+    if (flags.dead) {
         pitch *= 1 - fall;
         roll = 80.0f * fall;
         lift += (-lieDrop - lift) * fall;
         bob *= 1 - fall;
     }
-    turn(bodyIndex, {pitch, 0, roll}, {0, bob + lift, 0});
-    // Neck: nods with the steps, stretches at a gallop, lowers to eat.
+    turn(legs.size() + arms.size(), {pitch, 0, roll}, {0, bob + lift, 0});
+}
+
+// Nods with the steps, stretches at a gallop, lowers to eat.
+void ProceduralGait::poseNeck(const Flags& flags) {
     float nod = gait_ == Gait::Stand ? 2.0f * wave(clock_ * 0.2f) : 5.0f * wave(phase_ * 2 + 0.1f);
     float yaw = 0;
     if (gait_ == Gait::Gallop) nod = 18.0f + 8.0f * wave(phase_ + 0.4f);
-    if (flag("Eat") || flag("Idle 02")) nod = 50.0f;
-    if (flag("ShakeHead")) yaw = 25.0f * wave(clock_ * 2.5f);
-    turn(neckIndex, {nod, yaw, 0});
-    if (!dead) poseHair();
+    if (flags.eat) nod = 50.0f;
+    if (flags.shakeHead) yaw = 25.0f * wave(clock_ * 2.5f);
+    turn(legs.size() + arms.size() + 1, {nod, yaw, 0});
 }
 
 // Standing, the tail swishes at a fly every few seconds and the mane stirs; moving, both
@@ -230,11 +299,13 @@ void ProceduralGait::poseHair() {
     swing(maneIndex + 1, {lift, 0, swish}, {0, 0.5f, 0});
 }
 
-void ProceduralGait::poseSeated() {
+void ProceduralGait::poseSeated(bool limbs) {
     // Astride: the legs spread down both flanks of the horse, a little forward, the arms
     // forward on the reins; the body sits down into the saddle and sways with the carrier.
-    for (std::size_t i = 0; i < legs.size(); ++i) turn(i, {-16.0f, 0, i % 2 ? -34.0f : 34.0f});
-    for (std::size_t i = 0; i < arms.size(); ++i) turn(legs.size() + i, {-42.0f, 0, i % 2 ? 10.0f : -10.0f});
+    if (limbs) {
+        for (std::size_t i = 0; i < legs.size(); ++i) turn(i, {-16.0f, 0, i % 2 ? -34.0f : 34.0f});
+        for (std::size_t i = 0; i < arms.size(); ++i) turn(legs.size() + i, {-42.0f, 0, i % 2 ? 10.0f : -10.0f});
+    }
     std::size_t bodyIndex = legs.size() + arms.size();
     turn(bodyIndex, {4.0f + 3.0f * wave(clock_ * 1.1f), 0, 0}, {0, -seatDrop, 0});
 }
@@ -260,7 +331,7 @@ void ProceduralGait::swing(std::size_t i, Vec3 degrees, Vec3 pivot) {
     GameObject& part = *rest_[i].object;
     // The pivot where the rest pose has it, and where the turn alone would carry it.
     Vec3 scaled = pivot.scaled(part.transform().localScale);
-    Quat turned = Quat::fromEuler(degrees);
+    Quat turned = turnOf(degrees);
     Vec3 drift = rest_[i].rotation.rotate(scaled - turned.rotate(scaled));
     part.setLocalRotation(rest_[i].rotation * turned);
     part.setLocalPosition(rest_[i].position + drift);

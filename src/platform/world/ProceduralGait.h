@@ -31,6 +31,12 @@ template <class C> class Reflect;
 // standing, with every step when moving, and lifts behind at a gallop. What sits on the
 // body (`onBody`: the saddle, the seat) moves with it. While its `load` is shown (the
 // wood a rider carries), the arms hold it in front at chest height instead of swinging.
+//
+// Only what the active camera may show is posed in full: the body and what sits on it
+// (what a rider sits on) always, the legs, arms, neck and hair of a character out of view
+// or beyond its draw distance not at all, those of one further than `kNearDistance` from
+// the camera on every second frame (every fourth beyond `kFarDistance`). Near the camera,
+// or without one, everything is posed every frame.
 class ProceduralGait : public Component {
 public:
     WM_COMPONENT(ProceduralGait);
@@ -67,6 +73,9 @@ public:
     // Back to the rest pose.
     void onDisable() override;
 
+    static constexpr float kNearDistance = 25.0f;
+    static constexpr float kFarDistance = 60.0f;
+
     [[nodiscard]] Gait gait() const { return gait_; }
     [[nodiscard]] float measuredSpeed() const { return speed_; }
 
@@ -78,12 +87,25 @@ private:
         Vec3 position;
         Quat rotation;
     };
+    // The animator's parameters and states that choose the pose, read once a frame: each
+    // is set while the animator is in the state of that name or has the parameter set.
+    struct Flags {
+        bool hasMoving = false, moving = false, walk = false, trot = false, fast = false; // canter, gallop or sprint
+        bool dead = false, mounted = false, fighting = false, bow = false, jump = false, eat = false, shakeHead = false;
+        // Sets the flag of that name, if one is.
+        void note(std::string_view name);
+    };
     void measureSpeed(float dt);
-    [[nodiscard]] Gait chooseGait() const;
-    [[nodiscard]] bool flag(std::string_view name) const;
+    [[nodiscard]] Flags readFlags() const;
+    [[nodiscard]] Gait chooseGait(const Flags& flags) const;
     [[nodiscard]] bool carried() const;
-    void pose();
-    void poseSeated();
+    // Whether the legs, arms, neck and hair are posed this frame (see the class comment).
+    [[nodiscard]] bool posesLimbs();
+    void pose(const Flags& flags, bool limbs);
+    void poseLegsAndArms(const Flags& flags, float fall);
+    void poseBody(const Flags& flags, float fall);
+    void poseNeck(const Flags& flags);
+    void poseSeated(bool limbs);
     void poseHair();
     // Moves the objects on the body as the body moved from its rest pose.
     void carryOnBody();
@@ -101,6 +123,7 @@ private:
     float fallen_ = 0; // game seconds since "Dead" was set, for the fall
     Vec3 lastPosition_;
     bool measured_ = false;
+    bool limbsHeld_ = false; // out of view, its limbs kept the pose they had
 };
 
 } // namespace wm

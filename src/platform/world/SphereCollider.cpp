@@ -11,7 +11,7 @@ namespace wm {
 Shape SphereCollider::worldShape() const {
     const GameObject& o = gameObject();
     Vec3 s = absolute(o.lossyScale());
-    Vec3 c = o.transformPoint(center);
+    Vec3 c = worldCenter();
     return Capsule{c, c, std::abs(radius) * std::max({s.x, s.y, s.z})};
 }
 

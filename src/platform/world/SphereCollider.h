@@ -11,6 +11,7 @@ public:
     float radius = 0.5f;
 
     [[nodiscard]] Shape worldShape() const override;
+    [[nodiscard]] Measures measures() const override { return Measures{center, {radius, 0, 0}, isTrigger}; }
     static void reflect(Reflect<SphereCollider>& r);
 };
 

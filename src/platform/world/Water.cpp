@@ -55,6 +55,11 @@ bool Water::covers(float x, float z) const { return depthAt(x, z) > 0; }
 float Water::depthAt(float x, float z) const {
     Vec2 half = halfSize();
     if (half.x <= 0 || half.y <= 0) return 0;
+    // Clear of the circle round its footprint (with room for rounding): dry, whichever way
+    // it is turned.
+    Vec3 middle = gameObject().position();
+    float dx = x - middle.x, dz = z - middle.z;
+    if (dx * dx + dz * dz > (half.x * half.x + half.y * half.y) * 1.01f + 0.01f) return 0;
     Vec2 at = local(x, z);
     float share = 0;
     if (round) {
@@ -82,7 +87,7 @@ void Water::update() {
     std::vector<Wader> now;
     for (const LocomotionController* controller : scene().active<LocomotionController>()) {
         Vec3 feet = controller->gameObject().position();
-        if (physics.waterAt(feet) != this || physics.waterDepth(feet) < kWet) continue;
+        if (!covers(feet.x, feet.z) || physics.waterAt(feet) != this || physics.waterDepth(feet) < kWet) continue;
         auto was =
             std::find_if(waders_.begin(), waders_.end(), [&](const Wader& w) { return w.controller == controller; });
         Wader wader = was == waders_.end() ? Wader{controller, feet} : *was;
