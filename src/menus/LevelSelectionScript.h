@@ -8,7 +8,7 @@ namespace wm {
 
 template <class C> class Reflect;
 
-// The level selection panel of the main menu: the fifteen level buttons, locked above the
+// The level selection panel of the main menu: a button for each level, locked above the
 // highest unlocked level, whose button pulses. A level button stores the level to play,
 // shows the ads behind a loading overlay and loads the gameplay scene 2.1 s later.
 class LevelSelectionScript : public Component {

@@ -90,9 +90,9 @@ inline constexpr int kLastHorse = 6;
 // ---------------------------------------------------------------------------
 // Mission levels
 // ---------------------------------------------------------------------------
-inline constexpr std::string_view CurrentLevel = "CurrentLevel";   // int, 1: the mission level to play, 1 to 15 (16 after level 15 is completed as the newest)
+inline constexpr std::string_view CurrentLevel = "CurrentLevel";   // int, 1: the mission level to play, 1 to kLevelCount (one more once the last level is completed as the newest)
 inline constexpr int kDefaultCurrentLevel = 1;
-inline constexpr std::string_view TotalLevels = "totalLevels";     // int, 1: the highest unlocked level, 1 to 15 (key text starts lower case)
+inline constexpr std::string_view TotalLevels = "totalLevels";     // int, 1: the highest unlocked level, 1 to kLevelCount (key text starts lower case)
 inline constexpr int kDefaultTotalLevels = 1;
 inline constexpr std::string_view ObjectiveText = "ObjectiveText"; // text, -: the objective most recently shown; followed by an explicit flush
 

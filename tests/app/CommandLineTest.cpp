@@ -91,7 +91,7 @@ TEST(CommandLine, ReadsEveryFlagInBothForms) {
 }
 
 TEST(CommandLine, LevelAloneTriesThatLevelInTheGameplayScene) {
-    auto p = parse({"--level", "15"});
+    auto p = parse({"--level", std::to_string(kLevelCount)});
     ASSERT_EQ(p.error, "");
     EXPECT_TRUE(p.options.startsInGameplay());
 }
@@ -110,14 +110,15 @@ TEST(CommandLine, BadFlagsSayWhatIsWrong) {
         std::vector<std::string_view> args;
         std::string error;
     };
+    const std::string last = std::to_string(kLevelCount), beyondLast = std::to_string(kLevelCount + 1);
     const std::vector<Case> cases{
         {{"--bogus"}, "The following argument was not expected: --bogus"},
         {{"stray"}, "The following argument was not expected: stray"},
         {{"--ads", "some"}, "--ads: some not in {none,demo}"},
         {{"--ads"}, "--ads: 1 required none|demo:{none,demo} missing"},
-        {{"--level", "0"}, "--level: Value 0 not in range 1 to 15"},
-        {{"--level", "16"}, "--level: Value 16 not in range 1 to 15"},
-        {{"--level", "3x"}, "--level: Value 3x not in range 1 to 15"},
+        {{"--level", "0"}, "--level: Value 0 not in range 1 to " + last},
+        {{"--level", beyondLast}, "--level: Value " + beyondLast + " not in range 1 to " + last},
+        {{"--level", "3x"}, "--level: Value 3x not in range 1 to " + last},
         {{"--window", "1280"}, "--window: takes WIDTHxHEIGHT, for example 1280x720, not '1280'"},
         {{"--window", "10x10"}, "--window: sizes must lie between 160 and 16384"},
         {{"--window", "-5x720"}, "--window: sizes must lie between 160 and 16384"},

@@ -20,6 +20,7 @@
 #include "freeride/RayCastScript.h"
 #include "gameplay/CourseGuide.h"
 #include "gameplay/GameplayHandlerScript.h"
+#include "gameplay/LevelRules.h"
 #include "gameplay/Mission.h"
 #include "menus/CarSelectionScript.h"
 #include "platform/core/MemoryStore.h"
@@ -66,7 +67,7 @@ void storeTheLongestValues(Store& store, const std::string& name) {
     store.setInt(keys::Cash, 9999999);
     store.setInt(keys::Diamond, 99999);
     store.setFloat(keys::HealthGameplay, 9980.0f);
-    store.setInt(keys::TotalLevels, 15);
+    store.setInt(keys::TotalLevels, kLevelCount);
     store.setInt(keys::RabbitsKilled, 999);
     store.setInt(keys::AnimalsKilled, 9999);
     store.setFloat(keys::Distance2, 99999.0f);
@@ -162,7 +163,7 @@ std::vector<State> menuStates() {
 
 std::vector<State> levelStates() {
     std::vector<State> states;
-    for (int level = 1; level <= 15; ++level) {
+    for (int level = 1; level <= kLevelCount; ++level) {
         std::string n = std::to_string(level);
         // A second in, its first line of dialogue is being typed.
         states.push_back({"level " + n + " cut scene", "Gameplay", [](Screen& s) { s.seconds(1); }, level});

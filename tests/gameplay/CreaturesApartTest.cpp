@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../menus/MenuScenes.h"
+#include "gameplay/LevelRules.h"
 #include "platform/ui/Button.h"
 #include "platform/world/MeshRenderer.h"
 #include "platform/world/Mount.h"
@@ -105,7 +106,7 @@ TEST(CreaturesApart, InTheMenusTheLoadingScreenAndTheFreeRide) {
 }
 
 TEST(CreaturesApart, InEveryLevel) {
-    for (int level = 1; level <= 15; ++level) {
+    for (int level = 1; level <= kLevelCount; ++level) {
         std::string where = "level " + std::to_string(level);
         test::MenuScenes s;
         s.store().setInt(keys::CurrentLevel, level);

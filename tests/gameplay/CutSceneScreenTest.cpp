@@ -5,6 +5,7 @@
 #include <string>
 
 #include "../menus/MenuScenes.h"
+#include "gameplay/LevelRules.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/UiGroup.h"
@@ -41,7 +42,7 @@ struct Level : test::MenuScenes {
 };
 
 TEST(CutSceneScreen, EveryLevelOpensOnItsCutSceneWithNoHudOrQuestsOverIt) {
-    for (int level = 1; level <= 15; ++level) {
+    for (int level = 1; level <= kLevelCount; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
         Level s(level);
         ASSERT_TRUE(s.shown("/CutSceneCamera/CutScenes"));

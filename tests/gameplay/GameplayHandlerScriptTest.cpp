@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "MissionFixture.h"
+#include "gameplay/LevelRules.h"
 #include "platform/core/GameClock.h"
 #include "platform/core/MemoryStore.h"
 
@@ -125,8 +126,8 @@ TEST(GameplayCompletion, UnlocksTheNextLevelOnlyAfterTheNewestOne) {
     const std::vector<CompletionCase> cases{
         {4, 4, 5, 5, "Gameplay"}, // the newest level
         {2, 6, 2, 6, "Gameplay"}, // an older level: nothing stored, next plays it again
-        {14, 14, 15, 15, "Gameplay"},
-        {15, 15, 16, 15, "MainMenu"}, // the last level: next leads to the menu
+        {kLevelCount - 1, kLevelCount - 1, kLevelCount, kLevelCount, "Gameplay"}, // the last level unlocked
+        {kLevelCount, kLevelCount, kLevelCount + 1, kLevelCount, "MainMenu"}, // the last level: next leads to the menu
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.current) + " of " + std::to_string(c.total));
@@ -153,8 +154,8 @@ TEST(GameplayCompletion, UnlocksTheNextLevelOnlyAfterTheNewestOne) {
 
 TEST(GameplayCompletion, RestartLeavesForTheMenuOnceTheLastLevelIsUnlockedInThisScene) {
     Mission m;
-    m.store().setInt(keys::CurrentLevel, 15);
-    m.store().setInt(keys::TotalLevels, 15);
+    m.store().setInt(keys::CurrentLevel, kLevelCount);
+    m.store().setInt(keys::TotalLevels, kLevelCount);
     m.load();
     m.g->RestartBtnClicked(); // nothing read yet in this scene: reload
     m.h.frames(1);
@@ -263,7 +264,7 @@ TEST(GameplaySetUp, AStoredLevelOutsideTheListsUsesTheNearestEntryAndKeepsTheSto
         int stored;
         int shownLevel;
     };
-    for (Case c : {Case{99, 15}, Case{0, 1}, Case{-4, 1}}) {
+    for (Case c : {Case{99, kLevelCount}, Case{0, 1}, Case{-4, 1}}) {
         SCOPED_TRACE("stored level " + std::to_string(c.stored));
         Mission m;
         m.store().setInt(keys::CurrentLevel, c.stored);

@@ -4,6 +4,7 @@
 
 #include "../GameHarness.h"
 #include "gameplay/GameplayHandlerScript.h"
+#include "gameplay/LevelRules.h"
 #include "platform/core/Store.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -11,11 +12,10 @@
 
 namespace wm::test {
 
-// A small mission scene built in code: the controller with its HUD, dialogs and fifteen
-// level objects, plus an empty main menu to leave to. Store values go in before `load`.
+// A small mission scene built in code: the controller with its HUD, dialogs and a level
+// object for each level, plus an empty main menu to leave to. Store values go in before
+// `load`.
 struct Mission {
-    static constexpr int kLevels = 15;
-
     Mission() {
         h.scenes.add("Loading", [](Scene& s) { s.createObject("Empty"); });
         h.scenes.add("MainMenu", [](Scene& s) { s.createObject("Empty"); });
@@ -53,7 +53,7 @@ private:
         g = &s.createObject("Controller").addComponent<GameplayHandlerScript>();
         auto& levels = s.createObject("Levels");
         auto& markers = s.createObject("Markers");
-        for (int level = 1; level <= kLevels; ++level) {
+        for (int level = 1; level <= kLevelCount; ++level) {
             hidden(s, "Level" + std::to_string(level), &levels);
             g->Objectives.push_back("Objective " + std::to_string(level));
             g->RiderPos.push_back(&s.createObject("Rider" + std::to_string(level), &markers));

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "GameComponents.h"
+#include "gameplay/LevelRules.h"
 #include "platform/core/MemoryStore.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
@@ -36,7 +37,7 @@ TEST(KeyboardAcrossScenes, RandomTabAndEnterNeverPressAButtonOfAnEndedScene) {
         ScriptedServices services(std::make_unique<MemoryStore>());
         // Coins and levels enough for every menu to lead somewhere.
         services.store->setInt(keys::Cash, 100000);
-        services.store->setInt(keys::TotalLevels, 15);
+        services.store->setInt(keys::TotalLevels, kLevelCount);
         Engine engine(services.services(), loader, registryOf(registerGameComponents));
         ASSERT_TRUE(engine.loadSceneNow(*loader.nameOf(kMainMenuBuildIndex)));
         std::mt19937 random(static_cast<unsigned>(run));

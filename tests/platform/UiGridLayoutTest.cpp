@@ -54,5 +54,39 @@ TEST(UiGridLayout, MoreGoToARowWhenTheRowsWouldNotFitTheGrid) {
     EXPECT_EQ(cells[6]->position, (Vec2{50, 25}));
 }
 
+// A grid that fits its rectangle at no number to a row shrinks, with its cells and what
+// they hold: four cells 100 square, 100 apart, in a grid 100 square fit at half their size,
+// two to a row (one or four to a row would need a quarter, three a third).
+TEST(UiGridLayout, ShrinksEvenlyWhereNoRowLengthFits) {
+    EngineHarness h;
+    std::vector<UiRect*> cells;
+    UiRect* inner = nullptr;
+    h.scenes.add("Menu", [&](Scene& s) {
+        auto& grid = s.createObject("Grid");
+        grid.addComponent<UiRect>().size = {100, 100};
+        auto& layout = grid.addComponent<GridLayout>();
+        layout.columns = 1;
+        layout.step = {100, 100};
+        for (int i = 0; i < 4; ++i) {
+            auto& cell = s.createObject("Cell", &grid);
+            cells.push_back(&cell.addComponent<UiRect>());
+            if (i == 0) {
+                inner = &s.createObject("Lock", &cell).addComponent<UiRect>();
+                inner->anchor = Anchor::BottomRight;
+                inner->position = {-10, -6};
+                inner->size = {40, 20};
+            }
+        }
+    });
+    ASSERT_TRUE(h.engine.loadSceneNow("Menu"));
+    std::vector<Vec2> expected{{-25, -25}, {25, -25}, {-25, 25}, {25, 25}};
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        EXPECT_EQ(cells[i]->position, expected[i]) << "cell " << i;
+        EXPECT_EQ(cells[i]->size, (Vec2{50, 50})) << "cell " << i;
+    }
+    EXPECT_EQ(inner->position, (Vec2{-5, -3}));
+    EXPECT_EQ(inner->size, (Vec2{20, 10}));
+}
+
 } // namespace
 } // namespace wm::test

@@ -39,6 +39,19 @@ TEST(UiPulse, SwellsAndShrinksAroundTheSizeItBeganWithAndGivesItBack) {
 
     pulse->setEnabled(false);
     EXPECT_EQ(rect->size, (Vec2{200, 100}));
+
+    // Enabled before a layout sizes the widget as it wakes (a grid that shrinks its
+    // cells), it breathes around the size it is given, not the one it had.
+    pulse->setEnabled(true);
+    rect->size = {100, 50};
+    widest = 0;
+    for (int i = 0; i < 60; ++i) {
+        h.frames(1);
+        widest = std::max(widest, rect->size.x);
+    }
+    EXPECT_NEAR(widest, 110, 0.5f);
+    pulse->setEnabled(false);
+    EXPECT_EQ(rect->size, (Vec2{100, 50}));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "../GameHarness.h"
 #include "gameplay/GameplayHandlerScript.h"
+#include "gameplay/LevelRules.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Store.h"
 #include "platform/ui/Button.h"
@@ -16,8 +17,8 @@ namespace wm::test {
 namespace {
 
 // The gameplay controller with its hidden objective dialog, and the cut-scene camera:
-// its animator has the cut scenes of levels 1, 12 and 15, each 3 s long and ending in
-// the objective, and a Skip button opens the objective too.
+// its animator has the cut scenes of levels 1 and 12 and of the last level, each 3 s long
+// and ending in the objective, and a Skip button opens the objective too.
 class CutSceneManagerTest : public ::testing::Test {
 protected:
     void load(int storedLevel) {
@@ -28,10 +29,10 @@ protected:
             controller->ObjectiveDialog->setActive(false);
             GameObject& camera = s.createObject("CutSceneCamera");
             animator = &camera.addComponent<Animator>();
-            animator->states = {"Still", "CutScene1", "CutScene12", "CutScene15"};
+            animator->states = {"Still", "CutScene1", "CutScene12", lastCutScene};
             manager = &camera.addComponent<CutSceneManager>();
             Binding objective = bindingTo(*manager, "ObjectiveButtonClicked");
-            for (const char* state : {"CutScene1", "CutScene12", "CutScene15"}) {
+            for (const std::string& state : {std::string("CutScene1"), std::string("CutScene12"), lastCutScene}) {
                 auto& clip = camera.addComponent<AnimationClip>();
                 clip.state = state;
                 clip.length = 3;
@@ -50,6 +51,7 @@ protected:
     }
     [[nodiscard]] bool objectiveShown() const { return isShown(controller->ObjectiveDialog); }
 
+    const std::string lastCutScene = "CutScene" + std::to_string(kLevelCount);
     GameHarness h;
     GameplayHandlerScript* controller = nullptr;
     Animator* animator = nullptr;
@@ -60,11 +62,11 @@ protected:
 TEST_F(CutSceneManagerTest, TheStoredLevelPicksItsCutSceneStateAndTheLogNamesIt) {
     struct Case {
         int stored;
-        const char* state;
+        std::string state;
     };
     // A stored number beyond the last level (after the last one is done) plays the last
     // level, and so its cut scene.
-    for (Case c : {Case{1, "CutScene1"}, Case{12, "CutScene12"}, Case{16, "CutScene15"}}) {
+    for (const Case& c : {Case{1, "CutScene1"}, Case{12, "CutScene12"}, Case{kLevelCount + 1, lastCutScene}}) {
         SCOPED_TRACE(c.stored);
         load(c.stored);
         EXPECT_EQ(animator->currentState(), c.state);

@@ -24,6 +24,7 @@ void registerLabComponents(ComponentRegistry& registry) {
     static constexpr std::array kLabTags{TagInfo{"Player", "the character of a lab scene"},
                                          TagInfo{"Finish", "the end of the field's course"}};
     registry.addTags(kLabTags);
+    registry.addCount("stalls", 3); // the lab's declared number, for scripts that name it ({stalls})
 }
 
 } // namespace wm::lab

@@ -115,6 +115,8 @@ TEST_F(PlaytestRunnerTest, ScriptErrorsFailTheFileWithAClearMessage) {
         {"load Lab\nexpect usable /Canvas/HiddenButton\n", 2,
          "expected the button /Canvas/HiddenButton usable, found it unusable: hidden (inactive itself)"},
         {"load Lab\nexpect TextInput.text < \"a\"\n", 2, "expected == or != for a text field, found <"},
+        {"load Lab\nexpect LabController.count == {stals}\n", 2,
+         "unknown number 'stals' in '{stals}': the game declares stalls"},
     };
     expectFailures(cases);
 }
@@ -206,6 +208,22 @@ TEST_F(PlaytestRunnerTest, OneFailedFileFailsTheRun) {
                             ":2: expected scene 'Other' loaded, found 'Lab' (build index 0)\n"
                             "FAIL " +
                             folder_.path().string() + "/missing.play: cannot read the file\n1 passed, 2 failed\n");
+}
+
+// A number the game declares stands for itself in words and texts, with an offset.
+TEST_F(PlaytestRunnerTest, DeclaredNumbersStandInWordsAndTexts) {
+    std::string file = script("stalls.play",
+                              "load Lab\n"
+                              "set LabController.count {stalls}\n"
+                              "expect LabController.count == 3\n"
+                              "expect LabController.count > {stalls-1}\n"
+                              "expect LabController.count < {stalls+1}\n"
+                              "store text Name \"Stall {stalls-3} of {stalls}\"\n"
+                              "expect store text Name \"Stall 0 of 3\"\n"
+                              "store text Name \"{stalls {x y} {} {+1}\"\n"
+                              "expect store text Name \"{stalls {x y} {} {+1}\"\n");
+    RunResult r = play({file});
+    EXPECT_EQ(r.exitCode, 0) << r.output;
 }
 
 TEST(PlaytestCommandLine, BadUsageExitsWithTwoAndAUsageLine) {

@@ -41,6 +41,10 @@ void printPlaytestHelp(std::ostream& out) {
     listCommands(out, PlaytestSession::checks());
     listCommands(out, {&PlaytestSession::fieldCheck(), 1});
     out << "\nReferences: " << kReferenceForms << '\n';
+    out << "\nNumbers the game declares (the counts of numbered placements), in any word or text:\n";
+    static constexpr PlaytestSession::NamedCommand kCounts{
+        "", "{NAME}, {NAME+K}, {NAME-K}", "the number, plus or minus K: {levels} is the last level", nullptr};
+    listCommands(out, {&kCounts, 1});
 }
 
 std::optional<PlaytestOptions> parsePlaytestArguments(const std::vector<std::string>& arguments, std::string& error) {
@@ -83,6 +87,7 @@ PlaytestResult runPlaytestFile(const std::string& file, const PlaytestOptions& o
         try {
             std::vector<Token> words = splitScriptLine(line);
             if (words.empty()) continue;
+            expandCounts(words, session.engine().registry());
             if (options.verbose) std::cerr << file << ":" << number << ": " << line << '\n';
             session.run(words);
         } catch (const PlaytestFailure& failure) {

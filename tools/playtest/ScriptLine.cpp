@@ -1,6 +1,11 @@
 #include "ScriptLine.h"
 
+#include <optional>
+#include <regex>
+#include <string>
+
 #include "PlaytestFailure.h"
+#include "platform/core/Registry.h"
 
 namespace wm {
 
@@ -42,6 +47,30 @@ Token readBare(std::string_view line, std::size_t& pos) {
     }
     return {std::string(line.substr(start, pos - start)), false};
 }
+
+// The declared names, for the message that names an unknown one.
+std::string declaredCounts(const ComponentRegistry& registry) {
+    std::string names;
+    for (const std::string& name : registry.countNames()) names += (names.empty() ? "" : ", ") + name;
+    return names.empty() ? "none" : names;
+}
+
+std::string expandCounts(const std::string& text, const ComponentRegistry& registry) {
+    static const std::regex kCount(R"(\{([A-Za-z_][A-Za-z0-9_]*)([+-][0-9]{1,9})?\})");
+    std::string expanded;
+    auto rest = text.cbegin();
+    for (std::sregex_iterator it(text.begin(), text.end(), kCount), end; it != end; ++it) {
+        const std::smatch& form = *it;
+        std::optional<int> count = registry.count(form[1].str());
+        if (!count)
+            throw PlaytestFailure("unknown number '" + form[1].str() + "' in '" + form.str() + "': the game declares " +
+                                  declaredCounts(registry));
+        long long value = *count + (form[2].matched ? std::stoll(form[2].str()) : 0);
+        expanded.append(rest, form[0].first).append(std::to_string(value));
+        rest = form[0].second;
+    }
+    return expanded.append(rest, text.cend());
+}
 } // namespace
 
 std::vector<Token> splitScriptLine(std::string_view line) {
@@ -53,6 +82,11 @@ std::vector<Token> splitScriptLine(std::string_view line) {
         tokens.push_back(line[pos] == '"' ? readQuoted(line, pos) : readBare(line, pos));
     }
     return tokens;
+}
+
+void expandCounts(std::vector<Token>& words, const ComponentRegistry& registry) {
+    for (Token& word : words)
+        if (word.text.find('{') != std::string::npos) word.text = expandCounts(word.text, registry);
 }
 
 } // namespace wm

@@ -6,6 +6,8 @@
 
 namespace wm {
 
+class ComponentRegistry;
+
 // One word of a script line: a bare word, or a text that was written in double quotes.
 struct Token {
     std::string text;
@@ -17,5 +19,13 @@ struct Token {
 // text up to the closing quote, which may hold blanks, \" and \\. Throws
 // PlaytestFailure for an unterminated text or a stray quote.
 [[nodiscard]] std::vector<Token> splitScriptLine(std::string_view line);
+
+// Writes the game's declared numbers into the words, bare or quoted: `{NAME}` is the
+// number the game declares under NAME (the one a scene's `count: NAME` places a prefab
+// for, as `levels` the levels), `{NAME+K}` and `{NAME-K}` that number plus or minus K.
+// So a script says "the last level" as {levels}, and still means it when a level is
+// added. A brace that does not open such a form stays as it is. Throws PlaytestFailure
+// for a NAME the game does not declare.
+void expandCounts(std::vector<Token>& words, const ComponentRegistry& registry);
 
 } // namespace wm

@@ -17,15 +17,20 @@ float UiPulse::swell() const {
 
 void UiPulse::onEnable() {
     began_ = clock().gameTime();
-    if (auto* rect = gameObject().getComponent<UiRect>()) restSize_ = rect->size;
+    restSize_.reset();
 }
 
 void UiPulse::update() {
-    if (auto* rect = gameObject().getComponent<UiRect>()) rect->size = restSize_ * (1 + swell());
+    auto* rect = gameObject().getComponent<UiRect>();
+    if (!rect) return;
+    if (!restSize_) restSize_ = rect->size;
+    rect->size = *restSize_ * (1 + swell());
 }
 
 void UiPulse::onDisable() {
-    if (auto* rect = gameObject().getComponent<UiRect>()) rect->size = restSize_;
+    auto* rect = gameObject().getComponent<UiRect>();
+    if (rect && restSize_) rect->size = *restSize_;
+    restSize_.reset();
 }
 
 void UiPulse::reflect(Reflect<UiPulse>& r) {
