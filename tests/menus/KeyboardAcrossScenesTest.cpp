@@ -1,7 +1,9 @@
 // Random Tab and Enter presses, 10 ms apart, across the scene changes they cause, in the
 // game's own scenes: the keyboard focus must never outlive its scene (a button of a
 // freed scene pressed). Run under the sanitizers (./test --asan) a stale focus is a heap
-// use after free; in other builds it is a crash or a press that does nothing.
+// use after free; in other builds it is a crash or a press that does nothing. The runs
+// are dealt round a few cases that run side by side (each a test of its own), every
+// case a mix of runs that stay in the menus and runs that reach the levels.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -24,16 +26,19 @@ namespace wm::test {
 namespace {
 
 constexpr int kRuns = 40;
+constexpr int kCases = 5;              // case k plays the runs k, k + kCases, k + 2 kCases, ...
 constexpr double kKeyInterval = 0.010; // seconds between two presses
 constexpr double kFrame = 1.0 / 60;    // a key or two reach each frame
 constexpr double kSecondsPerRun = 12;
 constexpr int kMainMenuBuildIndex = 1;
 
-TEST(KeyboardAcrossScenes, RandomTabAndEnterNeverPressAButtonOfAnEndedScene) {
+class KeyboardAcrossScenes : public testing::TestWithParam<int> {};
+
+TEST_P(KeyboardAcrossScenes, RandomTabAndEnterNeverPressAButtonOfAnEndedScene) {
     SceneLoader loader(WM_SOURCE_DIR "/assets");
     std::set<std::string> visited;
-    int sceneChanges = 0;
-    for (int run = 0; run < kRuns; ++run) {
+    int sceneChanges = 0, runs = 0;
+    for (int run = GetParam(); run < kRuns; run += kCases, ++runs) {
         ScriptedServices services(std::make_unique<MemoryStore>());
         // Coins and levels enough for every menu to lead somewhere.
         services.store->setInt(keys::Cash, 100000);
@@ -56,9 +61,11 @@ TEST(KeyboardAcrossScenes, RandomTabAndEnterNeverPressAButtonOfAnEndedScene) {
             }
         }
     }
-    EXPECT_GT(sceneChanges, kRuns) << "the presses cross scene changes";
+    EXPECT_GT(sceneChanges, runs) << "the presses cross scene changes";
     EXPECT_TRUE(visited.contains("Gameplay")) << "and reach the levels";
 }
+
+INSTANTIATE_TEST_SUITE_P(RunsDealt, KeyboardAcrossScenes, testing::Range(0, kCases));
 
 } // namespace
 } // namespace wm::test

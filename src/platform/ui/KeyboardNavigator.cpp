@@ -91,11 +91,14 @@ std::vector<Button*> KeyboardNavigator::reachableButtons(Scene& scene) const {
     // Topmost first: later in scene order is drawn on top.
     for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
         Button* button = *it;
-        if (!usable(*button)) continue;
-        GameObject* hit = pointer_.uiHit(scene, canvasBoxOf(button->gameObject()).center());
-        if (within(hit, button->gameObject())) out.push_back(button);
+        if (usable(*button) && reaches(scene, *button)) out.push_back(button);
     }
     return out;
+}
+
+bool KeyboardNavigator::reaches(Scene& scene, const Button& button) const {
+    GameObject* hit = pointer_.uiHit(scene, canvasBoxOf(button.gameObject()).center());
+    return within(hit, button.gameObject());
 }
 
 void KeyboardNavigator::moveFocus(Scene& scene, int step) {
@@ -139,10 +142,13 @@ void KeyboardNavigator::pressShortcut(Scene& scene, std::string_view key) {
         }
 }
 
+// Only the focused button is hit-tested: it is looked up among the live ones first, as it
+// may have been destroyed.
 void KeyboardNavigator::forgetLostFocus(Scene& scene) {
     if (!focus_) return;
-    auto buttons = reachableButtons(scene);
-    if (std::find(buttons.begin(), buttons.end(), focus_) == buttons.end()) focus_ = nullptr;
+    auto live = scene.active<Button>();
+    bool alive = std::find(live.begin(), live.end(), focus_) != live.end();
+    if (!alive || !usable(*focus_) || !reaches(scene, *focus_)) focus_ = nullptr;
 }
 
 // Most frames show no main button: the reach of every button is tested only when one is up.

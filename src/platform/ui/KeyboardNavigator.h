@@ -70,6 +70,8 @@ private:
     void back(Scene& scene);
     void pressShortcut(Scene& scene, std::string_view key);
     [[nodiscard]] std::vector<Button*> reachableButtons(Scene& scene) const;
+    // True when a click at the button's centre would reach it.
+    [[nodiscard]] bool reaches(Scene& scene, const Button& button) const;
     void forgetLostFocus(Scene& scene);
     void focusMainButton(Scene& scene);
 
