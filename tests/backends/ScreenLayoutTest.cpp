@@ -1,7 +1,8 @@
 // Every screen of the game, laid out at 4:3, 16:9 and 21:9 and drawn from 800 x 600 up to
 // 2560 x 1440: each text inside its rectangle in whole words at half its size or more
-// (measured with the game's own fonts), nothing a player reads or presses under another
-// widget, and nothing of it under the banner or the medium rectangle that the screen shows.
+// (measured with the game's own fonts) and on the panel, pill or button that holds it,
+// nothing a player reads or presses under another widget or cut off by the screen's edge,
+// and nothing of it under the banner or the medium rectangle that the screen shows.
 
 #include <gtest/gtest.h>
 
