@@ -162,23 +162,25 @@ std::vector<State> menuStates() {
     return states;
 }
 
-std::vector<State> levelStates() {
+// A level's cut scene, objective and play.
+std::vector<State> levelStates(int level) {
+    std::string n = std::to_string(level);
+    // The cut scene a second in, its first line of dialogue being typed.
+    return {{"level " + n + " cut scene", "Gameplay", [](Screen& s) { s.seconds(1); }, level},
+            {"level " + n + " objective", "Gameplay", [](Screen& s) { s.press("/CutSceneCamera/CutScenes/SkipBtn"); },
+             level, "/Canvas/ObjectiveDialog"},
+            {"level " + n + " playing", "Gameplay",
+             [](Screen& s) {
+                 s.press("/CutSceneCamera/CutScenes/SkipBtn");
+                 s.press("/Canvas/ObjectiveDialog/Panel/OkBtn");
+                 s.seconds(1.5f);
+             },
+             level}};
+}
+
+// The dialogs of a mission: pause, complete, fail, the horse's name.
+std::vector<State> missionDialogStates() {
     std::vector<State> states;
-    for (int level = 1; level <= kLevelCount; ++level) {
-        std::string n = std::to_string(level);
-        // A second in, its first line of dialogue is being typed.
-        states.push_back({"level " + n + " cut scene", "Gameplay", [](Screen& s) { s.seconds(1); }, level});
-        states.push_back({"level " + n + " objective", "Gameplay",
-                          [](Screen& s) { s.press("/CutSceneCamera/CutScenes/SkipBtn"); }, level,
-                          "/Canvas/ObjectiveDialog"});
-        states.push_back({"level " + n + " playing", "Gameplay",
-                          [](Screen& s) {
-                              s.press("/CutSceneCamera/CutScenes/SkipBtn");
-                              s.press("/Canvas/ObjectiveDialog/Panel/OkBtn");
-                              s.seconds(1.5f);
-                          },
-                          level});
-    }
     auto playing = [](Screen& s) {
         s.press("/CutSceneCamera/CutScenes/SkipBtn");
         s.press("/Canvas/ObjectiveDialog/Panel/OkBtn");
@@ -565,7 +567,15 @@ void checkStates(const std::vector<State>& states, const std::vector<std::string
 TEST(ScreenLayout, TheMainMenuItsPanelsAndDialogs) {
     checkStates(menuStates(), {"Reviewer Johanna", "Alexandrabellina"});
 }
-TEST(ScreenLayout, EveryLevelAndTheMissionsDialogs) { checkStates(levelStates()); }
+// One case a level, so that the levels are checked side by side.
+class ScreenLayoutOfALevel : public testing::TestWithParam<int> {};
+TEST_P(ScreenLayoutOfALevel, CutSceneObjectiveAndPlay) { checkStates(levelStates(GetParam())); }
+INSTANTIATE_TEST_SUITE_P(EachLevel, ScreenLayoutOfALevel, testing::Range(1, kLevelCount + 1),
+                         [](const testing::TestParamInfo<int>& level) {
+                             return "Level" + std::to_string(level.param);
+                         });
+
+TEST(ScreenLayout, TheMissionsDialogs) { checkStates(missionDialogStates()); }
 TEST(ScreenLayout, TheLoadingScreenAndTheFreeRide) { checkStates(otherStates()); }
 
 // The shop's horse, seen from its viewpoint, stands below the banner from head to hoof

@@ -22,7 +22,7 @@ try {
   const finished = new Promise(resolve => (done = resolve));
   page.on('console', message => {
     const text = message.text();
-    if (/^(benchmark|start-up|frame time|last frame|peak memory):/.test(text)) lines.push(text);
+    if (/^(benchmark|start-up|frame time|frame parts|last frame|peak memory):/.test(text)) lines.push(text);
     if (text.startsWith('peak memory:')) done();
   });
   const taps = ['60:/CutSceneCamera/CutScenes/SkipBtn', '90:/Canvas/ObjectiveDialog/Panel/OkBtn'];

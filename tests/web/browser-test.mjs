@@ -9,14 +9,18 @@
 // its end, the page reloaded with the progress there; then a portrait phone, a link, and
 // a browser that refuses storage.
 import assert from 'node:assert/strict';
-import {mkdirSync} from 'node:fs';
+import {mkdirSync, readdirSync, rmSync} from 'node:fs';
 import {join} from 'node:path';
 import {after, before, test} from 'node:test';
 import {Fingers, launch, pagePoint, query, serve, sourceDir, waitFor} from './browser.mjs';
 
 const site = process.env.WM_WEB_SITE || join(sourceDir, 'build', 'web', 'site');
 const shots = process.env.WM_WEB_SHOTS;
-if (shots) mkdirSync(shots, {recursive: true});
+if (shots) {
+  mkdirSync(shots, {recursive: true});
+  // The ride's pictures are numbered: an earlier, longer ride's are not this one's.
+  for (const name of readdirSync(shots)) if (/^riding-\d+\.png$/.test(name)) rmSync(join(shots, name));
+}
 
 // A phone's screen held sideways, in CSS pixels.
 const phone = {width: 844, height: 390, touch: true};
@@ -38,8 +42,8 @@ function watch(p) {
   p.on('pageerror', error => problems.push(String(error)));
 }
 
-async function shot(name) {
-  if (shots) await page.screenshot({path: join(shots, name + '.png')});
+async function shot(name, of = page) {
+  if (shots) await of.screenshot({path: join(shots, name + '.png')});
 }
 
 const shown = async path => (await query(page, path))?.shown === true;
@@ -216,6 +220,10 @@ test('level 1 is ridden to its end by touch alone', async () => {
                  '/Canvas/TutorialPanel/Step2/GoBtn'];
   const started = Date.now();
   let shots = 0;
+  // A player who rides into something (a trunk, a fence) rides round it: a second and a
+  // half off to the right, then on to the arch again.
+  const track = []; // where the horse was in the last seconds, and when
+  let detourUntil = 0;
   while (!(await shown('/Canvas/CompleteDialog'))) {
     assert.ok(Date.now() < started + 360000, 'the level ends within six minutes');
     if (Date.now() > started + 20000 * (shots + 1)) await shot('riding-' + ++shots);
@@ -223,6 +231,7 @@ test('level 1 is ridden to its end by touch alone', async () => {
     let step = null;
     for (const path of steps) if (!step && (await shown(path))) step = path;
     if (step) {
+      track.length = 0;
       await stick.release();
       await tap(step);
       await sleep(300);
@@ -238,6 +247,16 @@ test('level 1 is ridden to its end by touch alone', async () => {
       if (!target && found?.shown) target = found;
     }
     const horse = await query(page, '/Horse');
+    const now = Date.now();
+    if (horse) track.push({at: now, x: horse.position[0], z: horse.position[2]});
+    while (track.length && track[0].at < now - 2500) track.shift();
+    const stuck = track.length > 3 && now - track[0].at > 2000 &&
+                  Math.hypot(track.at(-1).x - track[0].x, track.at(-1).z - track[0].z) < 1;
+    if (stuck && now > detourUntil) {
+      detourUntil = now + 1500;
+      console.log(`rode round something in the way at (${horse.position.map(Math.round)})`);
+      track.length = 0;
+    }
     if (target && horse?.camera) {
       const [dx, dz] = [target.position[0] - horse.position[0], target.position[2] - horse.position[2]];
       const [fx, fz] = [horse.camera.forward[0], horse.camera.forward[2]];
@@ -248,6 +267,7 @@ test('level 1 is ridden to its end by touch alone', async () => {
       let [side, ahead] = [dx * uz - dz * ux, dx * ux + dz * uz];
       // Behind: turned to, sideways, as a player turns round (never pushed down).
       if (ahead <= 0) [side, ahead] = [side >= 0 ? 1 : -1, 0.3];
+      if (now < detourUntil) [side, ahead] = [1, 0.15];
       // The stick steers from the view as it was when the thumb went down: a thumb that
       // wants another way lifts and pushes again, from the view as it is now.
       const angle = Math.atan2(side, ahead);
@@ -295,6 +315,7 @@ test('a phone held upright is asked to turn', async () => {
   await page.setViewport({width: 390, height: 844, hasTouch: true, isMobile: true});
   await sleep(300);
   assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('rotate')).display), 'flex');
+  await shot('portrait');
   await page.setViewport({width: phone.width, height: phone.height, hasTouch: true, isMobile: true});
   await sleep(300);
   assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('rotate')).display), 'none');
@@ -310,6 +331,7 @@ test('a browser that refuses storage plays from memory and says so once', async 
   await waitFor('the first frame', () => other.evaluate(() => window.wildmanePage.firstFrameAt), 90);
   const note = await other.evaluate(() => document.getElementById('note').textContent);
   assert.match(note, /without saving/);
+  await shot('no-storage', other);
   assert.equal(await other.evaluate(() => Module.wildmane.persistent()), false);
   await other.close();
 });

@@ -124,6 +124,9 @@ struct DesktopApp::Parts {
     Clock::time_point lastFrame = started;
     std::uint64_t keptFlushes = 0; // the store's flushes the platform has been told to keep
     FrameTimes times;
+    // The parts of each benchmark frame: the game's step (input, rules, sound, saving), the
+    // drawing commands given, and the wait until their pixels are drawn.
+    FrameTimes stepTimes, commandTimes, drawingTimes;
     int frameNumber = 0; // counted from 0, as the taps count them
     // Start-up, for the benchmark's report, in milliseconds.
     double shaderTime = 0, firstSceneTime = 0, firstFrameTime = 0;
@@ -354,14 +357,19 @@ void DesktopApp::report(Parts& p) const {
                   "start-up: first frame after %.0f ms (shaders %.0f ms, %d of %d from stored binaries; first scene "
                   "loaded in %.1f ms)",
                   p.firstFrameTime, p.shaderTime, p.shaders->fromCache(), Shaders::kPrograms, p.firstSceneTime);
+    char parts[200];
+    std::snprintf(parts, sizeof parts,
+                  "frame parts: median step %.2f ms, drawing commands %.2f ms, waiting for the pixels %.2f ms",
+                  p.stepTimes.median(), p.commandTimes.median(), p.drawingTimes.median());
     std::cout << "benchmark: scene " << p.engine->scene()->name() << ", " << p.window->pixelWidth() << "x"
               << p.window->pixelHeight() << ", quality " << p.renderer->quality().level << ", " << p.window->describe()
               << "\n"
               << startup << "\n"
               << p.times.summary() << "\n"
+              << parts << "\n"
               << "last frame: " << p.renderer->drawnItems() << " shapes, " << p.renderer->triangles()
               << " triangles in " << p.renderer->drawCalls() << " draws\n"
-              << "peak memory: " << static_cast<int>(peakMemoryMegabytes()) << " MB\n";
+              << "peak memory: " << static_cast<int>(platform::peakMemoryMegabytes()) << " MB\n";
 }
 
 // F12, or the game (a photo mode's shot); both asks are taken.
@@ -488,6 +496,7 @@ void DesktopApp::pressKey(Parts& p, const KeyHold& key, bool down) {
 // One frame: the window's events and the axes they make, the game (paused behind a
 // full-screen ad, as a phone pauses it under the ad's screen), its sound, then the picture.
 void DesktopApp::frame(Parts& p, float seconds) {
+    Clock::time_point begin = Clock::now();
     SDL_Event event;
     while (SDL_PollEvent(&event)) p.input->handle(event);
     p.input->beginFrame(seconds);
@@ -500,10 +509,12 @@ void DesktopApp::frame(Parts& p, float seconds) {
         platform::keepDataFolder();
     }
     p.scenes->continueReadingAhead(); // where files are read ahead in steps (no threads)
+    if (options_.benchmarkFrames) p.stepTimes.add(secondsSince(begin) * 1000.0);
     present(p);
 }
 
 void DesktopApp::present(Parts& p) {
+    Clock::time_point begin = Clock::now();
     GLuint target = p.offscreen ? p.offscreen->framebuffer() : 0;
     int width = p.offscreen ? p.offscreen->width() : p.window->pixelWidth();
     int height = p.offscreen ? p.offscreen->height() : p.window->pixelHeight();
@@ -522,7 +533,12 @@ void DesktopApp::present(Parts& p) {
     int sinceFirstKept = p.frameNumber - options_.everyFrom;
     if (options_.every && sinceFirstKept >= 0 && sinceFirstKept % options_.every == 0)
         keepFrame(p, target, width, height);
-    if (options_.benchmarkFrames) waitForDrawing(target);
+    if (options_.benchmarkFrames) {
+        Clock::time_point given = Clock::now();
+        waitForDrawing(target);
+        p.commandTimes.add(secondsBetween(begin, given) * 1000.0);
+        p.drawingTimes.add(secondsSince(given) * 1000.0);
+    }
     if (!p.offscreen) p.window->swap();
 }
 

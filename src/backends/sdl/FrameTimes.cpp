@@ -1,7 +1,5 @@
 #include "backends/sdl/FrameTimes.h"
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -23,12 +21,6 @@ std::string FrameTimes::summary() const {
                   "frame time: median %.2f ms, 95th percentile %.2f ms, 99th percentile %.2f ms (%zu frames)", median(),
                   percentile(95), percentile(99), count());
     return text;
-}
-
-double peakMemoryMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
 }
 
 } // namespace wm

@@ -21,7 +21,4 @@ private:
     std::vector<double> samples_;
 };
 
-// The largest resident memory of this process so far, in megabytes.
-[[nodiscard]] double peakMemoryMegabytes();
-
 } // namespace wm

@@ -74,6 +74,10 @@ void followTextInput(bool typing, WindowArea field);
 // Frame `frame` has been drawn (the page takes its loading screen away after the first).
 void frameDrawn(int frame);
 
+// The most memory the game has held so far, in megabytes: the process's largest resident
+// set on the desktop, the WebAssembly heap in the browser (it grows and never shrinks).
+[[nodiscard]] double peakMemoryMegabytes();
+
 // A read-only question about the running game (`what`: a scene path), answered as a line
 // of JSON; the browser's page offers it to its tests. Set once the game runs.
 void answerQueries(std::function<std::string(std::string_view what)> answer);

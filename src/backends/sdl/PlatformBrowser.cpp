@@ -1,6 +1,7 @@
 #include "backends/sdl/Platform.h"
 
 #include <emscripten.h>
+#include <emscripten/heap.h>
 #include <emscripten/html5.h>
 
 #include <algorithm>
@@ -121,6 +122,8 @@ std::ostream* analyticsEcho() { return &std::cout; }
 void frameDrawn(int frame) {
     if (frame == 0) callPage("firstFrame");
 }
+
+double peakMemoryMegabytes() { return static_cast<double>(emscripten_get_heap_size()) / (1024.0 * 1024.0); }
 
 void answerQueries(std::function<std::string(std::string_view)> answer) { queries() = std::move(answer); }
 

@@ -1,5 +1,7 @@
 #include "backends/sdl/Platform.h"
 
+#include <sys/resource.h>
+
 namespace wm::platform {
 
 void runFrameLoop(std::function<bool()> frame, std::function<void()> finished) {
@@ -39,6 +41,12 @@ bool openLink(const std::string& url, std::string& error) {
 std::ostream* analyticsEcho() { return nullptr; }
 
 void frameDrawn(int) {}
+
+double peakMemoryMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
+}
 
 void answerQueries(std::function<std::string(std::string_view)>) {}
 
