@@ -161,8 +161,7 @@ int DesktopApp::run() {
         return kFailed;
     }
     if (int failed = start(); failed != kOk) {
-        parts_.reset();
-        SDL_Quit();
+        tearDown();
         return failed;
     }
     platform::runFrameLoop([this] { return nextFrame(*parts_); }, [this] { finish(); });
@@ -181,6 +180,12 @@ int DesktopApp::start() {
 
 void DesktopApp::finish() {
     result_ = saveAndClose(*parts_);
+    tearDown();
+}
+
+// The window's last events (it loses the focus as it goes) must not reach the parts torn
+// down before it.
+void DesktopApp::tearDown() {
     SDL_DelEventWatch(keepWhenInBackground, parts_.get());
     parts_.reset();
     SDL_Quit();

@@ -38,6 +38,7 @@ private:
     // Each step returns kOk, or the exit code that ends the run.
     [[nodiscard]] int start();
     void finish();
+    void tearDown();
     [[nodiscard]] int findDataFolder(Parts& parts);
     [[nodiscard]] int openWindow(Parts& parts);
     [[nodiscard]] int makeDrawing(Parts& parts);
