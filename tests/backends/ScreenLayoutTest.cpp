@@ -1,7 +1,8 @@
 // Every screen of the game, laid out at 4:3, 16:9 and 21:9 and drawn from 800 x 600 up to
 // 2560 x 1440: each text inside its rectangle in whole words at half its size or more
-// (measured with the game's own fonts), nothing a player reads or presses under another
-// widget, and nothing of it under the banner or the medium rectangle that the screen shows.
+// (measured with the game's own fonts) and on the panel, pill or button that holds it,
+// nothing a player reads or presses under another widget or cut off by the screen's edge,
+// and nothing of it under the banner or the medium rectangle that the screen shows.
 
 #include <gtest/gtest.h>
 
@@ -164,7 +165,8 @@ std::vector<State> menuStates() {
 // A level's cut scene, objective and play.
 std::vector<State> levelStates(int level) {
     std::string n = std::to_string(level);
-    return {{"level " + n + " cut scene", "Gameplay", [](Screen&) {}, level},
+    // The cut scene a second in, its first line of dialogue being typed.
+    return {{"level " + n + " cut scene", "Gameplay", [](Screen& s) { s.seconds(1); }, level},
             {"level " + n + " objective", "Gameplay", [](Screen& s) { s.press("/CutSceneCamera/CutScenes/SkipBtn"); },
              level, "/Canvas/ObjectiveDialog"},
             {"level " + n + " playing", "Gameplay",
@@ -284,6 +286,7 @@ struct Widget {
     const Label* label;
     bool pressable; // a button or a text field
     bool backdrop;  // an image with nothing of its own on it
+    bool ink;       // draws an image (a panel, a pill, a button's face)
 };
 
 bool underWorldCanvas(const GameObject& o) {
@@ -323,7 +326,7 @@ void collect(const GameObject& o, Fonts& fonts, std::vector<Widget>& out) {
         UiRect::Box box = canvasBoxOf(o);
         if (text && !pressable && !ink) box = inkOf(*label, box, fonts);
         if (text || pressable || ink)
-            out.push_back({&o, box, text ? label : nullptr, pressable, ink && !text && !pressable});
+            out.push_back({&o, box, text ? label : nullptr, pressable, ink && !text && !pressable, ink});
     }
     for (const GameObject* child : o.children()) collect(*child, fonts, out);
 }
@@ -427,6 +430,34 @@ void checkOverlaps(const std::vector<Widget>& widgets, const std::string& state,
         }
 }
 
+// Everything to read or press lies on the screen, none of it cut off by an edge.
+void checkOnScreen(const std::vector<Widget>& widgets, Vec2 canvas, const std::string& state, Faults& faults,
+                   const std::string& where) {
+    for (const Widget& w : widgets)
+        if (!w.backdrop && !contains({0, 0, canvas.x, canvas.y}, w.box))
+            faults.add(w.object->path() + " runs off the screen", state + " at " + where,
+                       describe(w.box) + " on " + describe({0, 0, canvas.x, canvas.y}));
+}
+
+// A text drawn on a panel, a pill or a button stays on it: the nearest drawn image that
+// holds the label holds its text too.
+void checkBoxes(const std::vector<Widget>& widgets, const std::string& state, Faults& faults,
+                const std::string& where) {
+    for (std::size_t i = 0; i < widgets.size(); ++i) {
+        const Widget& text = widgets[i];
+        if (!text.label || text.ink) continue;
+        for (std::size_t k = i; k-- > 0;) {
+            const Widget& box = widgets[k];
+            if (!box.ink || !isAncestor(box.object, text.object)) continue;
+            if (!contains(box.box, text.box))
+                faults.add("\"" + text.label->text + "\" (" + text.object->path() + ") spills out of " +
+                               box.object->path(),
+                           state + " at " + where, describe(text.box) + " out of " + describe(box.box));
+            break;
+        }
+    }
+}
+
 // Nothing to read or press under the banner or the medium rectangle the screen shows.
 void checkAds(const std::vector<Widget>& widgets, const DemoAds& ads, Vec2 canvas, const std::string& state,
               Faults& faults, const std::string& where) {
@@ -525,6 +556,8 @@ void checkStates(const std::vector<State>& states, const std::vector<std::string
                 checkTexts(screen.scene(), aspect, fonts, state.name, faults);
                 std::vector<Widget> widgets = onTop(screen.scene(), canvas, fonts);
                 checkOverlaps(widgets, state.name, faults, aspect.name);
+                checkBoxes(widgets, state.name, faults, aspect.name);
+                checkOnScreen(widgets, canvas, state.name, faults, aspect.name);
                 checkAds(widgets, screen.ads, canvas, state.name, faults, aspect.name);
             }
     }
