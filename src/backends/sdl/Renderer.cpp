@@ -35,7 +35,8 @@ void Renderer::draw(const Scene* scene, int width, int height, GLuint target, fl
     scale = std::clamp(scale, 0.25f, 1.0f);
     int drawnWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
     int drawnHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
-    if (drawnWidth >= width || drawnHeight >= height || !scaled_.begin(drawnWidth, drawnHeight)) {
+    if (drawnWidth >= width || drawnHeight >= height ||
+        !scaled_.bindAt(drawnWidth, drawnHeight, RenderTarget::Colour::Texture)) {
         drawScene(scene, width, height, aspect, target);
         return;
     }

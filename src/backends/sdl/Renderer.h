@@ -11,7 +11,7 @@
 #include "backends/sdl/InstanceBuffer.h"
 #include "backends/sdl/Meshes.h"
 #include "backends/sdl/MsaaTarget.h"
-#include "backends/sdl/SceneTarget.h"
+#include "backends/sdl/RenderTarget.h"
 #include "backends/sdl/ShadowMap.h"
 
 namespace wm {
@@ -73,7 +73,7 @@ private:
     Meshes meshes_;
     ShadowMap shadowMap_;
     MsaaTarget msaa_;
-    SceneTarget scaled_; // the scene below full resolution, before it is scaled up
+    RenderTarget scaled_; // the scene below full resolution, before it is scaled up
     DrawList list_;
     std::vector<DrawList::Item> nearCasters_;
     DrawBatches batches_;
